@@ -7,15 +7,13 @@ scripts/build.sh
 build_dir="${OVIRA_BUILD_DIR:-build}"
 bin="$build_dir/bin"
 
-# The start database is "OVIRADM.OVD" in the base folder, which for a program
-# run from the build tree is the program's own folder.
-if [ ! -f "$bin/OVIRADM.OVD" ]; then
-  cp "$build_dir/data/OVIRADM.OVD" "$bin/OVIRADM.OVD"
-  echo "Base de datos de ejemplo copiada en $bin/OVIRADM.OVD"
-fi
+# The launcher of the installed program (packaging/ovira-dm) also sits in the
+# build tree: it puts the sample database in the base folder (for a program
+# run from the build tree, the program's own folder) when there is none yet.
+inicio=$("$bin/ovira-dm" --preparar)
 
 if [ -x "$bin/OviraDMW" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
-  exec "$bin/OviraDMW" "$@"
+  exec "$bin/ovira-dm" "$@"
 fi
 
 if [ -x "$bin/OviraDMW" ]; then
@@ -23,4 +21,4 @@ if [ -x "$bin/OviraDMW" ]; then
 else
   echo "Se muestra una fórmula de ejemplo resuelta con ovira."
 fi
-"$bin/ovira" solve "$bin/OVIRADM.OVD" "Vaca en lactancia 35 L"
+"$bin/ovira" solve "$inicio" "Vaca en lactancia 35 L"

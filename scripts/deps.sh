@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those still missing.
-# Usage: scripts/deps.sh [build|test]
+# Usage: scripts/deps.sh [build|test|docs]
+#   docs: what tools/capturas.sh needs besides the build
 set -euo pipefail
 
 build_pkgs=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
   libsqlite3-dev libcurl4-openssl-dev libsodium-dev
+  librsvg2-bin dpkg-dev
 )
 test_pkgs=(
   libgtest-dev libbenchmark-dev
@@ -14,10 +16,17 @@ test_pkgs=(
   gnumeric libxlsxwriter-dev
   python3 openssl
   clang libclang-rt-14-dev
+  desktop-file-utils
+)
+docs_pkgs=(
+  gnumeric poppler-utils netpbm fonts-dejavu-core
 )
 
 want=("${build_pkgs[@]}")
-if [ "${1:-build}" = test ]; then want+=("${test_pkgs[@]}"); fi
+case "${1:-build}" in
+  test) want+=("${test_pkgs[@]}") ;;
+  docs) want+=("${docs_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do
