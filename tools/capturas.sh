@@ -1,48 +1,41 @@
 #!/usr/bin/env bash
-# Starts OviraDMW on the sample database in a virtual X server and saves
-# screenshots for the README: the splash at start and the main window with
-# the group window. Usage: tools/capturas.sh [output folder, default docs]
+# Screenshots for the README, taken from the installed program on the sample
+# database: OviraDMW runs offscreen with the driver tools/guion preloaded,
+# which opens the windows and grabs them (splash, group window, the formula
+# editor after a solve, the mix window when the program has one); a report
+# written by `ovira report` is opened in gnumeric (ssconvert) and rendered to
+# an image. Usage: tools/capturas.sh [output folder, default docs/img]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-salida="$(realpath -m "${1:-docs}")"
+salida="$(realpath -m "${1:-docs/img}")"
 build_dir="${OVIRA_BUILD_DIR:-build}"
+formula="Vaca en lactancia 35 L"
+imposible="ENl 1,85 y 50% forraje (imposible)"
 
-# What the screenshots need and the build does not.
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v xwd >/dev/null || need+=(x11-apps)
-command -v pnmtopng >/dev/null || need+=(netpbm)
-if [ ${#need[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+scripts/deps.sh docs
+# Only what the install and the screenshots need is built.
+[ -f "$build_dir/build.ninja" ] || cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+export CCACHE_BASEDIR="$PWD"
+cmake --build "$build_dir" --target OviraDMW ovira update ovira_demo_db ovira_iconos ovira_guion >/dev/null
 
-scripts/deps.sh build
-scripts/build.sh >/dev/null
-cmake --build "$build_dir" --target OviraDMW ovira_demo_db >/dev/null
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+cmake --install "$build_dir" --prefix "$tmp/ovira-dm" >/dev/null
+bin="$tmp/ovira-dm/bin"
+mkdir -p "$salida" "$tmp/casa"
+# The launcher puts the sample database beside the program, its base folder here.
+base=$(HOME="$tmp/casa" "$bin/ovira-dm" --preparar 2>/dev/null)
+mezcla=$("$bin/ovira" list "$base" mixes | sed -n 2p | cut -f2)
 
-# A program folder of its own: the program, the sample database as its start
-# database, and a settings file so that no warning shows.
-prog="$(mktemp -d)"
-trap 'kill "${app_pid:-}" "${x_pid:-}" 2>/dev/null || true; rm -rf "$prog"' EXIT
-cp "$build_dir/bin/OviraDMW" "$prog/"
-cp "$build_dir/data/OVIRADM.OVD" "$prog/OVIRADM.OVD"
-printf '[Archivos]\nInicio=%s/OVIRADM.OVD\nFolder=%s\n' "$prog" "$prog" > "$prog/OVIRADM.INI"
+env HOME="$tmp/casa" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen OVIRA_NO_OPEN=1 \
+    LD_PRELOAD="$PWD/$build_dir/tools/libovira_guion.so" OVIRA_GUION_CAPTURAS="$salida" \
+    OVIRA_GUION_FORMULA="$formula" OVIRA_GUION_IMPOSIBLE="$imposible" OVIRA_GUION_MEZCLA="$mezcla" \
+    "$bin/ovira-dm" 2>"$tmp/errores" || { cat "$tmp/errores" >&2; exit 1; }
+grep -v -e '^QStandardPaths' -e 'This plugin does not support' "$tmp/errores" >&2 || true
 
-pantalla=":$((90 + RANDOM % 9))"
-Xvfb "$pantalla" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-x_pid=$!
-sleep 1
-
-mkdir -p "$salida"
-captura() { xwd -root -silent -display "$pantalla" | xwdtopnm 2>/dev/null | pnmtopng > "$salida/$1"; }
-
-DISPLAY="$pantalla" QT_QPA_PLATFORM=xcb "$prog/OviraDMW" -geometry 1280x800+0+0 >/dev/null 2>&1 &
-app_pid=$!
-sleep 1.2
-captura inicio.png
-sleep 5
-captura grupos.png
-echo "Capturas en $salida: inicio.png grupos.png"
+# The solution report as the spreadsheet program shows it: first page, cropped.
+informe=$("$bin/ovira" report "$base" "$formula" --kind solucion --out "$tmp")
+ssconvert "$informe" "$tmp/reporte.pdf" >/dev/null 2>&1
+pdftoppm -png -r 90 -f 1 -l 1 -singlefile "$tmp/reporte.pdf" "$tmp/reporte"
+pngtopnm "$tmp/reporte.png" | pnmcrop -white | pnmmargin -white 16 | pnmtopng > "$salida/reporte.png"
+echo "$salida/reporte.png"

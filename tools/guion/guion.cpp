@@ -245,7 +245,7 @@ void Capturas(const QString& carpeta, TGuion* g)
     g->pasos << [splash] { return splash->Terminado() && Ventana("fGrupo"); } << [] {
         QMainWindow* p = Principal();
         p->showNormal();
-        p->setGeometry(0, 0, 1180, 760);
+        p->setGeometry(0, 0, 1500, 800);
         return true;
     } << Esperar(400) << [carpeta] { return Guardar(Principal(), carpeta, "grupos.png"); };
 
