@@ -263,6 +263,8 @@ void TfMM::ActualizarAcciones()
 
 void TfMM::LeerCabecera()
 {
+    // A name being typed survives the re-reads of the totals.
+    const bool escribiendo = que_.Existe && edNombre->text() != que_.Nombre;
     que_ = TCabecera();
     QSqlQuery q = dm_.Sql("SELECT Nombre, Fecha, Valor, SumaMS, Costo FROM Mezclas WHERE Id = ?", {R.IdM});
     if (q.next()) {
@@ -273,7 +275,7 @@ void TfMM::LeerCabecera()
         que_.SumaMS = LeerMonedaONulo(q.value(3));
         que_.Costo = LeerMonedaONulo(q.value(4));
     }
-    edNombre->setText(que_.Nombre);
+    if (!escribiendo) edNombre->setText(que_.Nombre);
     const QDateTime fecha = QDateTime::fromString(que_.Fecha, QLatin1String(kFormatoFecha));
     lbFecha->setText(fecha.isValid() ? QLocale().toString(fecha, QLocale::ShortFormat) : que_.Fecha);
     lbSuma->setText(que_.Valor ? Cuatro(que_.Valor->ToDouble()) : QString());
@@ -681,6 +683,7 @@ void TfMM::acMMPostExecute()
 {
     if (!que_.Existe) return;
     dm_.Sql("UPDATE Mezclas SET Nombre = ? WHERE Id = ?", {edNombre->text(), R.IdM});
+    que_.Nombre = edNombre->text();
     LeerCabecera();
     setWindowTitle(QStringLiteral("Mezcla: ") + que_.Nombre);
 }

@@ -6,6 +6,7 @@
 #include "ui/library/grid.h"
 
 #include <QBrush>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -95,7 +96,10 @@ TEST_F(Mezcla, SwitchingALineOffAndOn)
     EXPECT_TRUE(resp.entradas.isEmpty());
     EXPECT_EQ(Campo("Valor", m, heno), 40);
 
-    w.ClicLinea(0);
+    // Enter does what a click on the current column does.
+    w.dbg->setCurrentIndex(w.qMMI->index(w.dbg->FilaActual(), TConsultaMezcla::cUsar));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.dbg, &enter);
     EXPECT_TRUE(w.Accion("acMIEdit")->isEnabled());
     EXPECT_EQ(Cabecera("Valor", m), 100);
     EXPECT_EQ(Campo("Perc", m, maiz), 60);
@@ -261,14 +265,19 @@ TEST_F(Mezcla, SavingAsAnIngredient)
     EXPECT_EQ(Entero("SELECT count(*) FROM Ins"), antes);
     EXPECT_EQ(resp.entradas.front(), "Guardar como insumo|Ingrese el nombre del nuevo insumo:|Mezcla uno");
 
-    // One value per nutrient row, the price row among them.
+    // One value per nutrient row, the price row among them, as the grid
+    // shows them (its numbers may be typed over).
+    const int filaProteina = w.det->FilaDeIdN(proteina);
+    ASSERT_TRUE(w.det->setData(w.det->index(filaProteina, TModeloDET::cValor), QString("12.5")));
+    EXPECT_EQ(Contenido(m, proteina), 12.5);
+    EXPECT_FALSE(w.det->setData(w.det->index(filaProteina, TModeloDET::cValor), QString("doce")));
     resp.textos = {QString("Mezcla 1")};
     w.Accion("acSavIns")->trigger();
     const int nuevo = dm.GetIdInsumo("Mezcla 1");
     ASSERT_NE(nuevo, 0);
     EXPECT_EQ(Entero("SELECT count(*) FROM Vals WHERE IdI = ?", {nuevo}), 3);
     EXPECT_EQ(dm.GetValor(nuevo, dm.MS), C(79.0909));
-    EXPECT_EQ(dm.GetValor(nuevo, proteina), C(11.8182));
+    EXPECT_EQ(dm.GetValor(nuevo, proteina), C(12.5));
     EXPECT_EQ(dm.GetValor(nuevo, precio), C(1.8182));
 }
 
@@ -307,6 +316,10 @@ TEST_F(Mezcla, RenamingThroughTheHeader)
     EXPECT_EQ(w.edNombre->text(), "Mezcla uno");
     w.edNombre->setText("Nueva");
     w.ActualizarAcciones();
+    // Recalculations meanwhile keep the typed name.
+    IrA(w, heno);
+    w.ClicLinea(0);
+    EXPECT_EQ(w.edNombre->text(), "Nueva");
     w.Accion("acMMPost")->trigger();
     EXPECT_EQ(dm.Escalar("SELECT Nombre FROM Mezclas WHERE Id = ?", {m}).toString(), "Nueva");
     EXPECT_EQ(w.windowTitle(), "Mezcla: Nueva");
