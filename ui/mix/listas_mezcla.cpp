@@ -1,5 +1,6 @@
 #include "ui/mix/listas_mezcla.h"
 
+#include "app/preguntas.h"
 #include "store/dmov4.h"
 #include "store/valores_sql.h"
 #include "ui/library/portapapeles.h"
@@ -159,8 +160,13 @@ bool TModeloDET::setData(const QModelIndex& i, const QVariant& v, int role)
         nuevo = texto.left(i.column() == cNombre ? 35 : 15);  // the columns' lengths
     }
     static const char* const kCampos[] = {"IdN", "Nombre", "Unidad", "Valor"};
-    dm_.Sql(QStringLiteral("UPDATE DET SET %1 = ? WHERE IdM = ? AND IdN = ?").arg(QLatin1String(kCampos[i.column()])),
-            {nuevo, idM_, IdN(i.row())});
+    // Called from the grid's editor: an error is shown here, never thrown
+    // through the event loop.
+    const bool escrito = Proteger(nullptr, [&] {
+        dm_.Sql(QStringLiteral("UPDATE DET SET %1 = ? WHERE IdM = ? AND IdN = ?").arg(QLatin1String(kCampos[i.column()])),
+                {nuevo, idM_, IdN(i.row())});
+    });
+    if (!escrito) return false;
     filas_[i.row()][i.column()] = nuevo;
     emit dataChanged(i, i);
     return true;
