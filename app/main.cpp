@@ -8,6 +8,7 @@
 #include "store/dmovd.h"
 #include "ui/formula/for_dm.h"
 #include "ui/formula/reportes_formula.h"
+#include "ui/mix/fmm.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     TdmOVD dm(&notificador);
     TdmDM comandos(dm);
     comandos.RegistrarVentana(TdmDM::vFormula, [](TdmOVD& d) { return new TfForDM(d); });
+    comandos.RegistrarVentana(TdmDM::vMezcla, [](TdmOVD& d) { return new TfMM(d); });
     InstalarReportesFormula();
     notificador.SetComandos(&comandos);
     TfMainDM principal(dm, comandos);

@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace ovira::test {
@@ -33,9 +35,14 @@ public:
         iconos.push_back(icono);
     }
     void Mensaje(QWidget*, const QString& titulo, const QString& texto) override { mensajes << titulo + "|" + texto; }
-    std::optional<QString> Entrada(QWidget*, const QString&, const QString&, const QString& inicial) override
+    // The next answer of textos, or the offered text when there is none.
+    std::optional<QString> Entrada(QWidget*, const QString& titulo, const QString& etiqueta, const QString& inicial) override
     {
-        return inicial;
+        entradas << titulo + "|" + etiqueta + "|" + inicial;
+        if (textos.empty()) return inicial;
+        auto t = textos.front();
+        textos.pop_front();
+        return t;
     }
     int Ejecutar(QDialog& d) override
     {
@@ -45,7 +52,8 @@ public:
     }
 
     std::deque<bool> respuestas;  // answers to Confirmar, in order; No when empty
-    QStringList preguntas, avisos, mensajes, dialogos;
+    std::deque<std::optional<QString>> textos;  // answers of input boxes, in order (nullopt: cancelled)
+    QStringList preguntas, avisos, mensajes, dialogos, entradas;
     std::vector<TIcono> iconos;
     int resultado = QDialog::Rejected;
     std::function<void(QDialog&)> alEjecutar;

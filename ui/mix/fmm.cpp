@@ -1,0 +1,714 @@
+#include "ui/mix/fmm.h"
+
+#include "app/mensajes.h"
+#include "app/preguntas.h"
+#include "reports/marco.h"
+#include "reports/mezcla.h"
+#include "store/dmovd.h"
+#include "store/transaccion.h"
+#include "store/valores_sql.h"
+#include "ui/formula/add_gins.h"
+#include "ui/library/grid.h"
+#include "ui/library/listas.h"
+#include "ui/library/portapapeles.h"
+#include "ui/mix/cantidades_clip.h"
+#include "ui/mix/listas_mezcla.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ovira {
+
+namespace {
+// Order of the lines by sort code (2 x grid column, + 1 descending).
+const QStringList kOrdenM = {"Usar ASC",  "Usar DESC",  "Nombre ASC",  "Nombre DESC",  "Valor ASC",   "Valor DESC",
+                             "Perc ASC",  "Perc DESC",  "Precio ASC",  "Precio DESC",  "Costo ASC",   "Costo DESC",
+                             "ValorMS ASC", "ValorMS DESC", "PercMS ASC", "PercMS DESC"};
+// Grid columns of the lines grid.
+enum { gUsar = 0, gNombre = 1, gValor = 2, gPerc = 3, gPrecio = 4 };
+
+QString Cuatro(double v)
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'f', 4);
+}
+
+double Doble(const std::optional<Currency>& c) { return c ? c->ToDouble() : 0.0; }
+}  // namespace
+
+TfMM::TfMM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm_(dm)
+{
+    setObjectName(QStringLiteral("fMM"));
+    setWindowTitle(QStringLiteral("Mezcla: "));
+    qMMI = new TConsultaMezcla(dm, this);
+    det = new TModeloDET(dm, this);
+    CrearAcciones();
+    CrearVista();
+    objetivo_ = dbg;
+    ActualizarAcciones();
+}
+
+TfMM::~TfMM() = default;
+
+void TfMM::CrearAcciones()
+{
+    auto nueva = [this](const char* nombre, const QString& texto, const QString& pista = {}) {
+        auto* a = new QAction(texto, this);
+        a->setObjectName(QString::fromLatin1(nombre));
+        if (!pista.isEmpty()) {
+            const qsizetype barra = pista.indexOf(QLatin1Char('|'));
+            a->setToolTip(barra < 0 ? pista : pista.left(barra));
+            a->setStatusTip(barra < 0 ? pista : pista.mid(barra + 1));
+        }
+        acciones_.insert(a->objectName(), a);
+        return a;
+    };
+    auto proteger = [this](void (TfMM::*m)()) {
+        return [this, m] {
+            Proteger(this, [&] { (this->*m)(); });
+            ActualizarAcciones();
+        };
+    };
+    connect(nueva("acMIEdit", "&Editar"), &QAction::triggered, this, proteger(&TfMM::acMIEditExecute));
+    connect(nueva("acMIAdd", "&Agregar"), &QAction::triggered, this, proteger(&TfMM::acMIAddExecute));
+    connect(nueva("acMIDel", "Eliminar"), &QAction::triggered, this, proteger(&TfMM::acMIDelExecute));
+    connect(nueva("acPx", "Cambiar &precio"), &QAction::triggered, this, proteger(&TfMM::acPxExecute));
+    connect(nueva("acSum", "&Llevar a "), &QAction::triggered, this, proteger(&TfMM::acSumExecute));
+    connect(nueva("acSavIns", "Guardar como insumo", "Permite guardar la mezcla como un insumo"), &QAction::triggered, this,
+            proteger(&TfMM::acSavInsExecute));
+    connect(nueva("acShowRep", "&Ver reporte"), &QAction::triggered, this, proteger(&TfMM::acShowRepExecute));
+    connect(nueva("acCopyTab", "&Copiar", "Copiar|Copia los datos al Clipboard"), &QAction::triggered, this,
+            proteger(&TfMM::acCopyTabExecute));
+    connect(nueva("acPasteTab", "&Pegar", "Pegar|Copia los datos del Clipboard"), &QAction::triggered, this,
+            proteger(&TfMM::acPasteTabExecute));
+    connect(nueva("acSelAllTab", "Selecciona &todos", "Selecciona todos|Selecciona todos los datos"), &QAction::triggered,
+            this, proteger(&TfMM::acSelAllTabExecute));
+    connect(nueva("acUnsel", "&Deseleccionar"), &QAction::triggered, this, [this] { dbg->clearSelection(); });
+    connect(nueva("acUnseldet", "&Deseleccionar"), &QAction::triggered, this, [this] { dbgdet->clearSelection(); });
+    connect(nueva("acClose", "Cerrar", "Close"), &QAction::triggered, this, [this] {
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
+        else close();
+    });
+    connect(nueva("acMMPost", "Aceptar"), &QAction::triggered, this, proteger(&TfMM::acMMPostExecute));
+    connect(nueva("acMMCancel", "Cancelar"), &QAction::triggered, this, proteger(&TfMM::acMMCancelExecute));
+    Accion("acCopyTab")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Accion("acPasteTab")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    Accion("acSelAllTab")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    for (const char* n : {"acCopyTab", "acPasteTab", "acSelAllTab"}) {
+        Accion(n)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(Accion(n));
+    }
+}
+
+void TfMM::CrearVista()
+{
+    // Lines: Usar, Insumo, Valor, %, Precio, Costo, ValorMS, %.
+    dbg = new TGridOV(QStringLiteral("dbg"));
+    dbg->setModel(qMMI);
+    dbg->OcultarColumna(TConsultaMezcla::cIdI);
+    dbg->OcultarColumna(TConsultaMezcla::cIdM);
+    dbg->AnchoColumna(TConsultaMezcla::cNombre, 200);
+    dbg->AnchoColumna(TConsultaMezcla::cUsar, 40);
+    dbg->Delegado()->ColumnasCasilla = {TConsultaMezcla::cUsar};
+    dbg->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dbg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbg->installEventFilter(this);
+    connect(dbg, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        dbg->clearSelection();  // a click clears the marks
+        if (i.isValid()) ClicLinea(dbg->ColumnaGrid(i.column()));
+    });
+    connect(dbg, &TGridOV::tituloClic, this, [this](int c) {
+        Proteger(this, [&] { Ordenar(c); });
+        ActualizarAcciones();
+    });
+    connect(dbg->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfMM::ActualizarAcciones);
+    connect(qMMI, &QAbstractItemModel::modelReset, this, &TfMM::ActualizarAcciones);
+
+    dbgdet = new TGridOV(QStringLiteral("dbgdet"));
+    dbgdet->setModel(det);
+    dbgdet->OcultarColumna(TModeloDET::cIdN);
+    dbgdet->AnchoColumna(TModeloDET::cNombre, 150);
+    dbgdet->AnchoColumna(TModeloDET::cUnidad, 81);
+    dbgdet->AnchoColumna(TModeloDET::cValor, 61);
+    dbgdet->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dbgdet->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+
+    // Pop-up menus: the nutrient grid's entries act on the nutrient grid.
+    menuLineas_ = new QMenu(this);
+    menuLineas_->addActions({Accion("acSelAllTab"), Accion("acUnsel")});
+    menuLineas_->addSeparator();
+    menuLineas_->addActions({Accion("acCopyTab"), Accion("acPasteTab")});
+    menuDet_ = new QMenu(this);
+    menuDet_->addActions({Accion("acSelAllTab"), Accion("acUnseldet")});
+    menuDet_->addSeparator();
+    menuDet_->addAction(Accion("acCopyTab"));
+    for (TGridOV* g : {dbg, dbgdet}) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint& p) {
+            SetGridObjetivo(g);
+            (g == dbg ? menuLineas_ : menuDet_)->exec(g->viewport()->mapToGlobal(p));
+            SetGridObjetivo(dbg);
+        });
+    }
+
+    menu_ = new QMenu(QStringLiteral("&Mezcla"), this);
+    menu_->setObjectName(QStringLiteral("mnuMezcla"));
+    for (const char* n : {"acMIEdit", "acMIAdd", "acMIDel", "acPx", "", "acSum", "", "acSavIns", "acShowRep", "", "acCopyTab",
+                          "acPasteTab", "acSelAllTab", "acUnsel", "", "acClose"})
+        if (*n) menu_->addAction(Accion(n)); else menu_->addSeparator();
+
+    auto* barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("tbMezcla"));
+    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const char* n : {"acMIEdit", "acMIAdd", "acMIDel", "acPx", "", "acSum", "", "acSavIns", "acShowRep", "", "acClose"})
+        if (*n) barra->addAction(Accion(n)); else barra->addSeparator();
+
+    // Header: the name with its post and cancel buttons, the last change.
+    auto* cabeza = new QWidget(this);
+    auto* hc = new QHBoxLayout(cabeza);
+    auto* lbMezcla = new QLabel(QStringLiteral("Mezcla"), cabeza);
+    edNombre = new QLineEdit(cabeza);
+    edNombre->setObjectName(QStringLiteral("edNombre"));
+    edNombre->setMaxLength(30);
+    lbMezcla->setBuddy(edNombre);
+    connect(edNombre, &QLineEdit::textEdited, this, &TfMM::ActualizarAcciones);
+    connect(edNombre, &QLineEdit::returnPressed, Accion("acMMPost"), &QAction::trigger);
+    auto* post = new QToolButton(cabeza);
+    post->setDefaultAction(Accion("acMMPost"));
+    auto* cancel = new QToolButton(cabeza);
+    cancel->setDefaultAction(Accion("acMMCancel"));
+    lbFecha = new QLabel(cabeza);
+    lbFecha->setObjectName(QStringLiteral("lbFecha"));
+    hc->addWidget(lbMezcla);
+    hc->addWidget(edNombre, 1);
+    hc->addWidget(post);
+    hc->addWidget(cancel);
+    hc->addSpacing(20);
+    hc->addWidget(new QLabel(QStringLiteral("Última modificación"), cabeza));
+    hc->addWidget(lbFecha);
+    hc->addStretch();
+
+    // Footer: right-aligned totals, bold blue on green.
+    auto* pie = new QWidget(this);
+    auto* hp = new QHBoxLayout(pie);
+    auto total = [&](const char* titulo, const char* nombre) {
+        hp->addWidget(new QLabel(QString::fromUtf8(titulo), pie));
+        auto* l = new QLabel(pie);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(110);
+        l->setStyleSheet(QStringLiteral("QLabel { background: #00FF00; color: #0000FF; font-weight: bold; padding: 1px 4px; }"));
+        hp->addWidget(l);
+        hp->addSpacing(12);
+        return l;
+    };
+    hp->addStretch();
+    lbSuma = total("Suma:", "lbSuma");
+    lbCosto = total("Costo:", "lbCosto");
+    lbSumaMS = total("Suma en base seca:", "lbSumaMS");
+
+    auto* izq = new QWidget(this);
+    auto* vi = new QVBoxLayout(izq);
+    vi->setContentsMargins(0, 0, 0, 0);
+    vi->addWidget(cabeza);
+    vi->addWidget(dbg, 1);
+    vi->addWidget(pie);
+    auto* divisor = new QSplitter(Qt::Horizontal, this);
+    divisor->addWidget(izq);
+    divisor->addWidget(dbgdet);
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 1);
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(barra);
+    v->addWidget(divisor, 1);
+}
+
+void TfMM::SetGridObjetivo(TGridOV* g) { objetivo_ = g ? g : dbg; }
+
+int TfMM::FilaActual() const { return qMMI->Vacia() ? -1 : dbg->FilaActual(); }
+
+void TfMM::ActualizarAcciones()
+{
+    const int fila = FilaActual();
+    const bool hay = fila >= 0;
+    Accion("acMIEdit")->setEnabled(hay && qMMI->Usar(fila));
+    for (const char* n : {"acMIDel", "acPx", "acSum", "acSavIns", "acShowRep"}) Accion(n)->setEnabled(hay);
+    const bool editado = que_.Existe && edNombre->text() != que_.Nombre;
+    Accion("acMMPost")->setEnabled(editado);
+    Accion("acMMCancel")->setEnabled(editado);
+}
+
+// ---- Reading ----
+
+void TfMM::LeerCabecera()
+{
+    // A name being typed survives the re-reads of the totals.
+    const bool escribiendo = que_.Existe && edNombre->text() != que_.Nombre;
+    que_ = TCabecera();
+    QSqlQuery q = dm_.Sql("SELECT Nombre, Fecha, Valor, SumaMS, Costo FROM Mezclas WHERE Id = ?", {R.IdM});
+    if (q.next()) {
+        que_.Existe = true;
+        que_.Nombre = q.value(0).toString();
+        que_.Fecha = q.value(1).toString();
+        que_.Valor = LeerMonedaONulo(q.value(2));
+        que_.SumaMS = LeerMonedaONulo(q.value(3));
+        que_.Costo = LeerMonedaONulo(q.value(4));
+    }
+    if (!escribiendo) edNombre->setText(que_.Nombre);
+    const QDateTime fecha = QDateTime::fromString(que_.Fecha, QLatin1String(kFormatoFecha));
+    lbFecha->setText(fecha.isValid() ? QLocale().toString(fecha, QLocale::ShortFormat) : que_.Fecha);
+    lbSuma->setText(que_.Valor ? Cuatro(que_.Valor->ToDouble()) : QString());
+    lbCosto->setText(que_.Costo ? QLocale().toString(que_.Costo->ToDouble(), 'f', 2) : QString());
+    lbSumaMS->setText(que_.SumaMS ? Cuatro(que_.SumaMS->ToDouble()) : QString());
+}
+
+void TfMM::RefrescarDet()
+{
+    const QModelIndex actual = dbgdet->currentIndex();
+    const int idN = actual.isValid() ? det->IdN(actual.row()) : 0;
+    dbgdet->Suspender();
+    det->Abrir(R.IdM);
+    const int fila = det->FilaDeIdN(idN);
+    if (fila >= 0) dbgdet->IrA(fila, actual.column());
+    dbgdet->Reanudar();
+}
+
+void TfMM::Releer(int Item)
+{
+    LeerCabecera();
+    RefrescarDet();
+    if (qMMI->Abierta()) Refrescar(*dbg, Item);
+    SinMarcas();
+    ActualizarAcciones();
+}
+
+void TfMM::SinMarcas()
+{
+    // Moving the current line by program marks no row: the lines grid's
+    // rows are marked by "Selecciona &todos" only.
+    dbg->clearSelection();
+    dbgdet->clearSelection();
+}
+
+// ---- Recalculation (inside the caller's transaction) ----
+
+void TfMM::CalcularSuma() { dm_.CalcularSumaMS(R.IdM); }
+
+void TfMM::CalcularNutrientes()
+{
+    std::vector<int> nutrientes;
+    QSqlQuery q = dm_.Sql("SELECT IdN FROM DET WHERE IdM = ?", {R.IdM});
+    while (q.next()) nutrientes.push_back(q.value(0).toInt());
+    q.finish();
+    for (int n : nutrientes) dm_.CalculaCNMezclaMS(R.IdM, n);
+}
+
+void TfMM::RecalcularTodo()
+{
+    CalcularSuma();
+    dm_.CalcularPercMS(R.IdM);
+    CalcularNutrientes();
+}
+
+// ---- Opening ----
+
+void TfMM::ShowMezcla(int M)
+{
+    QCoreApplication::processEvents();
+    R.IdM = M;
+    dm_.CargarPrecioNyU(R.Precio, PxName, PxUni);
+    qMMI->SetParametro(QStringLiteral(":Px"), R.Precio);
+    qMMI->SetParametro(QStringLiteral(":_IdM"), R.IdM);
+    qMMI->SQL[TConsultaMezcla::kLineaOrden] = kOrdenM.value(OrdenM);
+    qMMI->SetNegrita(TConsultaMezcla::cUsar + OrdenM / 2);
+    dbg->Suspender();
+    struct Reanudar {
+        TGridOV* g;
+        ~Reanudar() { g->Reanudar(); }
+    } reanudar{dbg};
+    qMMI->Abrir();
+
+    // DET is shared by the windows on this mix: the first fills its rows,
+    // later ones take a use of them (released on closing).
+    if (!detTomado_) {
+        dm_.AddNutsATabla(R.IdM, R.IdG);
+        detTomado_ = true;
+    }
+    EnTransaccion(dm_.Base(), [&] {
+        if (R.Precio > 0 && dm_.Escalar("SELECT count(*) FROM DET WHERE IdM = ? AND IdN = ?", {R.IdM, R.Precio}).toInt() == 0)
+            dm_.Sql("INSERT INTO DET (IdM, IdN, Nombre, Unidad, Valor) VALUES (?, ?, ?, ?, 0)",
+                    {R.IdM, R.Precio, PxName.left(35), PxUni.left(15)});
+        if (dm_.Escalar("SELECT count(*) FROM Mezclas WHERE Id = ?", {R.IdM}).toInt() > 0) {
+            CalcularSuma();
+            // Lines made from a formula lack their per cents and copied lines
+            // their dry matter: both are worked out from the library first.
+            qMMI->LeerTodo();
+            const int f = qMMI->rowCount() > 0 ? 0 : -1;
+            const bool falta = f < 0 || !qMMI->Numero(f, TConsultaMezcla::cValor) ||
+                               !qMMI->Numero(f, TConsultaMezcla::cValorMS) || !qMMI->Numero(f, TConsultaMezcla::cPerc);
+            const bool sinMS = dm_.Escalar("SELECT coalesce(Valor, 0) <> 0 AND coalesce(SumaMS, 0) = 0 FROM Mezclas WHERE Id = ?",
+                                           {R.IdM}).toInt() != 0;
+            if (falta || sinMS) {
+                dm_.ActualizarMezcla(R.IdM, R.Precio);
+                CalcularSuma();  // the totals of the refreshed lines
+                dm_.CalcularPercMS(R.IdM);
+            }
+        }
+        CalcularNutrientes();
+    });
+    LeerCabecera();
+    qMMI->Abrir();
+    qMMI->LeerTodo();
+    if (qMMI->rowCount() > 0) dbg->IrA(0, dbg->ColumnaModelo(gNombre));
+    RefrescarDet();
+    SinMarcas();
+    setWindowTitle(QStringLiteral("Mezcla: ") + que_.Nombre);
+    ActualizarAcciones();
+}
+
+// ---- Lines ----
+
+bool TfMM::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == dbg && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && dbg->currentIndex().isValid()) {
+            ClicLinea(dbg->ColumnaGrid(dbg->currentIndex().column()));
+            return true;
+        }
+    }
+    return TVentanaMDI::eventFilter(o, e);
+}
+
+void TfMM::ClicLinea(int c)
+{
+    if (FilaActual() < 0) return;
+    switch (c) {
+    case gUsar:
+        Proteger(this, [this] { SeleccionarLinea(); });
+        ActualizarAcciones();
+        break;
+    case gValor: Accion("acMIEdit")->trigger(); break;
+    case gPrecio: Accion("acPx")->trigger(); break;
+    default: break;
+    }
+}
+
+void TfMM::SeleccionarLinea()
+{
+    const int idI = qMMI->IdI(FilaActual());
+    EnTransaccion(dm_.Base(), [&] {
+        dm_.SeleccionarMI(R.IdM, idI);
+        RecalcularTodo();
+    });
+    Releer(idI);
+}
+
+void TfMM::acMIEditExecute()
+{
+    const int fila = FilaActual();
+    if (fila < 0 || !qMMI->Usar(fila)) return;
+    const int idI = qMMI->IdI(fila);
+    const QString inicial = QLocale().toString(Doble(qMMI->Numero(fila, TConsultaMezcla::cValor)), 'f', 4);
+    const std::optional<QString> texto = Preguntas().Entrada(
+        this, QStringLiteral("Cambiar el valor del insumo %1").arg(qMMI->Nombre(fila)), QStringLiteral("Ingrese el nuevo valor:"),
+        inicial);
+    if (!texto) return;
+    // A text that keeps a thousands separator is not a number.
+    const std::optional<Currency> v = LecturaSimple(*texto, QLocale());
+    if (!v) return;
+    const Currency precio = qMMI->Numero(fila, TConsultaMezcla::cPrecio).value_or(Currency());
+    EnTransaccion(dm_.Base(), [&] {
+        dm_.EditarMIMS(R.IdM, idI, *v, precio);
+        RecalcularTodo();
+    });
+    Releer(idI);
+}
+
+void TfMM::acMIAddExecute()
+{
+    struct CerrarSelector {
+        TdmOVD& dm;
+        ~CerrarSelector()
+        {
+            try {
+                CerrarMt(dm);
+            } catch (...) {
+            }
+        }
+    } cerrar{dm_};
+    if (!SelInsumosGrupo(dm_, R.IdG, R.IdM, false, this)) return;
+    const QList<int> elegidos = IdsElegidos(dm_);
+    const QLocale locale;
+    std::vector<std::pair<int, Currency>> nuevas;
+    for (int idI : elegidos) {
+        const QString nombre = dm_.Escalar("SELECT Nombre FROM Ins WHERE Id = ?", {idI}).toString();
+        const std::optional<QString> texto =
+            Preguntas().Entrada(this, QStringLiteral("Cambiar el valor del insumo %1").arg(nombre),
+                                QStringLiteral("Ingrese el nuevo valor:"), locale.toString(0.0, 'f', 5));
+        if (!texto) continue;
+        const std::optional<Currency> v = LecturaSimple(*texto, locale);
+        if (v) nuevas.emplace_back(idI, *v);
+    }
+    if (nuevas.empty()) return;
+    EnTransaccion(dm_.Base(), [&] {
+        for (const auto& [idI, v] : nuevas) dm_.NuevaMIMS(R.IdM, idI, R.Precio, v);
+        RecalcularTodo();
+    });
+    Releer(0);
+}
+
+void TfMM::acMIDelExecute()
+{
+    const int fila = FilaActual();
+    if (fila < 0) return;
+    const int idI = qMMI->IdI(fila);
+    EnTransaccion(dm_.Base(), [&] {
+        dm_.EliminarMI(R.IdM, idI);
+        RecalcularTodo();
+    });
+    Releer(-1);
+}
+
+void TfMM::acPxExecute()
+{
+    const int fila = FilaActual();
+    if (fila < 0 || !qMMI->Usar(fila)) return;
+    const int idI = qMMI->IdI(fila);
+    const std::optional<Currency> antes = qMMI->Numero(fila, TConsultaMezcla::cPrecio);
+    const QString inicial = antes ? QLocale().toString(antes->ToDouble(), 'f', 2) : QLocale().toString(0.0, 'f', 4);
+    const std::optional<QString> texto = Preguntas().Entrada(
+        this, QStringLiteral("Cambiar precio del insumo ") + qMMI->Nombre(fila), QStringLiteral("Ingrese el nuevo valor:"), inicial);
+    if (!texto) return;
+    const std::optional<Currency> p = LecturaSimple(*texto, QLocale());
+    if (!p) return;
+    const Currency valor = qMMI->Numero(fila, TConsultaMezcla::cValor).value_or(Currency());
+    EnTransaccion(dm_.Base(), [&] {
+        // The library's price: every formula and mix of this price item sees it.
+        if (antes) dm_.CambiarValor(idI, R.Precio, *p);
+        else dm_.AddValor(idI, R.Precio, *p);
+        dm_.EditarMIMS(R.IdM, idI, valor, *p);
+        CalcularSuma();
+        CalcularNutrientes();
+    });
+    Releer(idI);
+}
+
+void TfMM::acSumExecute()
+{
+    if (FilaActual() < 0) return;
+    const std::optional<QString> texto = Preguntas().Entrada(this, QStringLiteral("Nuevo total"), QStringLiteral("Ingrese nuevo total:"),
+                                                             Cuatro(Doble(que_.Valor)));
+    if (!texto) return;
+    const std::optional<Currency> t = LecturaSimple(*texto, QLocale());
+    if (!t) return;
+    const float total = static_cast<float>(Doble(que_.Valor));
+    if (total == 0.0f) {
+        Preguntas().Error(this, QStringLiteral("El total de la mezcla es 0: no se puede llevar a otro total."));
+        return;
+    }
+    const float factor = static_cast<float>(t->ToDouble()) / total;
+    EnTransaccion(dm_.Base(), [&] {
+        dm_.LlevarATotalMS(R.IdM, factor);
+        CalcularSuma();
+    });
+    Releer(0);
+}
+
+void TfMM::acSavInsExecute()
+{
+    if (FilaActual() < 0) return;
+    const std::optional<QString> nombre = Preguntas().Entrada(this, QStringLiteral("Guardar como insumo"),
+                                                              QStringLiteral("Ingrese el nombre del nuevo insumo:"), que_.Nombre);
+    if (!nombre || nombre->trimmed().isEmpty()) return;
+    // The price per unit of the mix's amount, from its present totals, when
+    // the price row was removed from the nutrient rows.
+    LeerCabecera();
+    const bool conPrecio = dm_.Escalar("SELECT count(*) FROM DET WHERE IdM = ? AND IdN = ?", {R.IdM, R.Precio}).toInt() > 0;
+    std::optional<Currency> precio;
+    if (!conPrecio) {
+        R.Suma = que_.Valor.value_or(Currency());
+        R.Costo = que_.Costo.value_or(Currency());
+        if (R.Suma.Raw() == 0) {
+            Preguntas().Error(this, QStringLiteral("La mezcla no tiene cantidades: no se puede calcular el precio del insumo."));
+            return;
+        }
+        precio = Currency::FromDouble(R.Costo.ToDouble() / R.Suma.ToDouble());
+    }
+    std::vector<std::pair<int, Currency>> valores;
+    QSqlQuery q = dm_.Sql("SELECT IdN, Valor FROM DET WHERE IdM = ? ORDER BY IdN", {R.IdM});
+    while (q.next()) valores.emplace_back(q.value(0).toInt(), LeerMoneda(q.value(1)));
+    q.finish();
+    dbgdet->Suspender();
+    struct Reanudar {
+        TGridOV* g;
+        ~Reanudar() { g->Reanudar(); }
+    } reanudar{dbgdet};
+    EnTransaccion(dm_.Base(), [&] {
+        const int id = dm_.NuevoInsumo(*nombre);
+        for (const auto& [idN, v] : valores) dm_.AddValor(id, idN, v);
+        if (precio && R.Precio > 0) dm_.AddValor(id, R.Precio, *precio);
+    });
+}
+
+void TfMM::Ordenar(int c)
+{
+    if (qMMI->Vacia() || c < 0 || c >= kOrdenM.size() / 2) return;
+    const int idI = qMMI->IdI(std::max(FilaActual(), 0));
+    dbg->Suspender();
+    ToggleOrden(c, OrdenM);
+    qMMI->SQL[TConsultaMezcla::kLineaOrden] = kOrdenM.value(OrdenM);
+    qMMI->SetNegrita(TConsultaMezcla::cUsar + c);
+    ReAbrir(*dbg, idI);
+    dbg->clearSelection();
+}
+
+void TfMM::PrepararReporte()
+{
+    dm_.Sql("UPDATE Mezclas SET Fecha = ? WHERE Id = ?",
+            {QDateTime::currentDateTime().toString(QLatin1String(kFormatoFecha)), R.IdM});
+    LeerCabecera();
+    R.Suma = que_.Valor.value_or(Currency());
+    R.Peso = static_cast<float>(Doble(que_.SumaMS));
+    R.Costo = que_.Costo.value_or(Currency());
+}
+
+void TfMM::acShowRepExecute()
+{
+    if (FilaActual() < 0) return;
+    OrdenM = 4;
+    Ordenar(gValor);  // "Valor DESC": largest amount first
+    PrepararReporte();
+
+    TMezclaReporte m;
+    m.R = R;
+    m.Nombre = que_.Nombre.toStdString();
+    m.Fecha = LeerFechaGuardada(que_.Fecha.toStdString());
+    qMMI->LeerTodo();
+    for (int f = 0; f < qMMI->rowCount(); ++f) {
+        TMezclaReporte::Linea l;
+        l.Nombre = qMMI->Nombre(f).toStdString();
+        l.Usar = qMMI->Usar(f);
+        l.Valor = Doble(qMMI->Numero(f, TConsultaMezcla::cValor));
+        l.Perc = Doble(qMMI->Numero(f, TConsultaMezcla::cPerc));
+        l.ValorMS = Doble(qMMI->Numero(f, TConsultaMezcla::cValorMS));
+        l.PercMS = Doble(qMMI->Numero(f, TConsultaMezcla::cPercMS));
+        l.Costo = Doble(qMMI->Numero(f, TConsultaMezcla::cCosto));
+        l.Precio = Doble(qMMI->Numero(f, TConsultaMezcla::cPrecio));
+        m.qMMI.push_back(std::move(l));
+    }
+    for (int f = 0; f < det->rowCount(); ++f)
+        m.det.push_back({det->index(f, TModeloDET::cNombre).data().toString().toStdString(),
+                         det->index(f, TModeloDET::cUnidad).data().toString().toStdString(), Doble(det->Valor(f))});
+    UltimoReporte = PrintMezclaXLS(m);
+}
+
+// ---- Clipboard and marks ----
+
+void TfMM::acSelAllTabExecute() { SelectAllGrid(*objetivo_); }
+
+void TfMM::acCopyTabExecute()
+{
+    if (objetivo_ == dbgdet) {
+        CopyGridToClip(*dbgdet);
+        return;
+    }
+    // The lines without Usar and Precio.
+    dbg->Suspender();
+    struct Mostrar {
+        TGridOV* g;
+        ~Mostrar()
+        {
+            g->setColumnHidden(TConsultaMezcla::cUsar, false);
+            g->setColumnHidden(TConsultaMezcla::cPrecio, false);
+            g->Reanudar();
+        }
+    } mostrar{dbg};
+    dbg->setColumnHidden(TConsultaMezcla::cUsar, true);
+    dbg->setColumnHidden(TConsultaMezcla::cPrecio, true);
+    CopyGridToClip(*dbg);
+}
+
+void TfMM::acPasteTabExecute()
+{
+    const QList<TFilaValor> filas = LeerCantidadesMezcla(TextoPortapapeles(), QLocale());
+    if (filas.isEmpty()) return;
+    EnTransaccion(dm_.Base(), [&] {
+        for (const TFilaValor& f : filas) {
+            // Looked up in the mix as it stands, so a name given twice edits
+            // the line its first occurrence added.
+            QSqlQuery q = dm_.Sql("SELECT MIns.IdI, V.Valor FROM MIns JOIN Ins ON Ins.Id = MIns.IdI "
+                                  "LEFT JOIN Vals V ON V.IdI = MIns.IdI AND V.IdN = ? WHERE MIns.IdM = ? AND Ins.Nombre = ?",
+                                  {R.Precio, R.IdM, f.nombre});
+            if (q.next()) {
+                const int idI = q.value(0).toInt();
+                const Currency precio = LeerMoneda(q.value(1));
+                q.finish();
+                dm_.EditarMIMS(R.IdM, idI, f.valor, precio);
+                continue;
+            }
+            q.finish();
+            const int idI = dm_.GetIdInsumo(f.nombre);
+            if (idI != 0) dm_.NuevaMIMS(R.IdM, idI, R.Precio, f.valor);
+        }
+        RecalcularTodo();
+    });
+    Releer(-2);
+}
+
+// ---- Header ----
+
+void TfMM::acMMPostExecute()
+{
+    if (!que_.Existe) return;
+    dm_.Sql("UPDATE Mezclas SET Nombre = ? WHERE Id = ?", {edNombre->text(), R.IdM});
+    que_.Nombre = edNombre->text();
+    LeerCabecera();
+    setWindowTitle(QStringLiteral("Mezcla: ") + que_.Nombre);
+}
+
+void TfMM::acMMCancelExecute() { edNombre->setText(que_.Nombre); }
+
+// ---- Closing ----
+
+void TfMM::closeEvent(QCloseEvent* e)
+{
+    if (!cerrada_) {
+        cerrada_ = true;
+        // Closing never fails: a lost connection leaves nothing to delete.
+        if (detTomado_ && dm_.Conectado()) {
+            try {
+                dm_.QuitarNutsDeTabla(R.IdM);
+            } catch (const std::exception&) {
+            }
+        }
+        detTomado_ = false;
+        qMMI->Cerrar();
+        det->Cerrar();
+        PublicarAPrincipal(ppRefrescarGrupo, 0);
+    }
+    TVentanaMDI::closeEvent(e);
+}
+
+}  // namespace ovira
