@@ -122,6 +122,15 @@ void NutrientesMover(benchmark::State& st, Qt::Key tecla)
     w->close();
 }
 
+// Page by page through one nutrient's value list (thousands of rows, read
+// by the grid as it goes).
+void NutrientesValoresPagina(benchmark::State& st)
+{
+    auto w = AbrirVentana<TfNutDM>();
+    Mover(st, *w->dbgDet, Qt::Key_PageDown, [&] { return w->que->rowCount(); });
+    w->close();
+}
+
 // ---- formula editor ----
 
 std::unique_ptr<TfForDM> AbrirEditor()
@@ -262,6 +271,7 @@ void RegistrarPasosEscritorio()
     })->Unit(ms)->Iterations(60);
     RegisterBenchmark("Nutrientes/Abrir", Abrir<TfNutDM>)->Unit(ms)->Iterations(10);
     RegisterBenchmark("Nutrientes/FilaSiguiente", NutrientesMover, Qt::Key_Down)->Unit(ms)->Iterations(200);
+    RegisterBenchmark("Nutrientes/ValoresPagina", NutrientesValoresPagina)->Unit(ms)->Iterations(300);
     RegisterBenchmark("Nutrientes/PestanaTipos", [](benchmark::State& st) {
         auto w = AbrirVentana<TfNutDM>();
         Pestana(st, *w->tc, [&] { return w->que->rowCount(); });

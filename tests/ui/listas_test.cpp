@@ -9,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTest>
 
 namespace ovira::test {
 namespace {
@@ -166,6 +168,31 @@ TEST_F(ListaGrid, LongListIsReadOnlyAsFarAsTheRowWanted)
     EXPECT_EQ(g.FilaActual(), 0);
     EXPECT_FALSE(q->canFetchMore());
     EXPECT_EQ(q->rowCount(), 1002);
+}
+
+// With its key column hidden, the cursor lands on a shown cell, so the
+// keys scroll the list (on the hidden key it never scrolled into view).
+TEST_F(ListaGrid, CursorAvoidsTheHiddenKeyAndPagingScrolls)
+{
+    dm.Sql("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+           "INSERT INTO Ins (Nombre) SELECT printf('Ins %04d', i) FROM n");
+    // As the windows hide it: again after every re-read.
+    g.setColumnHidden(0, true);
+    QObject::connect(q, &QAbstractItemModel::modelReset, &g, [this] { g.setColumnHidden(0, true); });
+    g.resize(300, 200);
+    g.show();
+    ReAbrir(g, -1);
+    EXPECT_EQ(g.currentIndex().column(), 1);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    const int primera = g.FilaActual();
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    EXPECT_GT(primera, 0);
+    EXPECT_GT(g.FilaActual(), 2 * primera);
+    EXPECT_GT(g.verticalScrollBar()->value(), 0);
+    g.IrA(5, 0);  // asked for the hidden key itself
+    EXPECT_EQ(g.currentIndex().column(), 1);
+    EXPECT_EQ(g.FilaActual(), 5);
 }
 
 TEST_F(ListaGrid, NameSearchFromTheFirstRow)
