@@ -4,7 +4,9 @@
 // tab), the formula editor (opening a 60 x 40 formula, solving it) and
 // writing every report of the solved formula and of a mix made from it.
 // Each move or opening counts as one iteration; "mediana_ms" and "peor_ms"
-// are its median and worst wall time, painting included.
+// are its median and worst wall time, painting included; "filas_valores" the
+// mean number of rows of the value list read after a move (the lists are
+// read as far as they are shown).
 #include "bench/medidas.h"
 #include "cli/comandos.h"
 #include "reports/marco.h"
@@ -76,7 +78,8 @@ void Abrir(benchmark::State& st)
     t.Informar(st);
 }
 
-// One key at a time on grid g; Ctrl+Home after the last row starts over.
+// One key at a time on grid g; Ctrl+Home after the last row of the whole
+// list starts over.
 void Mover(benchmark::State& st, TGridOV& g, Qt::Key tecla, const std::function<int()>& filaValores)
 {
     TTiempos t;
@@ -85,7 +88,7 @@ void Mover(benchmark::State& st, TGridOV& g, Qt::Key tecla, const std::function<
     Procesar();
     long valores = 0;
     for (auto _ : st) {
-        const bool alFinal = g.FilaActual() == g.model()->rowCount() - 1;
+        const bool alFinal = g.FilaActual() == g.model()->rowCount() - 1 && !g.model()->canFetchMore({});
         t.Medir([&] {
             QTest::keyClick(&g, alFinal ? Qt::Key_Home : tecla, alFinal ? Qt::ControlModifier : Qt::NoModifier);
             Procesar();
@@ -96,7 +99,7 @@ void Mover(benchmark::State& st, TGridOV& g, Qt::Key tecla, const std::function<
     st.counters["filas_valores"] = benchmark::Counter(double(valores), benchmark::Counter::kAvgIterations);
 }
 
-void Pestana(benchmark::State& st, QTabBar& tc, const std::function<int()>& filaValores)
+void Pestana(benchmark::State& st, QTabBar& tc)
 {
     TTiempos t;
     ReiniciarPico();
@@ -104,7 +107,6 @@ void Pestana(benchmark::State& st, QTabBar& tc, const std::function<int()>& fila
         tc.setCurrentIndex((tc.currentIndex() + 1) % tc.count());
         Procesar();
     });
-    filaValores();
     t.Informar(st);
 }
 
@@ -266,7 +268,7 @@ void RegistrarPasosEscritorio()
     RegisterBenchmark("Insumos/PaginaSiguiente", InsumosMover, Qt::Key_PageDown)->Unit(ms)->Iterations(300);
     RegisterBenchmark("Insumos/PestanaValores", [](benchmark::State& st) {
         auto w = AbrirVentana<TfInsDM>();
-        Pestana(st, *w->tc, [&] { return w->que->rowCount(); });
+        Pestana(st, *w->tc);
         w->close();
     })->Unit(ms)->Iterations(60);
     RegisterBenchmark("Nutrientes/Abrir", Abrir<TfNutDM>)->Unit(ms)->Iterations(10);
@@ -274,7 +276,7 @@ void RegistrarPasosEscritorio()
     RegisterBenchmark("Nutrientes/ValoresPagina", NutrientesValoresPagina)->Unit(ms)->Iterations(300);
     RegisterBenchmark("Nutrientes/PestanaTipos", [](benchmark::State& st) {
         auto w = AbrirVentana<TfNutDM>();
-        Pestana(st, *w->tc, [&] { return w->que->rowCount(); });
+        Pestana(st, *w->tc);
         w->close();
     })->Unit(ms)->Iterations(30);
     RegisterBenchmark("Editor/Abrir_60x40", EditorAbrir)->Unit(ms)->Iterations(10);

@@ -4,7 +4,8 @@
 // - the lines and fields account for the whole text, and fields quoted back
 //   read the same;
 // - a copied table (TextoTabla) reads back cell for cell, and copied name
-//   and value lists paste back as the same names and values;
+//   and value lists paste back as the same names and values, for cells copy
+//   can carry (no tab or line break, no leading double quote);
 // - a number that reads is written by copy so that it reads back, exactly
 //   while four decimals fit in fifteen digits, within rounding beyond.
 // The first byte chooses UTF-8 or raw UTF-16 (lone surrogates included) for
