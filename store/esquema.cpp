@@ -40,8 +40,11 @@ TTablaDef Tabla(const QString& nombre, const QStringList& columnas, const QStrin
 std::vector<TTablaDef> HacerPersistentes()
 {
     return {
+        // Nut covers the nutrient window's value list: one nutrient's rows
+        // are scattered over the whole table (they are written ingredient by
+        // ingredient), so reading Valor through the table costs a seek per row.
         Tabla("Vals", {"IdI INTEGER", "IdN INTEGER", "Valor INTEGER DEFAULT 0", "CONSTRAINT Id PRIMARY KEY (IdI, IdN)"},
-              {"Nut:IdN"}),
+              {"Nut:IdN, IdI, Valor"}),
         Tabla("RNut", {"IdF INTEGER NOT NULL", "IdN INTEGER NOT NULL", MinCero("\"Min\""), MinCero("\"Max\""), MinCero("Resul"),
                        "Usar INTEGER DEFAULT 1", "CONSTRAINT Id PRIMARY KEY (IdF, IdN)"}),
         Tabla("RIns", {"IdF INTEGER NOT NULL", "IdI INTEGER NOT NULL", "\"Min\" INTEGER", MinCero("\"Max\""), MinCero("Resul"),

@@ -150,9 +150,11 @@ void TdmOV4::QuitarNutsDeTabla(int M)
 void TdmOVD::CalculaCNMezclaMS(int M, int N)
 {
     // Sum of value x PercMS over the selected lines that have a value for N,
-    // / 100; NULL when none has.
+    // / 100; NULL when none has. CROSS JOIN keeps the mix's few lines as the
+    // outer loop: started from the nutrient's index, the sum would walk the
+    // nutrient's value for every ingredient of the library.
     Sql("UPDATE DET SET Valor = (SELECT cur(sum(cur_real(coalesce(V.Valor, 0)) * cur_real(coalesce(MI.PercMS, 0))) / 100.0) "
-        "FROM MIns MI JOIN Vals V ON MI.IdI = V.IdI AND MI.IdM = ? AND V.IdN = ? WHERE MI.Usar = 1) "
+        "FROM MIns MI CROSS JOIN Vals V ON MI.IdI = V.IdI AND MI.IdM = ? AND V.IdN = ? WHERE MI.Usar = 1) "
         "WHERE IdM = ? AND IdN = ?",
         {M, N, M, N});
 }

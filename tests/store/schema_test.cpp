@@ -61,6 +61,18 @@ TEST_F(NuevoArchivo, NamedIndexesExist)
         EXPECT_EQ(f.Valor(QString("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'").arg(ix)).toInt(), 1) << ix;
 }
 
+// The nutrient window's value list (one nutrient, every ingredient holding
+// it) reads from the index alone, not a table seek per row.
+TEST_F(NuevoArchivo, NutrientValueListReadsFromItsIndexAlone)
+{
+    TArchivoCrudo f(ruta);
+    QStringList plan;
+    for (const QVariantList& fila : f.Filas("EXPLAIN QUERY PLAN SELECT IdI, Nombre, Valor FROM Ins, Vals "
+                                            "WHERE IdN = 7 AND IdI = Id AND Valor <> 0 ORDER BY Nombre ASC"))
+        plan << fila.back().toString();
+    EXPECT_TRUE(plan.join('\n').contains("COVERING INDEX Vals_Nut")) << plan.join('\n').toStdString();
+}
+
 TEST_F(NuevoArchivo, ColumnsKeepTheirBoundsAndDefaults)
 {
     TArchivoCrudo f(ruta);

@@ -9,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTest>
 
 namespace ovira::test {
 namespace {
@@ -133,6 +135,64 @@ TEST_F(ListaGrid, RefrescarLeavesAnOuterSuspensionAndReAbrirResumesOneLevel)
     ReAbrir(g, heno);
     EXPECT_FALSE(g.Suspendida());
     EXPECT_EQ(Clave(), heno);
+}
+
+// A long list is read only as far as the row looked for: the grid fetches
+// the rest as it shows it (a nutrient's values are thousands of rows).
+TEST_F(ListaGrid, LongListIsReadOnlyAsFarAsTheRowWanted)
+{
+    dm.Sql("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+           "INSERT INTO Ins (Nombre) SELECT printf('Ins %04d', i) FROM n");
+    const int id700 = Entero("SELECT Id FROM Ins WHERE Nombre = 'Ins 0700'");
+    const int id900 = Entero("SELECT Id FROM Ins WHERE Nombre = 'Ins 0900'");
+
+    ReAbrir(g, -1);
+    EXPECT_EQ(g.FilaActual(), 0);
+    EXPECT_TRUE(q->canFetchMore());
+    EXPECT_LT(q->rowCount(), 1003);
+
+    ReAbrir(g, id700);
+    EXPECT_EQ(Clave(), id700);
+    EXPECT_EQ(g.FilaActual(), 701);  // after Heno
+    EXPECT_TRUE(q->canFetchMore());
+
+    // Its row gone, a refresh stays at the same position, past the first block.
+    ReAbrir(g, id900);
+    dm.Sql("DELETE FROM Ins WHERE Id = ?", {id900});
+    Refrescar(g, 0);
+    EXPECT_EQ(g.FilaActual(), 901);
+    EXPECT_EQ(q->index(901, 1).data().toString(), "Ins 0901");
+
+    // A key that is not in the list: the first row, the whole list read.
+    ReAbrir(g, id900);
+    EXPECT_EQ(g.FilaActual(), 0);
+    EXPECT_FALSE(q->canFetchMore());
+    EXPECT_EQ(q->rowCount(), 1002);
+}
+
+// With its key column hidden, the cursor lands on a shown cell, so the
+// keys scroll the list (on the hidden key it never scrolled into view).
+TEST_F(ListaGrid, CursorAvoidsTheHiddenKeyAndPagingScrolls)
+{
+    dm.Sql("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+           "INSERT INTO Ins (Nombre) SELECT printf('Ins %04d', i) FROM n");
+    // As the windows hide it: again after every re-read.
+    g.setColumnHidden(0, true);
+    QObject::connect(q, &QAbstractItemModel::modelReset, &g, [this] { g.setColumnHidden(0, true); });
+    g.resize(300, 200);
+    g.show();
+    ReAbrir(g, -1);
+    EXPECT_EQ(g.currentIndex().column(), 1);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    const int primera = g.FilaActual();
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    EXPECT_GT(primera, 0);
+    EXPECT_GT(g.FilaActual(), 2 * primera);
+    EXPECT_GT(g.verticalScrollBar()->value(), 0);
+    g.IrA(5, 0);  // asked for the hidden key itself
+    EXPECT_EQ(g.currentIndex().column(), 1);
+    EXPECT_EQ(g.FilaActual(), 5);
 }
 
 TEST_F(ListaGrid, NameSearchFromTheFirstRow)

@@ -42,10 +42,12 @@ int TConsulta::Clave(int fila) const
 
 int TConsulta::BuscarFila(int k)
 {
-    LeerTodo();
-    for (int f = 0; f < rowCount(); ++f)
+    // Fetches only as far as the row found.
+    for (int f = 0;; ++f) {
+        while (f >= rowCount() && canFetchMore()) fetchMore();
+        if (f >= rowCount()) return -1;
         if (Clave(f) == k) return f;
-    return -1;
+    }
 }
 
 void TConsulta::SetNegrita(int columna)

@@ -130,6 +130,15 @@ void TGridOV::IrA(int fila, int columnaModelo)
     if (!model() || fila < 0 || fila >= model()->rowCount()) return;
     if (columnaModelo < 0) columnaModelo = currentIndex().isValid() ? currentIndex().column() : ColumnaModelo(0);
     if (columnaModelo < 0) columnaModelo = 0;
+    // A current cell on a hidden column (a list's key) is never scrolled into
+    // view, so the keys would move the cursor off the screen: the first shown
+    // column instead.
+    if (isColumnHidden(columnaModelo))
+        for (int c = 0; c < model()->columnCount(); ++c)
+            if (!isColumnHidden(c)) {
+                columnaModelo = c;
+                break;
+            }
     posicionando_ = true;
     selectionModel()->setCurrentIndex(model()->index(fila, columnaModelo),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -57,7 +57,8 @@ TConsulta& Lista(TGridOV& g) { return *static_cast<TConsulta*>(g.model()); }
 void Posicionar(TGridOV& g, int fila, int columna)
 {
     TConsulta& q = Lista(g);
-    q.LeerTodo();
+    // Reads only as far as the row wanted; the grid fetches the rest as it shows.
+    while (fila >= q.rowCount() && q.canFetchMore()) q.fetchMore();
     if (q.rowCount() == 0) return;
     g.IrA(std::clamp(fila, 0, q.rowCount() - 1), columna);
 }
@@ -94,7 +95,9 @@ void ReAbrir(TGridOV& g, int Item)
     TConsulta& q = Lista(g);
     const int columna = g.currentIndex().isValid() ? g.currentIndex().column() : -1;
     q.Abrir();
-    const int hallada = q.BuscarFila(Item);
+    // -1 names no row: nothing to look for, so the list is not read whole
+    // (a nutrient's values are thousands of rows; the grid fetches as it shows).
+    const int hallada = Item == -1 ? -1 : q.BuscarFila(Item);
     Posicionar(g, hallada >= 0 ? hallada : 0, columna);
     if (g.Suspendida()) g.Reanudar();
 }

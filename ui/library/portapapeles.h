@@ -33,7 +33,8 @@ QList<QStringList> LeerTabla(const QString& texto);
 // and no thousands separator, rounded to four decimals (halves to even).
 std::optional<Currency> LecturaSimple(const QString& texto, const QLocale& locale);
 // The locale reading: the locale's own conversion (which accepts its
-// thousands separators); the plain reading when that finds no number.
+// thousands separators); text in the plain form reads exactly as the plain
+// reading reads it.
 std::optional<Currency> LecturaLocal(const QString& texto, const QLocale& locale);
 
 // A number as copy writes it: shortest general form with up to 15

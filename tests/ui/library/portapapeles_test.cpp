@@ -94,6 +94,11 @@ TEST(Portapapeles, LecturaLocalAceptaMilesYCaeEnLaSimple)
         {"Valor", &kEspanol, std::nullopt},
         {"", &kEspanol, std::nullopt},
         {"1e400", &kIngles, std::nullopt},  // no currency value
+        // Plain text reads exactly: halves to even, the ends of the range.
+        {"12.34565", &kIngles, 123456},
+        {"2,00005", &kEspanol, 20000},
+        {"922337203685477.5807", &kIngles, INT64_MAX},
+        {"-922337203685477.5808", &kIngles, INT64_MIN},
     };
     for (const Caso& c : casos) {
         const std::optional<Currency> v = LecturaLocal(c.texto, *c.locale);

@@ -1,0 +1,168 @@
+#include "ui/library/portapapeles.h"
+
+// The pure text half of the clipboard exchange: Qt Core only, so that the
+// fuzz tree builds it without widgets.
+
+namespace ovira {
+
+// ---- Text format ----
+
+QStringList LineasTexto(const QString& texto)
+{
+    QStringList lineas;
+    QString actual;
+    bool pendiente = false;  // text (or a break) since the last line ended
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lineas << actual;
+            actual.clear();
+            pendiente = false;
+            if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto[i + 1] == QLatin1Char('\n')) ++i;
+        } else {
+            actual += c;
+            pendiente = true;
+        }
+    }
+    if (pendiente) lineas << actual;
+    return lineas;
+}
+
+QStringList CamposLinea(const QString& linea)
+{
+    QStringList campos;
+    if (linea.isEmpty()) return campos;
+    qsizetype i = 0;
+    const qsizetype n = linea.size();
+    while (true) {
+        QString campo;
+        if (i < n && linea[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (linea[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && linea[i + 1] == QLatin1Char('"')) {
+                        campo += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                campo += linea[i++];
+            }
+        }
+        // Unquoted text, or what follows a closing quote, up to the tab.
+        while (i < n && linea[i] != QLatin1Char('\t')) campo += linea[i++];
+        campos << campo;
+        if (i >= n) break;
+        ++i;  // the tab: another field follows, maybe empty
+    }
+    return campos;
+}
+
+QList<QStringList> LeerTabla(const QString& texto)
+{
+    QList<QStringList> tabla;
+    for (const QString& l : LineasTexto(texto)) tabla << CamposLinea(l);
+    return tabla;
+}
+
+std::optional<Currency> LecturaSimple(const QString& texto, const QLocale& locale)
+{
+    const QString t = texto.trimmed();
+    const QString sep = locale.decimalPoint();
+    // Only ASCII digits, one sign in front and the locale's separator once.
+    QString normal;
+    bool separador = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            normal += c;
+        } else if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+            normal += c;
+        } else if (!separador && t.mid(i, sep.size()) == sep) {
+            separador = true;
+            normal += QLatin1Char('.');
+            i += sep.size() - 1;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return Currency::Parse(normal.toStdString());
+}
+
+std::optional<Currency> LecturaLocal(const QString& texto, const QLocale& locale)
+{
+    // Plain text means the same number to the locale's conversion; read it
+    // exactly, so that halves round as in the plain reading and the ends of
+    // the currency range still read (a double loses both).
+    if (std::optional<Currency> simple = LecturaSimple(texto, locale)) return simple;
+    bool ok = false;
+    const double v = locale.toDouble(texto.trimmed(), &ok);
+    if (ok) return Currency::TryFromDouble(v);
+    return std::nullopt;
+}
+
+QString TextoNumero(double valor, const QLocale& locale)
+{
+    QString s = QString::number(valor, 'g', 15);
+    if (locale.decimalPoint() != QLatin1String(".")) s.replace(QLatin1Char('.'), locale.decimalPoint());
+    return s;
+}
+
+QString TextoTabla(const QStringList& titulos, const QList<QStringList>& filas)
+{
+    static const QString fin = QStringLiteral("\r\n");
+    QString s;
+    for (const QString& t : titulos) s += t + QLatin1Char('\t');
+    s += fin;
+    for (const QStringList& f : filas) {
+        for (const QString& c : f) s += c + QLatin1Char('\t');
+        s += fin;
+    }
+    return s;
+}
+
+// ---- Readers ----
+
+namespace {
+QList<TFilaNombre> LeerNombres(const QString& texto, const QStringList& titulo)
+{
+    QList<TFilaNombre> filas;
+    const QList<QStringList> tabla = LeerTabla(texto);
+    for (int l = 0; l < tabla.size(); ++l) {
+        const QStringList& c = tabla[l];
+        if (c.size() < 2) continue;
+        if (l == 0 && c.mid(0, titulo.size()) == titulo) continue;
+        filas.push_back({l, c[0], c[1]});
+    }
+    return filas;
+}
+}  // namespace
+
+QList<TFilaNombre> LeerNombresInsumos(const QString& texto)
+{
+    QList<TFilaNombre> filas = LeerNombres(texto, {QStringLiteral("Nombre"), QString()});
+    for (TFilaNombre& f : filas) f.unidad.clear();
+    return filas;
+}
+
+QList<TFilaNombre> LeerNombresNutrientes(const QString& texto)
+{
+    return LeerNombres(texto, {QStringLiteral("Nombre"), QStringLiteral("Unidad")});
+}
+
+QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale)
+{
+    QList<TFilaValor> filas;
+    const QList<QStringList> tabla = LeerTabla(texto);
+    for (int l = 0; l < tabla.size(); ++l) {
+        const QStringList& c = tabla[l];
+        if (c.size() < 2) continue;
+        const std::optional<Currency> v = LecturaLocal(c[1], locale);
+        if (v) filas.push_back({l, c[0], *v});
+    }
+    return filas;
+}
+
+}  // namespace ovira
