@@ -1,6 +1,10 @@
 #include "app/aplicacion.h"
 
+#include "app/logo.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -11,6 +15,13 @@ void PrepararAplicacion(QApplication& app)
 {
     QApplication::setApplicationName(QString::fromUtf8(kTituloAplicacion));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The installed icon (program folder, then the icon theme); a build tree
+    // has neither and uses the drawn logo.
+    const QString instalado =
+        QApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/256x256/apps/ovira-dm.png");
+    QIcon icono = QFileInfo::exists(instalado) ? QIcon(instalado) : QIcon::fromTheme(QStringLiteral("ovira-dm"));
+    if (icono.isNull()) icono = QIcon(Logo(QSize(64, 64)));
+    QApplication::setWindowIcon(icono);
     // The standard dialogs speak Spanish whatever the user's locale.
     for (const char* nombre : {"qtbase_es", "qt_es"}) {
         auto* t = new QTranslator(&app);

@@ -42,13 +42,19 @@ std::pair<QString, QString> NombreYUnidad(const QString& encabezado)
 int ItemDeColumna(TdmOVD& dm, const QString& nombre, const QString& unidad, TResumenImportacion& r)
 {
     // The file's own dry-matter item, whatever its name there.
-    if (nombre.compare(QLatin1String("Materia Seca"), Qt::CaseInsensitive) == 0 && dm.MS > 0) return dm.MS;
-    if (const int id = dm.GetIdNutriente(nombre)) return id;
+    int id = (nombre.compare(QLatin1String("Materia Seca"), Qt::CaseInsensitive) == 0 && dm.MS > 0) ? dm.MS
+                                                                                                     : dm.GetIdNutriente(nombre);
+    if (id) {
+        // A new file's price item has no unit; the file's heading gives it one
+        // (a unit the user already set is kept).
+        if (!unidad.isEmpty()) dm.Sql("UPDATE Nut SET Unidad = ? WHERE Id = ? AND coalesce(Unidad, '') = ''", {unidad, id});
+        return id;
+    }
     int tipo = 0;
     if (nombre.compare(QLatin1String("Precio"), Qt::CaseInsensitive) == 0) tipo = 1;
     else if (nombre.compare(QLatin1String("Materia Seca"), Qt::CaseInsensitive) == 0) tipo = 2;
     ++r.itemsNuevos;
-    const int id = dm.NuevoNutriente(nombre, unidad, tipo);
+    id = dm.NuevoNutriente(nombre, unidad, tipo);
     if (tipo == 2) dm.SetMS();
     return id;
 }

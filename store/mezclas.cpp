@@ -149,6 +149,21 @@ void TdmOV4::QuitarNutsDeTabla(int M)
 
 void TdmOVD::CalculaCNMezclaMS(int M, int N)
 {
+    // The dry-matter item and the group's price item are as-fed figures of an
+    // ingredient: the mix's own are its dry total and its cost per unit of its
+    // fresh total (a dry-matter-weighted average of them would be wrong, and
+    // "Guardar como insumo" stores these rows as the new ingredient's values).
+    // NULL for an empty mix.
+    const bool esPrecio =
+        Escalar("SELECT G.Precio FROM Mezclas M JOIN Grupos G ON G.Id = M.IdG WHERE M.Id = ?", {M}).toInt() == N;
+    if (N == MS || esPrecio) {
+        Sql(QStringLiteral("UPDATE DET SET Valor = (SELECT CASE WHEN coalesce(Valor, 0) = 0 THEN NULL ELSE %1 END "
+                           "FROM Mezclas WHERE Id = ?) WHERE IdM = ? AND IdN = ?")
+                .arg(N == MS ? QStringLiteral("cur(cur_real(SumaMS) * 100.0 / cur_real(Valor))")
+                             : QStringLiteral("cur(cur_real(Costo) / cur_real(Valor))")),
+            {M, M, N});
+        return;
+    }
     // Sum of value x PercMS over the selected lines that have a value for N,
     // / 100; NULL when none has. CROSS JOIN keeps the mix's few lines as the
     // outer loop: started from the nutrient's index, the sum would walk the

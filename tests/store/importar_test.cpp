@@ -25,6 +25,8 @@ TEST_F(Importar, CreatesWhatIsMissingAndReadsBack)
     const int pc = dm.GetIdNutriente("Proteína cruda"), enl = dm.GetIdNutriente("ENl");
     ASSERT_TRUE(maiz && heno && pc && enl);
     EXPECT_EQ(Filas("SELECT Unidad, IdT FROM Nut WHERE Id = ?", {enl}), (QList<QVariantList>{{"Mcal/kg", 0}}));
+    // The price item gets the heading's unit; the dry matter keeps its own.
+    EXPECT_EQ(Filas("SELECT Unidad FROM Nut WHERE Id IN (1, ?) ORDER BY Id", {dm.MS}), (QList<QVariantList>{{"$/kg"}, {"%"}}));
     EXPECT_EQ(Entero("SELECT IdT FROM Ins WHERE Id = ?", {heno}), 1);
     EXPECT_EQ(Entero("SELECT IdT FROM Ins WHERE Id = ?", {maiz}), 0);
     EXPECT_EQ(dm.GetValor(maiz, 1).Raw(), 2500);

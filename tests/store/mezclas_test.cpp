@@ -153,3 +153,27 @@ TEST_F(Mezclas, ContentIsNullWhenNoSelectedLineHasAValue)
     dm.CalculaCNMezclaMS(m, fibra);
     EXPECT_TRUE(Valor("SELECT Valor FROM DET WHERE IdM = ? AND IdN = ?", {m, fibra}).isNull());
 }
+
+// The dry-matter and price rows of a mix are its own as-fed figures: 66 of
+// 100 fresh is dry, and 160 for 100 is 1.6 a unit. Weighting the ingredients'
+// 90 % and 30 % (2 and 1) by dry share would give 79.09 % (1.8182).
+TEST_F(Mezclas, DryMatterAndPriceRowsAreTheMixsOwn)
+{
+    dm.NuevaMIMS(m, maiz, 1, C(60));
+    dm.NuevaMIMS(m, heno, 1, C(40));
+    Recalcular();
+    dm.AddNutsATabla(m, grupo);
+    for (int n : {dm.MS, 1, proteina}) dm.CalculaCNMezclaMS(m, n);
+    const auto valor = [&](int n) { return Filas("SELECT Valor FROM DET WHERE IdM = ? AND IdN = ?", {m, n}).value(0).value(0); };
+    EXPECT_EQ(valor(dm.MS), QVariant(660000));
+    EXPECT_EQ(valor(1), QVariant(16000));
+    EXPECT_EQ(valor(proteina), QVariant(118182));
+
+    // An empty mix has neither.
+    dm.SeleccionarMI(m, maiz);
+    dm.SeleccionarMI(m, heno);
+    Recalcular();
+    for (int n : {dm.MS, 1}) dm.CalculaCNMezclaMS(m, n);
+    EXPECT_TRUE(valor(dm.MS).isNull());
+    EXPECT_TRUE(valor(1).isNull());
+}

@@ -29,11 +29,12 @@ TEST_F(Mezcla, OpeningWorksOutTotalsPerCentsAndContents)
     EXPECT_EQ(Campo("PercMS", m, maiz), 81.8182);
     EXPECT_EQ(Campo("PercMS", m, heno), 18.1818);
     EXPECT_EQ(Contenido(m, proteina), 11.8182);
-    // The price item is a row of its own: (2 x 81.8182 + 1 x 18.1818) / 100.
-    EXPECT_EQ(Contenido(m, precio), 1.8182);
+    // The price and dry-matter rows are the mix's own as-fed figures: 160 for
+    // 100 fresh, 66 of 100 dry (not the dry-weighted 1.8182 and 79.0909).
+    EXPECT_EQ(Contenido(m, precio), 1.6);
     // Every nutrient of the group, the file's price and dry-matter items among them.
     EXPECT_EQ(w.det->rowCount(), 3);
-    EXPECT_EQ(Contenido(m, dm.MS), 79.0909);
+    EXPECT_EQ(Contenido(m, dm.MS), 66);
     EXPECT_EQ(w.qMMI->rowCount(), 2);
     EXPECT_EQ(w.lbSuma->text(), QStringLiteral("100.0000"));
     EXPECT_EQ(w.lbSumaMS->text(), QStringLiteral("66.0000"));
@@ -53,7 +54,7 @@ TEST_F(Mezcla, APriceItemOutsideTheGroupsNutrientsGetsARowOfItsOwn)
     EXPECT_EQ(w.PxName, "Precio");
     EXPECT_EQ(Entero("SELECT count(*) FROM DET WHERE IdM = ?", {m}), 3);
     EXPECT_EQ(dm.Escalar("SELECT Nombre FROM DET WHERE IdM = ? AND IdN = ?", {m, precio}).toString(), "Precio");
-    EXPECT_EQ(Contenido(m, precio), 1.8182);
+    EXPECT_EQ(Contenido(m, precio), 1.6);
 }
 
 TEST_F(Mezcla, ACopiedMixGetsItsDryMatterBackOnOpening)
@@ -276,9 +277,9 @@ TEST_F(Mezcla, SavingAsAnIngredient)
     const int nuevo = dm.GetIdInsumo("Mezcla 1");
     ASSERT_NE(nuevo, 0);
     EXPECT_EQ(Entero("SELECT count(*) FROM Vals WHERE IdI = ?", {nuevo}), 3);
-    EXPECT_EQ(dm.GetValor(nuevo, dm.MS), C(79.0909));
+    EXPECT_EQ(dm.GetValor(nuevo, dm.MS), C(66));
     EXPECT_EQ(dm.GetValor(nuevo, proteina), C(12.5));
-    EXPECT_EQ(dm.GetValor(nuevo, precio), C(1.8182));
+    EXPECT_EQ(dm.GetValor(nuevo, precio), C(1.6));
 }
 
 TEST_F(Mezcla, SavingWithoutThePriceRowPricesByTheMixTotalsAndRefusesAZeroTotal)

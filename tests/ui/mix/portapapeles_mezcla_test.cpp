@@ -65,7 +65,7 @@ TEST_F(Portapapeles, TheNutrientGridsMenuCopiesTheNutrientRows)
     w.Accion("acSelAllTab")->trigger();
     w.Accion("acCopyTab")->trigger();
     w.SetGridObjetivo(nullptr);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Nombre\tUnidad\tValor\t\r\nPrecio\t\t1,8182\t\r\nMateria Seca\t%\t79,0909\t\r\nProteína\t%\t11,8182\t\r\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Nombre\tUnidad\tValor\t\r\nPrecio\t\t1,6\t\r\nMateria Seca\t%\t66\t\r\nProteína\t%\t11,8182\t\r\n");
     EXPECT_TRUE(w.dbg->FilasSeleccionadas().isEmpty());
 }
 

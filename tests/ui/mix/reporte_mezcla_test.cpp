@@ -88,8 +88,9 @@ TEST_F(Reporte, LeavesOutTheLinesNotInUseAndKeepsTheCurrentLine)
     EXPECT_NEAR(Numero(l, 1, "E15"), 124.4, 1e-5);  // the record's dry matter, kept in single precision
     EXPECT_DOUBLE_EQ(Numero(l, 1, "H15"), 360);
     EXPECT_EQ(l.celdas.count("1!B16"), 0u);
-    // The nutrient rows as the grid shows them: (3 x 56.5916 + 2 x 43.4084) / 100 ...
-    const std::pair<const char*, double> contenido[] = {{"Precio", 2.5659}, {"Materia Seca", 88.8682}, {"Proteína", 29.2411}};
+    // The nutrient rows as the grid shows them: price 360 / 140, dry matter
+    // 124.4 / 140, protein dry-weighted.
+    const std::pair<const char*, double> contenido[] = {{"Precio", 2.5714}, {"Materia Seca", 88.8571}, {"Proteína", 29.2411}};
     for (int i = 0; i < 3; ++i) {
         const std::string r = std::to_string(6 + i);
         EXPECT_EQ(Texto(l, 2, "B" + r), contenido[i].first);
