@@ -35,10 +35,9 @@ TfrmAddR::TfrmAddR(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     grid_ = new TGridOV(QStringLiteral("dbgFormulas"), this);
     grid_->setModel(formulas_);
     grid_->EnterEntreColumnas = true;
-    connect(formulas_, &QAbstractItemModel::modelReset, grid_, [this] {
-        grid_->setColumnHidden(0, true);
-        grid_->setColumnHidden(2, true);
-    });
+    // Key and group stay hidden: Enter moves over the shown columns only.
+    grid_->OcultarColumna(0);
+    grid_->OcultarColumna(2);
     v->addWidget(grid_, 1);
     auto* botones = new QDialogButtonBox(this);
     botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
@@ -66,8 +65,6 @@ void TfrmAddR::MostrarGrupo(int G)
     formulas_->SetParametro(QStringLiteral(":Id"), G);
     formulas_->Abrir();
     formulas_->LeerTodo();
-    grid_->setColumnHidden(0, true);
-    grid_->setColumnHidden(2, true);
     if (formulas_->rowCount() > 0) grid_->IrA(0, 1);
 }
 

@@ -28,7 +28,7 @@ TfAddRec::TfAddRec(TdmOV4& dm, int IdN, int IdG, Currency Val, QWidget* parent) 
     q_->SetFormato(2, TConsulta::fMoneda);
     grid_ = new TGridOV(QStringLiteral("dbgAporte"), this);
     grid_->setModel(q_);
-    connect(q_, &QAbstractItemModel::modelReset, grid_, [this] { grid_->setColumnHidden(0, true); });
+    grid_->OcultarColumna(0);
     v->addWidget(grid_, 1);
     auto* botones = new QDialogButtonBox(this);
     botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
@@ -47,7 +47,6 @@ void TfAddRec::OpenAndShow(int& Res)
     ResValor = Currency();
     q_->Abrir();
     q_->LeerTodo();
-    grid_->setColumnHidden(0, true);
     if (q_->rowCount() > 0) {
         grid_->IrA(0, 1);
         if (Preguntas().Ejecutar(*this) == QDialog::Accepted && grid_->FilaActual() >= 0) {

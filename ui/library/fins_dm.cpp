@@ -4,6 +4,7 @@
 #include "app/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/buscar.h"
 #include "ui/library/edit_valor.h"
@@ -33,12 +34,6 @@ namespace {
 const QStringList kOrdenD = {"Nombre ASC", "Nombre DESC", "Unidad ASC", "Unidad DESC", "Valor ASC", "Valor DESC"};
 const QStringList kOrdenM = {"Nombre", "Nombre DESC"};
 const QStringList kFiltroIns = {"", "IdT = 0", "IdT = 1"};
-
-// Restores the hourglass cursor's predecessor on every way out.
-struct CursorEspera {
-    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
-};
 }  // namespace
 
 TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm_(dm)
@@ -59,13 +54,8 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
 
     dbg = new TGridOV(QStringLiteral("dbg"));
     dbg->setModel(tab);
-    // The grid shows its own hidden columns again after every re-read of the
-    // list; these stay hidden (connected after the grid, so this runs last).
-    auto ocultarTabla = [this] {
-        for (int c : {cId, cRed, cIdT}) dbg->setColumnHidden(c, true);
-    };
-    ocultarTabla();
-    connect(tab, &QAbstractItemModel::modelReset, this, ocultarTabla);
+    // Hidden for good: the grid's columns (title clicks, Enter) skip them.
+    for (int c : {cId, cRed, cIdT}) dbg->OcultarColumna(c);
     dbg->setColumnWidth(cNombre, 265);
     dbg->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -75,13 +65,7 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
 
     dbgDet = new TGridOV(QStringLiteral("dbgDet"));
     dbgDet->setModel(que);
-    // A list that was closed comes back with every column shown.
-    auto ocultar = [this] {
-        dbgDet->setColumnHidden(vIdN, true);
-        dbgDet->setColumnHidden(vIdT, true);
-    };
-    ocultar();
-    connect(que, &QAbstractItemModel::modelReset, this, ocultar);
+    for (int c : {vIdN, vIdT}) dbgDet->OcultarColumna(c);
     dbgDet->setColumnWidth(vNombre, 171);
     dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgDet->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -167,24 +151,8 @@ void TfInsDM::CrearAcciones()
     // In action-list order: where two actions share a key, only the first
     // gets it (the others are reached by their buttons and menus).
     auto nueva = [this](const char* nombre, const QString& texto, const QString& pista, QStyle::StandardPixmap icono,
-                        QKeySequence tecla, auto&& fn) {
-        auto* a = new QAction(style()->standardIcon(icono), texto, this);
-        a->setObjectName(QString::fromLatin1(nombre));
-        a->setToolTip(pista.isEmpty() ? QString(texto).remove(QLatin1Char('&')) : pista);
-        a->setStatusTip(pista);
-        if (!tecla.isEmpty()) {
-            bool libre = true;
-            for (QAction* b : std::as_const(acciones_))
-                if (b->shortcuts().contains(tecla)) libre = false;
-            if (libre) {
-                a->setShortcut(tecla);
-                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                addAction(a);
-            }
-        }
-        connect(a, &QAction::triggered, this, [this, fn] { Proteger(this, fn); });
-        acciones_.insert(a->objectName(), a);
-        return a;
+                        QKeySequence tecla, std::function<void()> fn) {
+        return NuevaAccion(*this, acciones_, nombre, texto, pista, icono, tecla, std::move(fn));
     };
     using K = QKeySequence;
     nueva("acInsInsert", "&Nuevo insumo", "Crear nuevo insumo", QStyle::SP_FileIcon, K(Qt::SHIFT | Qt::Key_Insert), [this] { NuevoInsumo(); });
@@ -332,12 +300,9 @@ bool TfInsDM::event(QEvent* e)
 bool TfInsDM::eventFilter(QObject* o, QEvent* e)
 {
     // Enter in the value list edits the current value, after the key's event.
-    if (o == dbgDet && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            if (dbgDet->FilaActual() >= 0) Publicar(this, kMsgInsumos, 1, 0);
-            return true;
-        }
+    if (EsEnter(o, e, dbgDet)) {
+        if (dbgDet->FilaActual() >= 0) Publicar(this, kMsgInsumos, 1, 0);
+        return true;
     }
     return TVentanaMDI::eventFilter(o, e);
 }
@@ -419,15 +384,11 @@ void TfInsDM::EditarInsumo()
 void TfInsDM::PublicarInsumo()
 {
     if (tab->EstadoActual() == TModeloTabla::eConsulta) return;
-    const QModelIndex i = tab->index(tab->FilaEditada(), cNombre);
-    if (QWidget* ed = dbg->indexWidget(i)) {
-        emit dbg->itemDelegate()->commitData(ed);
-        emit dbg->itemDelegate()->closeEditor(ed);
-    }
+    CerrarEditor(*dbg, tab->index(tab->FilaEditada(), cNombre), true);
     const bool nuevo = NewIns && tab->EstadoActual() == TModeloTabla::eInsercion;
     int id = 0;
     if (nuevo) {
-        CursorEspera espera;
+        TCursorEspera espera;
         // The row and its memberships in every group, or neither.
         EnTransaccion(dm_.Base(), [&] {
             id = tab->Publicar();
@@ -448,8 +409,7 @@ void TfInsDM::PublicarInsumo()
 void TfInsDM::CancelarInsumo()
 {
     const int fila = tab->FilaEditada();
-    if (QWidget* ed = fila >= 0 ? dbg->indexWidget(tab->index(fila, cNombre)) : nullptr)
-        emit dbg->itemDelegate()->closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    CerrarEditor(*dbg, tab->index(fila, cNombre), false);
     const bool nuevo = tab->EstadoActual() == TModeloTabla::eInsercion;
     cambiando_ = true;
     tab->Cancelar();
@@ -519,29 +479,15 @@ void TfInsDM::EditVal()
     const int fila = dbgDet->FilaActual();
     const int ins = InsumoActual();
     if (fila < 0 || ins <= 0) return;
-    Currency C = que->Valor(fila);
-    bool seca = true;
-    if (!msgEditValor().EditValor(C, seca)) return;
-    const int nut = que->Clave(fila);
-    if (seca) dm_.CambiarValor(ins, nut, C);
-    else dm_.CambiarValorMS(ins, nut, C);
-    Refrescar(*dbgDet, nut);
+    EditarValorDeFila(dm_, *dbgDet, *que, fila, ins, que->Clave(fila));
 }
 
 void TfInsDM::AddVal()
 {
     const int ins = InsumoActual();
-    if (ins <= 0) return;
-    const QList<int> elegidos = ElegirItems(
-        dm_, this, QStringLiteral("Agregar"),
-        QStringLiteral("SELECT Id, Nombre FROM Nut WHERE IdT = ? AND Id NOT IN (SELECT IdN FROM Vals WHERE IdI = ?) ORDER BY Nombre"),
-        {Tipo, ins});
-    if (elegidos.isEmpty()) return;
-    for (int nut : elegidos) {
-        const QString nombre = dm_.Escalar(QStringLiteral("SELECT Nombre FROM Nut WHERE Id = ?"), {nut}).toString();
-        if (const std::optional<Currency> v = PedirValor(this, nombre, 4)) dm_.AddValor(ins, nut, *v);
-    }
-    Refrescar(*dbgDet, elegidos.back());
+    if (ins <= 0 || !SelNutrientesInsumo(dm_, ins, Tipo, this)) return;
+    const int ultimo = PedirValores(dm_, this, 4, [&](int nut, Currency v) { dm_.AddValor(ins, nut, v); });
+    Refrescar(*dbgDet, ultimo);
     ActualizarAcciones();
 }
 
@@ -549,22 +495,15 @@ void TfInsDM::PegarInsumos()
 {
     const QList<TFilaNombre> filas = LeerNombresInsumos(TextoPortapapeles());
     if (filas.isEmpty()) return;
-    dbg->Suspender();
-    struct Fin {
-        TfInsDM* w;
-        ~Fin()
-        {
-            // The new names show at once, whatever stopped the paste.
-            Proteger(w, [this] { w->RecargarInsumos(); });
-            w->dbg->Reanudar();
+    // The new names show at once, whatever stopped the paste.
+    PegarEnLista(this, *dbg, [&] {
+        QSet<QString> creados;
+        for (const TFilaNombre& f : filas) {
+            if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
+            dm_.NuevoInsumo(f.nombre);
+            creados.insert(f.nombre);
         }
-    } fin{this};
-    QSet<QString> creados;
-    for (const TFilaNombre& f : filas) {
-        if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
-        dm_.NuevoInsumo(f.nombre);
-        creados.insert(f.nombre);
-    }
+    }, [this] { RecargarInsumos(); });
 }
 
 void TfInsDM::PegarValores()
@@ -573,18 +512,11 @@ void TfInsDM::PegarValores()
     if (ins <= 0 || !que->Abierta()) return;
     const QString texto = TextoPortapapeles();
     if (LineasTexto(texto).isEmpty()) return;
-    dbgDet->Suspender();
-    struct Fin {
-        TfInsDM* w;
-        ~Fin()
-        {
-            Proteger(w, [this] { Refrescar(*w->dbgDet, -2); });
-            w->dbgDet->Reanudar();
-        }
-    } fin{this};
-    AplicarValores(
-        dm_, *que, texto, [&](int fila) { return QPair<int, int>(ins, que->Clave(fila)); },
-        [this](const QString& n) { return dm_.GetIdNutriente(n); }, [&](int id) { return QPair<int, int>(ins, id); });
+    PegarEnLista(this, *dbgDet, [&] {
+        AplicarValores(
+            dm_, *que, texto, [&](int fila) { return QPair<int, int>(ins, que->Clave(fila)); },
+            [this](const QString& n) { return dm_.GetIdNutriente(n); }, [&](int id) { return QPair<int, int>(ins, id); });
+    }, [this] { Refrescar(*dbgDet, -2); });
 }
 
 void TfInsDM::CopiarValores()

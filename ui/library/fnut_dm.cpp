@@ -4,6 +4,7 @@
 #include "app/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/buscar.h"
 #include "ui/library/edit_valor.h"
@@ -47,13 +48,8 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
 
     dbgNut = new TGridOV(QStringLiteral("dbgNut"));
     dbgNut->setModel(tab);
-    // Hidden again after every re-read of the list (the grid shows them).
-    auto ocultarTabla = [this] {
-        dbgNut->setColumnHidden(cId, true);
-        dbgNut->setColumnHidden(cIdT, true);
-    };
-    ocultarTabla();
-    connect(tab, &QAbstractItemModel::modelReset, this, ocultarTabla);
+    // Hidden for good: the grid's columns (title clicks, Enter) skip them.
+    for (int c : {cId, cIdT}) dbgNut->OcultarColumna(c);
     dbgNut->setColumnWidth(cNombre, 211);
     dbgNut->setColumnWidth(cUnidad, 73);
     dbgNut->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -65,9 +61,7 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
 
     dbgDet = new TGridOV(QStringLiteral("dbgDet"));
     dbgDet->setModel(que);
-    // A list that was closed comes back with every column shown.
-    dbgDet->setColumnHidden(vIdI, true);
-    connect(que, &QAbstractItemModel::modelReset, this, [this] { dbgDet->setColumnHidden(vIdI, true); });
+    dbgDet->OcultarColumna(vIdI);
     dbgDet->setColumnWidth(vNombre, 207);
     dbgDet->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -142,24 +136,8 @@ void TfNutDM::CrearAcciones()
     // In action-list order: where two actions share a key, only the first
     // gets it, so Ctrl+C, Ctrl+V and Ctrl+A act on the value list.
     auto nueva = [this](const char* nombre, const QString& texto, const QString& pista, QStyle::StandardPixmap icono,
-                        QKeySequence tecla, auto&& fn) {
-        auto* a = new QAction(style()->standardIcon(icono), texto, this);
-        a->setObjectName(QString::fromLatin1(nombre));
-        a->setToolTip(pista.isEmpty() ? QString(texto).remove(QLatin1Char('&')) : pista);
-        a->setStatusTip(pista);
-        if (!tecla.isEmpty()) {
-            bool libre = true;
-            for (QAction* b : std::as_const(acciones_))
-                if (b->shortcuts().contains(tecla)) libre = false;
-            if (libre) {
-                a->setShortcut(tecla);
-                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                addAction(a);
-            }
-        }
-        connect(a, &QAction::triggered, this, [this, fn] { Proteger(this, fn); });
-        acciones_.insert(a->objectName(), a);
-        return a;
+                        QKeySequence tecla, std::function<void()> fn) {
+        return NuevaAccion(*this, acciones_, nombre, texto, pista, icono, tecla, std::move(fn));
     };
     using K = QKeySequence;
     nueva("acPasteDet", "&Pegar", "Pega datos del clipboard al contenido nutricional", QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
@@ -298,12 +276,10 @@ bool TfNutDM::event(QEvent* e)
 
 bool TfNutDM::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == dbgDet && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            if (dbgDet->FilaActual() >= 0) Publicar(this, kMsgNutrientes, 1, 0);
-            return true;
-        }
+    // Enter in the value list edits the current value, after the key's event.
+    if (EsEnter(o, e, dbgDet)) {
+        if (dbgDet->FilaActual() >= 0) Publicar(this, kMsgNutrientes, 1, 0);
+        return true;
     }
     return TVentanaMDI::eventFilter(o, e);
 }
@@ -388,18 +364,11 @@ void TfNutDM::EditarNutriente()
 void TfNutDM::PublicarNutriente()
 {
     if (tab->EstadoActual() == TModeloTabla::eConsulta) return;
-    for (int c : {cNombre, cUnidad})
-        if (QWidget* ed = dbgNut->indexWidget(tab->index(tab->FilaEditada(), c))) {
-            emit dbgNut->itemDelegate()->commitData(ed);
-            emit dbgNut->itemDelegate()->closeEditor(ed);
-        }
+    for (int c : {cNombre, cUnidad}) CerrarEditor(*dbgNut, tab->index(tab->FilaEditada(), c), true);
     const bool nuevo = NewNut && tab->EstadoActual() == TModeloTabla::eInsercion;
     int id = 0;
     if (nuevo) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        struct R {
-            ~R() { QGuiApplication::restoreOverrideCursor(); }
-        } r;
+        TCursorEspera espera;
         // The row, its memberships and its zero values, or none of them.
         EnTransaccion(dm_.Base(), [&] {
             id = tab->Publicar();
@@ -420,9 +389,7 @@ void TfNutDM::PublicarNutriente()
 void TfNutDM::CancelarNutriente()
 {
     const int fila = tab->FilaEditada();
-    for (int c : {cNombre, cUnidad})
-        if (QWidget* ed = fila >= 0 ? dbgNut->indexWidget(tab->index(fila, c)) : nullptr)
-            emit dbgNut->itemDelegate()->closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    for (int c : {cNombre, cUnidad}) CerrarEditor(*dbgNut, tab->index(fila, c), false);
     const bool nuevo = tab->EstadoActual() == TModeloTabla::eInsercion;
     cambiando_ = true;
     tab->Cancelar();
@@ -509,28 +476,15 @@ void TfNutDM::EditVal()
     const int fila = dbgDet->FilaActual();
     const int nut = NutrienteActual();
     if (fila < 0 || nut <= 0) return;
-    Currency C = que->Valor(fila);
-    bool seca = true;
-    if (!msgEditValor().EditValor(C, seca)) return;
-    const int ins = que->Clave(fila);
-    if (seca) dm_.CambiarValor(ins, nut, C);
-    else dm_.CambiarValorMS(ins, nut, C);
-    Refrescar(*dbgDet, ins);
+    EditarValorDeFila(dm_, *dbgDet, *que, fila, que->Clave(fila), nut);
 }
 
 void TfNutDM::AddVal()
 {
     const int nut = NutrienteActual();
-    if (nut <= 0) return;
-    const QList<int> elegidos = ElegirItems(
-        dm_, this, QStringLiteral("Agregar valor"),
-        QStringLiteral("SELECT Id, Nombre FROM Ins WHERE Id NOT IN (SELECT IdI FROM Vals WHERE IdN = ?) ORDER BY Nombre"), {nut});
-    if (elegidos.isEmpty()) return;
-    for (int ins : elegidos) {
-        const QString nombre = dm_.Escalar(QStringLiteral("SELECT Nombre FROM Ins WHERE Id = ?"), {ins}).toString();
-        if (const std::optional<Currency> v = PedirValor(this, nombre, 5)) dm_.AddValor(ins, nut, *v);
-    }
-    Refrescar(*dbgDet, elegidos.back());
+    if (nut <= 0 || !SelInsumosNutriente(dm_, nut, this)) return;
+    const int ultimo = PedirValores(dm_, this, 5, [&](int ins, Currency v) { dm_.AddValor(ins, nut, v); });
+    Refrescar(*dbgDet, ultimo);
     ActualizarAcciones();
 }
 
@@ -539,21 +493,14 @@ void TfNutDM::PegarNutrientes()
     const QList<TFilaNombre> filas = LeerNombresNutrientes(TextoPortapapeles());
     if (filas.isEmpty()) return;
     const int tipo = tc->currentIndex();
-    dbgNut->Suspender();
-    struct Fin {
-        TfNutDM* w;
-        ~Fin()
-        {
-            Proteger(w, [this] { w->RecargarNutrientes(); });
-            w->dbgNut->Reanudar();
+    PegarEnLista(this, *dbgNut, [&] {
+        QSet<QString> creados;
+        for (const TFilaNombre& f : filas) {
+            if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
+            dm_.NuevoNutriente(f.nombre, f.unidad, tipo);
+            creados.insert(f.nombre);
         }
-    } fin{this};
-    QSet<QString> creados;
-    for (const TFilaNombre& f : filas) {
-        if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
-        dm_.NuevoNutriente(f.nombre, f.unidad, tipo);
-        creados.insert(f.nombre);
-    }
+    }, [this] { RecargarNutrientes(); });
 }
 
 void TfNutDM::PegarValores()
@@ -562,18 +509,11 @@ void TfNutDM::PegarValores()
     if (nut <= 0 || !que->Abierta()) return;
     const QString texto = TextoPortapapeles();
     if (LineasTexto(texto).isEmpty()) return;
-    dbgDet->Suspender();
-    struct Fin {
-        TfNutDM* w;
-        ~Fin()
-        {
-            Proteger(w, [this] { Refrescar(*w->dbgDet, -2); });
-            w->dbgDet->Reanudar();
-        }
-    } fin{this};
-    AplicarValores(
-        dm_, *que, texto, [&](int fila) { return QPair<int, int>(que->Clave(fila), nut); },
-        [this](const QString& n) { return dm_.GetIdInsumo(n); }, [&](int id) { return QPair<int, int>(id, nut); });
+    PegarEnLista(this, *dbgDet, [&] {
+        AplicarValores(
+            dm_, *que, texto, [&](int fila) { return QPair<int, int>(que->Clave(fila), nut); },
+            [this](const QString& n) { return dm_.GetIdInsumo(n); }, [&](int id) { return QPair<int, int>(id, nut); });
+    }, [this] { Refrescar(*dbgDet, -2); });
 }
 
 void TfNutDM::closeEvent(QCloseEvent* e)

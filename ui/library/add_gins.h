@@ -1,9 +1,11 @@
 #pragma once
 // "Agregar restricción de insumos": ticks several ingredients or nutrients
-// out of the candidates a picker put in the pick table mt.
+// out of the candidates a picker put in the pick table mt. The formula
+// editor picks limits with it, the library windows items to give values.
 
 #include <QDialog>
 #include <QVariantList>
+#include <functional>
 
 class QLineEdit;
 
@@ -40,8 +42,9 @@ private:
     QLineEdit* busqueda_;
 };
 
-// The ids of the rows left in mt, in its order (after a successful FillAndShow).
-QList<int> IdsElegidos(TdmOV4& dm);
+// Runs fn on each row left in mt (after a successful FillAndShow), in its
+// order, then empties mt, also when fn throws.
+void RecorrerElegidos(TdmOV4& dm, const std::function<void(int Id, const QString& Nombre)>& fn);
 // Empties the pick table.
 void CerrarMt(TdmOV4& dm);
 

@@ -1,4 +1,4 @@
-#include "ui/formula/add_gins.h"
+#include "ui/library/add_gins.h"
 
 #include "app/preguntas.h"
 #include "store/dmov4.h"
@@ -28,12 +28,16 @@ void CerrarMt(TdmOV4& dm)
     dm.Sql(QStringLiteral("DELETE FROM mt"));
 }
 
-QList<int> IdsElegidos(TdmOV4& dm)
+void RecorrerElegidos(TdmOV4& dm, const std::function<void(int Id, const QString& Nombre)>& fn)
 {
-    QList<int> ids;
-    QSqlQuery q = dm.Sql(QStringLiteral("SELECT Id FROM mt ORDER BY rowid"));
-    while (q.next()) ids << q.value(0).toInt();
-    return ids;
+    struct Vaciar {
+        TdmOV4& dm;
+        ~Vaciar() { CerrarMt(dm); }
+    } vaciar{dm};
+    QList<QPair<int, QString>> filas;
+    QSqlQuery q = dm.Sql(QStringLiteral("SELECT Id, Nombre FROM mt ORDER BY rowid"));
+    while (q.next()) filas.push_back({q.value(0).toInt(), q.value(1).toString()});
+    for (const auto& [id, nombre] : filas) fn(id, nombre);
 }
 
 TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
@@ -55,7 +59,7 @@ TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     grid_ = new TGridOV(QStringLiteral("dbgMt"), this);
     grid_->setModel(mt_);
     grid_->Delegado()->ColumnasCasilla = {1};
-    connect(mt_, &QAbstractItemModel::modelReset, grid_, [this] { grid_->setColumnHidden(0, true); });
+    grid_->OcultarColumna(0);
     v->addWidget(grid_, 1);
     connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.column() == 1) CambiarSel();
