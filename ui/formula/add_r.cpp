@@ -2,6 +2,7 @@
 
 #include "app/preguntas.h"
 #include "store/dmov4.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
@@ -39,24 +40,13 @@ TfrmAddR::TfrmAddR(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     grid_->OcultarColumna(0);
     grid_->OcultarColumna(2);
     v->addWidget(grid_, 1);
-    auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
-    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botones = BotonesAgregar(*this);
     v->addWidget(botones);
     connect(grid_, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     connect(grupos_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) MostrarGrupo(grupos_->itemData(i).toInt());
     });
-    connect(busqueda_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        formulas_->LeerTodo();
-        for (int r = 0; r < formulas_->rowCount(); ++r)
-            if (formulas_->index(r, 1).data().toString().startsWith(t, Qt::CaseInsensitive)) {
-                grid_->IrA(r, 1);
-                return;
-            }
-    });
+    connect(busqueda_, &QLineEdit::textChanged, this, [this](const QString& t) { BuscarEnGrid(*grid_, 1, t); });
     resize(380, 420);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/preguntas.h"
 #include "store/valores_sql.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
 
@@ -30,11 +31,7 @@ TfAddRec::TfAddRec(TdmOV4& dm, int IdN, int IdG, Currency Val, QWidget* parent) 
     grid_->setModel(q_);
     grid_->OcultarColumna(0);
     v->addWidget(grid_, 1);
-    auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
-    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botones = BotonesAgregar(*this);
     connect(grid_, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     v->addWidget(botones);
     resize(360, 360);

@@ -4,6 +4,7 @@
 #include "store/dmov4.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
+#include "ui/library/listas.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -21,6 +22,16 @@ void CrearMt(TdmOV4& dm)
     dm.Sql(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS mt (Sel INTEGER NOT NULL DEFAULT 0, Id INTEGER, Nombre TEXT)"));
 }
 }  // namespace
+
+QDialogButtonBox* BotonesAgregar(QDialog& d)
+{
+    auto* botones = new QDialogButtonBox(&d);
+    botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
+    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    return botones;
+}
 
 void CerrarMt(TdmOV4& dm)
 {
@@ -67,23 +78,14 @@ TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     connect(grid_, &TGridOV::teclaEspacio, this, &TfrmAddGIns::CambiarSel);
     connect(busqueda_, &QLineEdit::textChanged, this, &TfrmAddGIns::Buscar);
 
-    auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
-    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botones = BotonesAgregar(*this);
     v->addWidget(botones);
     resize(360, 420);
 }
 
 void TfrmAddGIns::Buscar(const QString& texto)
 {
-    mt_->LeerTodo();
-    for (int f = 0; f < mt_->rowCount(); ++f)
-        if (mt_->index(f, 2).data().toString().startsWith(texto, Qt::CaseInsensitive)) {
-            grid_->IrA(f, 2);
-            return;
-        }
+    BuscarEnGrid(*grid_, 2, texto);
 }
 
 void TfrmAddGIns::CambiarSel()

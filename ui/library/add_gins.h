@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <functional>
 
+class QDialogButtonBox;
 class QLineEdit;
 
 namespace ovira {
@@ -41,6 +42,9 @@ private:
     TGridOV* grid_;
     QLineEdit* busqueda_;
 };
+
+// The button row of the pickers: "Agregar" accepts, "&Cancelar" rejects.
+QDialogButtonBox* BotonesAgregar(QDialog& d);
 
 // Runs fn on each row left in mt (after a successful FillAndShow), in its
 // order, then empties mt, also when fn throws.

@@ -9,7 +9,6 @@
 #include "ui/library/edit_valor.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
-#include "ui/library/modelo_tabla.h"
 #include "ui/library/portapapeles.h"
 
 #include <QAction>
@@ -76,21 +75,7 @@ int PedirValores(TdmOV4& dm, QWidget* padre, int decimales, const std::function<
     return ultimo;
 }
 
-bool BuscarEnTabla(TGridOV& g, TModeloTabla& m, const QString& texto, bool mayusculas, bool enteraPalabra)
-{
-    const Qt::CaseSensitivity cs = mayusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    for (int f = 0; f < m.rowCount(); ++f) {
-        const QString nombre = m.Valor(f, 1).toString();
-        if (enteraPalabra ? nombre.compare(texto, cs) == 0 : nombre.startsWith(texto, cs)) {
-            g.IrA(f, 1);
-            g.scrollTo(g.currentIndex());
-            return true;
-        }
-    }
-    return false;
-}
-
-TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, TModeloTabla& m, bool cerrarAlHallar)
+TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar)
 {
     auto* d = new TBuscar(ventana);
     d->setWindowFlag(Qt::Tool);
@@ -99,8 +84,8 @@ TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, TModeloTabla& m, bool cerrarA
     d->SetLista(nullptr);
     for (QPushButton* b : d->findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("&Buscar siguiente"))
-            QObject::connect(b, &QPushButton::clicked, d, [d, &g, &m, cerrarAlHallar] {
-                if (BuscarEnTabla(g, m, d->Texto()->text(), d->Mayusculas()->isChecked(), d->EnteraPalabra()->isChecked()) &&
+            QObject::connect(b, &QPushButton::clicked, d, [d, &g, cerrarAlHallar] {
+                if (BuscarEnGrid(g, 1, d->Texto()->text(), d->Mayusculas()->isChecked(), d->EnteraPalabra()->isChecked()) &&
                     cerrarAlHallar)
                     d->close();
             });

@@ -28,7 +28,6 @@ namespace ovira {
 class TdmOV4;
 class TdmOVD;
 class TGridOV;
-class TModeloTabla;
 class TBuscar;
 
 // A value list: its currency column also answers the copy text (12.5, not
@@ -57,14 +56,11 @@ std::optional<Currency> PedirValor(QWidget* padre, const QString& nombre, int de
 // empties the pick table. Answers the last picked Id.
 int PedirValores(TdmOV4& dm, QWidget* padre, int decimales, const std::function<void(int Id, Currency v)>& guardar);
 
-// Searches the editable list from its first row for a `Nombre` (column 1)
-// starting with texto (equal to it with enteraPalabra), ignoring case unless
-// mayusculas; a match becomes the current row.
-bool BuscarEnTabla(TGridOV& g, TModeloTabla& m, const QString& texto, bool mayusculas, bool enteraPalabra);
-
-// A find dialog of the window over its editable list; closes on a match
-// when cerrarAlHallar.
-TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, TModeloTabla& m, bool cerrarAlHallar);
+// A find dialog of the window over the names (model column 1) of its
+// editable list: from the first row, a name beginning with the text
+// (equal to it with whole word), ignoring case unless match case; a match
+// becomes the current row. Closes on a match when cerrarAlHallar.
+TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar);
 
 // Applies pasted values to the value list of one ingredient or nutrient:
 // rows found in the list by name are changed, others added when the library

@@ -36,7 +36,7 @@ const QStringList kOrdenM = {"Nombre", "Nombre DESC"};
 const QStringList kFiltroIns = {"", "IdT = 0", "IdT = 1"};
 }  // namespace
 
-TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm_(dm)
+TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgInsumos, dm, kOrdenM, kOrdenD, parent)
 {
     setObjectName(QStringLiteral("fInsDM"));
     setWindowTitle(QStringLiteral("Insumos"));
@@ -53,6 +53,7 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     que->SetTitulo(vValor, QStringLiteral("Valor"));
 
     dbg = new TGridOV(QStringLiteral("dbg"));
+    lista_ = dbg;
     dbg->setModel(tab);
     // Hidden for good: the grid's columns (title clicks, Enter) skip them.
     for (int c : {cId, cRed, cIdT}) dbg->OcultarColumna(c);
@@ -79,13 +80,13 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     tc->setObjectName(QStringLiteral("tc"));
     for (const char* t : {"Nutrientes", "Precios", "Materia Seca"}) tc->addTab(QString::fromUtf8(t));
 
-    fd = NuevoBuscar(this, *dbg, *tab, false);
+    fd = NuevoBuscar(this, *dbg, false);
 
     CrearAcciones();
     CrearMenus();
 
     connect(dbg->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeInsumo(); });
+        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeItem(); });
     });
     connect(dbg, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, 4, c); });
     connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, 2, c); });
@@ -96,7 +97,7 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
         Proteger(this, [&] {
             if (tab->EstadoActual() != TModeloTabla::eConsulta) PublicarInsumo();
             tab->Filtro = kFiltroIns.value(i);
-            RecargarInsumos();
+            RecargarLista();
         });
     });
     for (QAbstractItemModel* m : std::initializer_list<QAbstractItemModel*>{tab, que}) {
@@ -238,8 +239,6 @@ void TfInsDM::ActualizarAcciones()
     Accion("acForr")->setEnabled(hay && consulta && insumo);
 }
 
-int TfInsDM::InsumoActual() const { return tab->Id(dbg->FilaActual()); }
-
 QString TfInsDM::GetFilterStr() const { return QStringLiteral("AND IdT = %1").arg(Tipo); }
 
 void TfInsDM::Vista(int iTipo)
@@ -248,12 +247,14 @@ void TfInsDM::Vista(int iTipo)
     Publicar(this, kMsgInsumos, 3, -1);
 }
 
-void TfInsDM::showEvent(QShowEvent* e)
+void TfInsDM::PrepararValores()
 {
-    TVentanaMDI::showEvent(e);
-    if (activada_) return;
-    Proteger(this, [this] { Activar(); });
+    que->SQL[3] = GetFilterStr() + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
 }
+
+QPair<int, int> TfInsDM::ParDeFila(int fila) const { return {InsumoActual(), que->Clave(fila)}; }
+
+int TfInsDM::IdDeNombre(const QString& nombre) { return dm_.GetIdNutriente(nombre); }
 
 void TfInsDM::Activar()
 {
@@ -264,97 +265,9 @@ void TfInsDM::Activar()
     tab->Orden = kOrdenM[0];
     tab->SetNegrita(cNombre);
     tab->Abrir();
-    cambiando_ = true;
-    dbg->IrA(0, cNombre);
-    cambiando_ = false;
+    Seleccionar(0);
     que->SetParametro(QStringLiteral(":Id"), InsumoActual());
     Publicar(this, kMsgInsumos, 3, -1);
-    ActualizarAcciones();
-}
-
-bool TfInsDM::event(QEvent* e)
-{
-    if (e->type() != static_cast<QEvent::Type>(kMsgInsumos)) return TVentanaMDI::event(e);
-    const auto* m = static_cast<TMensaje*>(e);
-    Proteger(this, [&] {
-        switch (m->wParam) {
-        case 1: EditVal(); break;
-        case 2:
-            if (que->Vacia()) break;
-            ToggleOrden(m->lParam, OrdenD);
-            if (OrdenD >= kOrdenD.size()) OrdenD = 0;
-            RecargarValores(que->Clave(dbgDet->FilaActual()));
-            break;
-        case 3: RecargarValores(m->lParam); break;
-        case 4:
-            if (tab->Vacia() || tab->EstadoActual() != TModeloTabla::eConsulta) break;
-            ToggleOrden(m->lParam, OrdenM);
-            if (OrdenM >= kOrdenM.size()) OrdenM = 0;
-            RecargarInsumos();
-            break;
-        }
-    });
-    return true;
-}
-
-bool TfInsDM::eventFilter(QObject* o, QEvent* e)
-{
-    // Enter in the value list edits the current value, after the key's event.
-    if (EsEnter(o, e, dbgDet)) {
-        if (dbgDet->FilaActual() >= 0) Publicar(this, kMsgInsumos, 1, 0);
-        return true;
-    }
-    return TVentanaMDI::eventFilter(o, e);
-}
-
-void TfInsDM::RecargarValores(int IdN)
-{
-    que->SetNegrita(dbgDet->ColumnaModelo(OrdenD / 2));
-    dbgDet->Suspender();
-    que->Cerrar();
-    que->SQL[3] = GetFilterStr() + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
-    que->SQL[5] = kOrdenD[OrdenD];
-    que->SetParametro(QStringLiteral(":Id"), InsumoActual());
-    try {
-        ReAbrir(*dbgDet, IdN);
-    } catch (...) {
-        dbgDet->Reanudar();
-        throw;
-    }
-    ActualizarAcciones();
-}
-
-void TfInsDM::RecargarInsumos()
-{
-    const int id = InsumoActual();
-    dbg->Suspender();
-    tab->Orden = kOrdenM[OrdenM];
-    tab->Abrir();
-    IrAInsumo(id);
-    dbg->Reanudar();
-}
-
-void TfInsDM::IrAInsumo(int id)
-{
-    const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    dbg->IrA(fila >= 0 ? fila : 0, cNombre);
-    cambiando_ = false;
-    CambioDeInsumo();
-}
-
-void TfInsDM::CambioDeInsumo()
-{
-    // Leaving a row being edited posts it, as a data grid does.
-    if (tab->EstadoActual() != TModeloTabla::eConsulta && dbg->FilaActual() != tab->FilaEditada()) {
-        // Posting re-reads the list; then on to the row that was chosen.
-        const int destino = tab->Id(dbg->FilaActual());
-        if (Proteger(this, [this] { PublicarInsumo(); })) IrAInsumo(destino);
-        else CancelarInsumo();
-        return;
-    }
-    que->SetParametro(QStringLiteral(":Id"), InsumoActual());
-    if (que->Abierta() || activada_) RecargarValores(-1);
     ActualizarAcciones();
 }
 
@@ -363,10 +276,8 @@ void TfInsDM::NuevoInsumo()
     if (tab->EstadoActual() != TModeloTabla::eConsulta) PublicarInsumo();
     const int fila = tab->Insertar({{cNombre, QStringLiteral("Nuevo insumo")}});
     NewIns = true;
-    cambiando_ = true;
-    dbg->IrA(fila, cNombre);
-    cambiando_ = false;
-    CambioDeInsumo();
+    Seleccionar(fila);
+    CambioDeItem();
     dbg->setFocus();
     dbg->edit(tab->index(fila, cNombre));
 }
@@ -400,10 +311,8 @@ void TfInsDM::PublicarInsumo()
     }
     // The posted row takes its place in the order and the type filter.
     const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    if (fila >= 0) dbg->IrA(fila, cNombre);
-    cambiando_ = false;
-    RecargarInsumos();
+    if (fila >= 0) Seleccionar(fila);
+    RecargarLista();
 }
 
 void TfInsDM::CancelarInsumo()
@@ -416,7 +325,7 @@ void TfInsDM::CancelarInsumo()
     NewIns = false;
     if (nuevo) dbg->IrA(std::min(fila, tab->rowCount() - 1), cNombre);
     cambiando_ = false;
-    if (nuevo) CambioDeInsumo();
+    if (nuevo) CambioDeItem();
     ActualizarAcciones();
 }
 
@@ -426,11 +335,9 @@ void TfInsDM::CopiarInsumo()
     dbg->Suspender();
     tab->Abrir();
     const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    dbg->IrA(std::max(fila, 0), cNombre);
-    cambiando_ = false;
+    Seleccionar(std::max(fila, 0));
     dbg->Reanudar();
-    CambioDeInsumo();
+    CambioDeItem();
     if (fila < 0) return;  // the type tab hides the copy
     tab->Editar(fila);
     dbg->setFocus();
@@ -450,10 +357,8 @@ void TfInsDM::EliminarInsumo()
         dm_.EliminaValoresInsumo(id);
         tab->Eliminar(fila);
     });
-    cambiando_ = true;
-    dbg->IrA(std::min(fila, tab->rowCount() - 1), cNombre);
-    cambiando_ = false;
-    CambioDeInsumo();
+    Seleccionar(std::min(fila, tab->rowCount() - 1));
+    CambioDeItem();
 }
 
 void TfInsDM::ConvertirTipo(int tipo)
@@ -461,25 +366,7 @@ void TfInsDM::ConvertirTipo(int tipo)
     const int id = InsumoActual();
     if (id <= 0) return;
     dm_.CambiarInsTipo(id, tipo);
-    RecargarInsumos();
-}
-
-void TfInsDM::EliminarValor()
-{
-    const int fila = dbgDet->FilaActual();
-    const int ins = InsumoActual();
-    if (fila < 0 || ins <= 0) return;
-    dm_.DelValor(ins, que->Clave(fila));
-    const int siguiente = que->Clave(fila + 1);
-    Publicar(this, kMsgInsumos, 3, siguiente > 0 ? siguiente : -1);
-}
-
-void TfInsDM::EditVal()
-{
-    const int fila = dbgDet->FilaActual();
-    const int ins = InsumoActual();
-    if (fila < 0 || ins <= 0) return;
-    EditarValorDeFila(dm_, *dbgDet, *que, fila, ins, que->Clave(fila));
+    RecargarLista();
 }
 
 void TfInsDM::AddVal()
@@ -503,20 +390,7 @@ void TfInsDM::PegarInsumos()
             dm_.NuevoInsumo(f.nombre);
             creados.insert(f.nombre);
         }
-    }, [this] { RecargarInsumos(); });
-}
-
-void TfInsDM::PegarValores()
-{
-    const int ins = InsumoActual();
-    if (ins <= 0 || !que->Abierta()) return;
-    const QString texto = TextoPortapapeles();
-    if (LineasTexto(texto).isEmpty()) return;
-    PegarEnLista(this, *dbgDet, [&] {
-        AplicarValores(
-            dm_, *que, texto, [&](int fila) { return QPair<int, int>(ins, que->Clave(fila)); },
-            [this](const QString& n) { return dm_.GetIdNutriente(n); }, [&](int id) { return QPair<int, int>(ins, id); });
-    }, [this] { Refrescar(*dbgDet, -2); });
+    }, [this] { RecargarLista(); });
 }
 
 void TfInsDM::CopiarValores()
@@ -533,15 +407,6 @@ void TfInsDM::CopiarValores()
         }
     } fin{dbgDet};
     CopyGridToClip(*dbgDet);
-}
-
-void TfInsDM::closeEvent(QCloseEvent* e)
-{
-    if (tab->EstadoActual() != TModeloTabla::eConsulta && !Proteger(this, [this] { PublicarInsumo(); })) tab->Cancelar();
-    fd->close();
-    que->Cerrar();
-    tab->Cerrar();
-    TVentanaMDI::closeEvent(e);
 }
 
 }  // namespace ovira

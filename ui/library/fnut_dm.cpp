@@ -33,7 +33,7 @@ const QStringList kOrdenM = {"Nombre", "Nombre DESC", "Unidad", "Unidad DESC"};
 const QString kDetalle = QStringLiteral("WHERE IdN = :Id  AND IdI = Id");
 }  // namespace
 
-TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm_(dm)
+TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNutrientes, dm, kOrdenM, kOrdenD, parent)
 {
     setObjectName(QStringLiteral("fNutDM"));
     setWindowTitle(QStringLiteral("Nutrientes"));
@@ -47,6 +47,7 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     que->SetTitulo(vValor, QStringLiteral("Valor"));
 
     dbgNut = new TGridOV(QStringLiteral("dbgNut"));
+    lista_ = dbgNut;
     dbgNut->setModel(tab);
     // Hidden for good: the grid's columns (title clicks, Enter) skip them.
     for (int c : {cId, cIdT}) dbgNut->OcultarColumna(c);
@@ -73,13 +74,13 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     tc->setObjectName(QStringLiteral("tc"));
     for (const char* t : {"Nutrientes", "Precios", "Materia Seca"}) tc->addTab(QString::fromUtf8(t));
 
-    fd = NuevoBuscar(this, *dbgNut, *tab, true);
+    fd = NuevoBuscar(this, *dbgNut, true);
 
     CrearAcciones();
     CrearMenus();
 
     connect(dbgNut->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeNutriente(); });
+        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeItem(); });
     });
     connect(dbgNut, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, 4, c); });
     connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, 2, c); });
@@ -215,21 +216,21 @@ void TfNutDM::ActualizarAcciones()
         Accion(n)->setEnabled(nutriente && consulta && tc->currentIndex() != Accion(n)->data().toInt());
 }
 
-int TfNutDM::NutrienteActual() const { return tab->Id(dbgNut->FilaActual()); }
-
 void TfNutDM::Vista(int Tipo)
 {
     if (tab->EstadoActual() != TModeloTabla::eConsulta) PublicarNutriente();
     tab->Filtro = Tipo == 0 ? QStringLiteral("IdT = 0 or IdT > 2") : QStringLiteral("IdT = %1").arg(Tipo);
-    if (tab->Abierta()) RecargarNutrientes();
+    if (tab->Abierta()) RecargarLista();
 }
 
-void TfNutDM::showEvent(QShowEvent* e)
+void TfNutDM::PrepararValores()
 {
-    TVentanaMDI::showEvent(e);
-    if (activada_) return;
-    Proteger(this, [this] { Activar(); });
+    que->SQL[2] = kDetalle + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
 }
+
+QPair<int, int> TfNutDM::ParDeFila(int fila) const { return {que->Clave(fila), NutrienteActual()}; }
+
+int TfNutDM::IdDeNombre(const QString& nombre) { return dm_.GetIdInsumo(nombre); }
 
 void TfNutDM::Activar()
 {
@@ -240,98 +241,10 @@ void TfNutDM::Activar()
     tab->Orden = kOrdenM[0];
     tab->SetNegrita(cNombre);
     tab->Abrir();
-    cambiando_ = true;
-    dbgNut->IrA(0, cNombre);
-    cambiando_ = false;
+    Seleccionar(0);
     activada_ = true;
     que->SetParametro(QStringLiteral(":Id"), NutrienteActual());
     Publicar(this, kMsgNutrientes, 3, -1);
-    ActualizarAcciones();
-}
-
-bool TfNutDM::event(QEvent* e)
-{
-    if (e->type() != static_cast<QEvent::Type>(kMsgNutrientes)) return TVentanaMDI::event(e);
-    const auto* m = static_cast<TMensaje*>(e);
-    Proteger(this, [&] {
-        switch (m->wParam) {
-        case 1: EditVal(); break;
-        case 2:
-            if (que->Vacia()) break;
-            ToggleOrden(m->lParam, OrdenD);
-            if (OrdenD >= kOrdenD.size()) OrdenD = 0;
-            RecargarValores(que->Clave(dbgDet->FilaActual()));
-            break;
-        case 3: RecargarValores(m->lParam); break;
-        case 4:
-            if (tab->Vacia() || tab->EstadoActual() != TModeloTabla::eConsulta) break;
-            ToggleOrden(m->lParam, OrdenM);
-            if (OrdenM >= kOrdenM.size()) OrdenM = 0;
-            RecargarNutrientes();
-            break;
-        }
-    });
-    return true;
-}
-
-bool TfNutDM::eventFilter(QObject* o, QEvent* e)
-{
-    // Enter in the value list edits the current value, after the key's event.
-    if (EsEnter(o, e, dbgDet)) {
-        if (dbgDet->FilaActual() >= 0) Publicar(this, kMsgNutrientes, 1, 0);
-        return true;
-    }
-    return TVentanaMDI::eventFilter(o, e);
-}
-
-void TfNutDM::RecargarValores(int IdI)
-{
-    que->SetNegrita(dbgDet->ColumnaModelo(OrdenD / 2));
-    dbgDet->Suspender();
-    que->Cerrar();
-    que->SQL[2] = kDetalle + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
-    que->SQL[4] = kOrdenD[OrdenD];
-    que->SetParametro(QStringLiteral(":Id"), NutrienteActual());
-    try {
-        ReAbrir(*dbgDet, IdI);
-    } catch (...) {
-        dbgDet->Reanudar();
-        throw;
-    }
-    ActualizarAcciones();
-}
-
-void TfNutDM::RecargarNutrientes()
-{
-    const int id = NutrienteActual();
-    dbgNut->Suspender();
-    tab->Orden = kOrdenM[OrdenM];
-    tab->SetNegrita(dbgNut->ColumnaModelo(OrdenM / 2));
-    tab->Abrir();
-    IrANutriente(id);
-    dbgNut->Reanudar();
-}
-
-void TfNutDM::IrANutriente(int id)
-{
-    const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    dbgNut->IrA(fila >= 0 ? fila : 0, cNombre);
-    cambiando_ = false;
-    CambioDeNutriente();
-}
-
-void TfNutDM::CambioDeNutriente()
-{
-    if (tab->EstadoActual() != TModeloTabla::eConsulta && dbgNut->FilaActual() != tab->FilaEditada()) {
-        // Posting re-reads the list; then on to the row that was chosen.
-        const int destino = tab->Id(dbgNut->FilaActual());
-        if (Proteger(this, [this] { PublicarNutriente(); })) IrANutriente(destino);
-        else CancelarNutriente();
-        return;
-    }
-    que->SetParametro(QStringLiteral(":Id"), NutrienteActual());
-    if (activada_) RecargarValores(-1);
     ActualizarAcciones();
 }
 
@@ -342,10 +255,8 @@ void TfNutDM::NuevoNutriente()
     const int fila = tab->Insertar(
         {{cNombre, QStringLiteral("Nuevo nutriente")}, {cUnidad, QStringLiteral("%")}, {cIdT, pestana == 0 ? 3 : pestana}});
     NewNut = pestana == 0;
-    cambiando_ = true;
-    dbgNut->IrA(fila, cNombre);
-    cambiando_ = false;
-    CambioDeNutriente();
+    Seleccionar(fila);
+    CambioDeItem();
     dbgNut->setFocus();
     dbgNut->edit(tab->index(fila, cNombre));
 }
@@ -380,10 +291,8 @@ void TfNutDM::PublicarNutriente()
         id = tab->Publicar();
     }
     const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    if (fila >= 0) dbgNut->IrA(fila, cNombre);
-    cambiando_ = false;
-    RecargarNutrientes();
+    if (fila >= 0) Seleccionar(fila);
+    RecargarLista();
 }
 
 void TfNutDM::CancelarNutriente()
@@ -396,7 +305,7 @@ void TfNutDM::CancelarNutriente()
     NewNut = false;
     if (nuevo) dbgNut->IrA(std::min(fila, tab->rowCount() - 1), cNombre);
     cambiando_ = false;
-    if (nuevo) CambioDeNutriente();
+    if (nuevo) CambioDeItem();
     ActualizarAcciones();
 }
 
@@ -412,11 +321,9 @@ void TfNutDM::CopiarNutriente()
     dbgNut->Suspender();
     tab->Abrir();
     const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    dbgNut->IrA(std::max(fila, 0), cNombre);
-    cambiando_ = false;
+    Seleccionar(std::max(fila, 0));
     dbgNut->Reanudar();
-    CambioDeNutriente();
+    CambioDeItem();
     if (fila < 0) return;
     tab->Editar(fila);
     dbgNut->setFocus();
@@ -439,10 +346,8 @@ void TfNutDM::EliminarNutriente()
             dm_.Sql(QStringLiteral("DELETE FROM Rels WHERE Id = (SELECT MIN(Id) FROM Rels WHERE IdN = ?)"), {id});
         tab->Eliminar(fila);
     });
-    cambiando_ = true;
-    dbgNut->IrA(std::min(fila, tab->rowCount() - 1), cNombre);
-    cambiando_ = false;
-    CambioDeNutriente();
+    Seleccionar(std::min(fila, tab->rowCount() - 1));
+    CambioDeItem();
 }
 
 void TfNutDM::ConvertirTipo(int tipo)
@@ -458,25 +363,7 @@ void TfNutDM::ConvertirTipo(int tipo)
         throw;
     }
     // The nutrient now belongs to the list of its new type's tab.
-    RecargarNutrientes();
-}
-
-void TfNutDM::EliminarValor()
-{
-    const int fila = dbgDet->FilaActual();
-    const int nut = NutrienteActual();
-    if (fila < 0 || nut <= 0) return;
-    dm_.DelValor(que->Clave(fila), nut);
-    const int siguiente = que->Clave(fila + 1);
-    Publicar(this, kMsgNutrientes, 3, siguiente > 0 ? siguiente : -1);
-}
-
-void TfNutDM::EditVal()
-{
-    const int fila = dbgDet->FilaActual();
-    const int nut = NutrienteActual();
-    if (fila < 0 || nut <= 0) return;
-    EditarValorDeFila(dm_, *dbgDet, *que, fila, que->Clave(fila), nut);
+    RecargarLista();
 }
 
 void TfNutDM::AddVal()
@@ -500,29 +387,7 @@ void TfNutDM::PegarNutrientes()
             dm_.NuevoNutriente(f.nombre, f.unidad, tipo);
             creados.insert(f.nombre);
         }
-    }, [this] { RecargarNutrientes(); });
-}
-
-void TfNutDM::PegarValores()
-{
-    const int nut = NutrienteActual();
-    if (nut <= 0 || !que->Abierta()) return;
-    const QString texto = TextoPortapapeles();
-    if (LineasTexto(texto).isEmpty()) return;
-    PegarEnLista(this, *dbgDet, [&] {
-        AplicarValores(
-            dm_, *que, texto, [&](int fila) { return QPair<int, int>(que->Clave(fila), nut); },
-            [this](const QString& n) { return dm_.GetIdInsumo(n); }, [&](int id) { return QPair<int, int>(id, nut); });
-    }, [this] { Refrescar(*dbgDet, -2); });
-}
-
-void TfNutDM::closeEvent(QCloseEvent* e)
-{
-    if (tab->EstadoActual() != TModeloTabla::eConsulta && !Proteger(this, [this] { PublicarNutriente(); })) tab->Cancelar();
-    fd->close();
-    que->Cerrar();
-    tab->Cerrar();
-    TVentanaMDI::closeEvent(e);
+    }, [this] { RecargarLista(); });
 }
 
 }  // namespace ovira

@@ -292,7 +292,7 @@ TEST_F(BaseFormula, CellClicksToggleUseAndEditPrices)
     w->CeldaClic(0, 0);  // an empty grid: nothing
 }
 
-TEST_F(BaseFormula, EnterInTheGridsActsOnTheCurrentColumn)
+TEST_F(BaseFormula, EnterAndClicksInTheGridsActOnTheCurrentColumn)
 {
     LimiteI(pasto, 10, 60);
     LimiteN(proteina, 14, 0);
@@ -325,6 +325,11 @@ TEST_F(BaseFormula, EnterInTheGridsActsOnTheCurrentColumn)
     EXPECT_EQ(Filas("SELECT \"Min\", \"Max\" FROM TRN WHERE IdF = ?", {w->R.tIdM}), (QList<QVariantList>{{120000, QVariant()}}));
     enter(w->GridRN(), L::cUsar);
     EXPECT_EQ(Entero("SELECT Usar FROM TRN WHERE IdF = ?", {w->R.tIdM}), 0);
+    // A mouse click on the "Usar" cell toggles it back.
+    const QRect celda = w->GridRI()->visualRect(w->ListaRI()->index(0, L::cUsar));
+    QTest::mouseClick(w->GridRI()->viewport(), Qt::LeftButton, {}, celda.center());
+    Procesar();
+    EXPECT_EQ(Entero("SELECT Usar FROM TRI WHERE IdF = ?", {w->R.tIdM}), 1);
     EXPECT_EQ(resp.dialogos, (QStringList{"Editar restricción", "Editar restricción"}));
     EXPECT_TRUE(resp.avisos.isEmpty()) << resp.avisos.join("; ").toStdString();
 }
