@@ -1,6 +1,7 @@
 #pragma once
-// Answers the program's questions without a person and records what it was
-// asked and shown. Installed for its lifetime.
+// Answers the program's questions, boxes and dialogs without a person and
+// records what it was asked and shown; a stand-in for the main window that
+// records posted requests. Installed for its lifetime.
 
 #include "app/mensajes.h"
 #include "app/preguntas.h"
@@ -35,7 +36,7 @@ public:
         iconos.push_back(icono);
     }
     void Mensaje(QWidget*, const QString& titulo, const QString& texto) override { mensajes << titulo + "|" + texto; }
-    // The next answer of textos, or the offered text when there is none.
+    // The next of textos (nullopt cancels); the initial text when none is queued.
     std::optional<QString> Entrada(QWidget*, const QString& titulo, const QString& etiqueta, const QString& inicial) override
     {
         entradas << titulo + "|" + etiqueta + "|" + inicial;
@@ -44,16 +45,24 @@ public:
         textos.pop_front();
         return t;
     }
+    // The next of manejadores answers the dialog (accepted when it returns
+    // true); with none queued, alEjecutar sees it and resultado answers.
     int Ejecutar(QDialog& d) override
     {
         dialogos << d.windowTitle();
+        if (!manejadores.empty()) {
+            auto m = manejadores.front();
+            manejadores.pop_front();
+            return m(d) ? QDialog::Accepted : QDialog::Rejected;
+        }
         if (alEjecutar) alEjecutar(d);
         return resultado;
     }
 
     std::deque<bool> respuestas;  // answers to Confirmar, in order; No when empty
-    std::deque<std::optional<QString>> textos;  // answers of input boxes, in order (nullopt: cancelled)
-    QStringList preguntas, avisos, mensajes, dialogos, entradas;
+    std::deque<std::optional<QString>> textos;  // answers of input boxes
+    std::deque<std::function<bool(QDialog&)>> manejadores;
+    QStringList preguntas, avisos, mensajes, entradas, dialogos;
     std::vector<TIcono> iconos;
     int resultado = QDialog::Rejected;
     std::function<void(QDialog&)> alEjecutar;

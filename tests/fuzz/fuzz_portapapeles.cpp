@@ -162,6 +162,15 @@ void Lectores(const QString& texto)
         revisar(v, "LeerValores");
         for (const TFilaValor& f : v)
             if (LecturaLocal(tabla[f.linea][1], loc) != f.valor) Falla("valor distinto de la lectura del campo 1", texto);
+        // Limits: the minimum is field 1 read plainly; only the nutrients'
+        // empty maximum reads as 0.
+        const QList<TFilaLimite> li = LeerLimitesInsumos(texto, loc);
+        const QList<TFilaLimite> ln = LeerLimitesNutrientes(texto, loc);
+        for (const auto* lista : {&li, &ln}) {
+            revisar(*lista, "LeerLimites");
+            for (const TFilaLimite& f : *lista)
+                if (LecturaSimple(tabla[f.linea][1], loc) != f.minimo) Falla("mínimo distinto del campo 1", texto);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/preguntas.h"
 #include "store/dmov4.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
@@ -35,29 +36,17 @@ TfrmAddR::TfrmAddR(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     grid_ = new TGridOV(QStringLiteral("dbgFormulas"), this);
     grid_->setModel(formulas_);
     grid_->EnterEntreColumnas = true;
-    connect(formulas_, &QAbstractItemModel::modelReset, grid_, [this] {
-        grid_->setColumnHidden(0, true);
-        grid_->setColumnHidden(2, true);
-    });
+    // Key and group stay hidden: Enter moves over the shown columns only.
+    grid_->OcultarColumna(0);
+    grid_->OcultarColumna(2);
     v->addWidget(grid_, 1);
-    auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
-    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botones = BotonesAgregar(*this);
     v->addWidget(botones);
     connect(grid_, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     connect(grupos_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) MostrarGrupo(grupos_->itemData(i).toInt());
     });
-    connect(busqueda_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        formulas_->LeerTodo();
-        for (int r = 0; r < formulas_->rowCount(); ++r)
-            if (formulas_->index(r, 1).data().toString().startsWith(t, Qt::CaseInsensitive)) {
-                grid_->IrA(r, 1);
-                return;
-            }
-    });
+    connect(busqueda_, &QLineEdit::textChanged, this, [this](const QString& t) { BuscarEnGrid(*grid_, 1, t); });
     resize(380, 420);
 }
 
@@ -66,8 +55,6 @@ void TfrmAddR::MostrarGrupo(int G)
     formulas_->SetParametro(QStringLiteral(":Id"), G);
     formulas_->Abrir();
     formulas_->LeerTodo();
-    grid_->setColumnHidden(0, true);
-    grid_->setColumnHidden(2, true);
     if (formulas_->rowCount() > 0) grid_->IrA(0, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/preguntas.h"
 #include "store/valores_sql.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
 
@@ -28,13 +29,9 @@ TfAddRec::TfAddRec(TdmOV4& dm, int IdN, int IdG, Currency Val, QWidget* parent) 
     q_->SetFormato(2, TConsulta::fMoneda);
     grid_ = new TGridOV(QStringLiteral("dbgAporte"), this);
     grid_->setModel(q_);
-    connect(q_, &QAbstractItemModel::modelReset, grid_, [this] { grid_->setColumnHidden(0, true); });
+    grid_->OcultarColumna(0);
     v->addWidget(grid_, 1);
-    auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
-    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botones = BotonesAgregar(*this);
     connect(grid_, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     v->addWidget(botones);
     resize(360, 360);
@@ -47,7 +44,6 @@ void TfAddRec::OpenAndShow(int& Res)
     ResValor = Currency();
     q_->Abrir();
     q_->LeerTodo();
-    grid_->setColumnHidden(0, true);
     if (q_->rowCount() > 0) {
         grid_->IrA(0, 1);
         if (Preguntas().Ejecutar(*this) == QDialog::Accepted && grid_->FilaActual() >= 0) {

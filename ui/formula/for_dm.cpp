@@ -6,12 +6,12 @@
 #include "core/numeric.h"
 #include "store/dmovd.h"
 #include "store/valores_sql.h"
-#include "ui/formula/add_gins.h"
+#include "ui/library/add_gins.h"
+#include "ui/library/portapapeles.h"
 #include "ui/formula/add_r.h"
 #include "ui/formula/add_rec.h"
 #include "ui/formula/batch.h"
 #include "ui/formula/edt_r.h"
-#include "ui/formula/limites_clip.h"
 #include "ui/formula/limites_modelo.h"
 #include "ui/formula/numeros.h"
 #include "ui/formula/reportes_formula.h"
@@ -240,6 +240,9 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
         auto* g = new TGridOV(k == 0 ? QStringLiteral("dbgRI") : QStringLiteral("dbgRN"), mitad);
         g->Tag = k;
         g->setModel(listas_[k]);
+        // The key stays hidden for good; the result columns come and go, so
+        // the grid's column numbers (clicks, Enter, titles) count them always.
+        g->OcultarColumna(TLimitesFormula::cClave);
         g->setSelectionMode(QAbstractItemView::ExtendedSelection);
         g->Delegado()->ColumnasCasilla = {TLimitesFormula::cUsar};
         g->installEventFilter(this);
@@ -265,6 +268,9 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
         connect(listas_[k], &QAbstractItemModel::modelReset, this, [this] { ShowResultColumns(resultados_); });
         mv->addWidget(g, 1);
         split_->addWidget(mitad);
+        // The tool bar's captions follow its half's width, whether the
+        // window or the splitter changed it.
+        mitad->installEventFilter(this);
     }
     paginas_->addWidget(split_);
     paginas_->setCurrentWidget(split_);
@@ -472,6 +478,13 @@ void TfForDM::CeldaClic(int k, int c)
 
 bool TfForDM::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::Resize)
+        for (int k = 0; k < 2; ++k)
+            if (o == split_->widget(k)) {
+                auto* mitad = split_->widget(k);
+                if (auto* tb = mitad->findChild<QToolBar*>())
+                    tb->setToolButtonStyle(mitad->width() > (k == 0 ? 306 : 362) ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+            }
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         for (int k = 0; k < 2; ++k)
@@ -487,12 +500,9 @@ bool TfForDM::eventFilter(QObject* o, QEvent* e)
 void TfForDM::resizeEvent(QResizeEvent* e)
 {
     TVentanaMDI::resizeEvent(e);
+    // The left half is half the window's width after every resize.
     const int w = split_->width();
     split_->setSizes({w / 2, w - w / 2});
-    for (int k = 0; k < 2; ++k) {
-        auto* tb = split_->widget(k)->findChild<QToolBar*>();
-        if (tb) tb->setToolButtonStyle(split_->widget(k)->width() > (k == 0 ? 306 : 362) ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-    }
 }
 
 void TfForDM::ActualizarAcciones()
@@ -576,7 +586,6 @@ void TfForDM::CalcDif()
 void TfForDM::ShowResultColumns(bool Show)
 {
     resultados_ = Show;
-    for (auto* g : grids_) g->setColumnHidden(TLimitesFormula::cClave, true);
     grids_[0]->setColumnHidden(TLimitesFormula::cResul, !Show);
     grids_[0]->setColumnHidden(TLimitesFormula::cAF, !Show);
     grids_[1]->setColumnHidden(TLimitesFormula::cResul, !Show);
@@ -589,22 +598,18 @@ void TfForDM::AgregarRI()
     if (!SelInsumosGrupo(dm_, R.IdG, R.tIdM, true, this)) return;
     int ultimo = 0;
     try {
-        QSqlQuery q = dm_.Sql(QStringLiteral("SELECT Id, Nombre FROM mt ORDER BY rowid"));
-        while (q.next()) {
-            const int id = q.value(0).toInt();
+        RecorrerElegidos(dm_, [&](int id, const QString& nombre) {
             Currency mn, mx = Currency::FromInt(100);
-            if (edtR_->EditRestriccion(q.value(1).toString(), mn, mx)) {
+            if (edtR_->EditRestriccion(nombre, mn, mx)) {
                 dm_.NuevaRI(R.tIdM, id, mn, mx);
                 ultimo = id;
             }
-        }
+        });
     } catch (...) {
-        CerrarMt(dm_);
         Refrescar(0, ultimo);
         throw;
     }
     Refrescar(0, ultimo);
-    CerrarMt(dm_);
 }
 
 void TfForDM::EditarRI()
@@ -665,22 +670,18 @@ void TfForDM::AgregarRN()
     if (!SelNutrientesGrupo(dm_, R.IdG, R.tIdM, this)) return;
     int ultimo = 0;
     try {
-        QSqlQuery q = dm_.Sql(QStringLiteral("SELECT Id, Nombre FROM mt ORDER BY rowid"));
-        while (q.next()) {
-            const int id = q.value(0).toInt();
+        RecorrerElegidos(dm_, [&](int id, const QString& nombre) {
             Currency mn, mx;
-            if (edtR_->EditRestriccionN(q.value(1).toString(), mn, mx)) {
+            if (edtR_->EditRestriccionN(nombre, mn, mx)) {
                 dm_.NuevaRN(R.tIdM, id, mn, mx);
                 ultimo = id;
             }
-        }
+        });
     } catch (...) {
-        CerrarMt(dm_);
         Refrescar(1, ultimo);
         throw;
     }
     Refrescar(1, ultimo);
-    CerrarMt(dm_);
 }
 
 void TfForDM::EditarRN()
@@ -796,6 +797,28 @@ void CopiarSin(TGridOV& g, std::initializer_list<int> ocultas)
 }
 }  // namespace
 
+namespace {
+// Pasted limits on working copy F: a name already restricted is edited, a
+// library name is added as a used restriction, anything else skipped.
+void PegarLimites(TdmOV4& dm, int F, const QList<TFilaLimite>& filas, bool insumos)
+{
+    const QString buscar = insumos
+        ? QStringLiteral("SELECT TRI.IdI FROM TRI JOIN Ins ON Ins.Id = TRI.IdI WHERE TRI.IdF = ? AND Ins.Nombre = ?")
+        : QStringLiteral("SELECT TRN.IdN FROM TRN JOIN Nut ON Nut.Id = TRN.IdN WHERE TRN.IdF = ? AND Nut.Nombre = ?");
+    for (const TFilaLimite& f : filas) {
+        QSqlQuery q = dm.Sql(buscar, {F, f.nombre});
+        if (q.next()) {
+            const int id = q.value(0).toInt();
+            insumos ? dm.EditarRI(F, id, f.minimo, f.maximo) : dm.EditarRN(F, id, f.minimo, f.maximo);
+            continue;
+        }
+        const int id = insumos ? dm.GetIdInsumo(f.nombre) : dm.GetIdNutriente(f.nombre);
+        if (id == 0) continue;
+        insumos ? dm.NuevaRI(F, id, f.minimo, f.maximo) : dm.NuevaRN(F, id, f.minimo, f.maximo);
+    }
+}
+}  // namespace
+
 void TfForDM::RInsCopy() { CopiarSin(*grids_[0], {TLimitesFormula::cUsar, TLimitesFormula::cValor}); }
 void TfForDM::RNutCopy() { CopiarSin(*grids_[1], {TLimitesFormula::cUsar, TLimitesFormula::cValor}); }
 
@@ -803,7 +826,7 @@ void TfForDM::RInsPaste()
 {
     const QString t = QGuiApplication::clipboard()->text();
     try {
-        PegarLimitesInsumos(dm_, R.tIdM, t);
+        PegarLimites(dm_, R.tIdM, LeerLimitesInsumos(t, QLocale::system()), true);
     } catch (...) {
         Refrescar(0, -2);
         throw;
@@ -815,7 +838,7 @@ void TfForDM::RNutPaste()
 {
     const QString t = QGuiApplication::clipboard()->text();
     try {
-        PegarLimitesNutrientes(dm_, R.tIdM, t);
+        PegarLimites(dm_, R.tIdM, LeerLimitesNutrientes(t, QLocale::system()), false);
     } catch (...) {
         Refrescar(1, -2);
         throw;

@@ -3,7 +3,7 @@
 #include "engine/bd/consultas_formula.h"
 #include "engine/mezcla_data.h"
 #include "store/valores_sql.h"
-#include "ui/formula/limites_clip.h"
+#include "ui/library/portapapeles.h"
 #include "ui/formula/numeros.h"
 
 #include <QBrush>
@@ -49,12 +49,6 @@ QVariant TLimitesFormula::Crudo(int fila, int columna) const { return QSqlQueryM
 namespace {
 bool EsMoneda(int c, bool insumos) { return c == TLimitesFormula::cMin || c == TLimitesFormula::cMax || c == TLimitesFormula::cResul || (insumos && (c == TLimitesFormula::cAF || c == TLimitesFormula::cValor)); }
 
-QString Corto(double v)
-{
-    QLocale l = QLocale::system();
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'g', 15);
-}
 }  // namespace
 
 QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
@@ -72,9 +66,9 @@ QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
         if (Insumos && c == cValor) return QLocale::system().toString(LeerMoneda(v).ToDouble(), 'f', 2);
         if (Insumos && c != cAF && ModoPeso && ModoPeso()) return Fijo4(LeerMoneda(v).ToDouble() * (Cantidad ? Cantidad() : 100.0) / 100.0);
         return Fijo4(LeerMoneda(v).ToDouble());
-    case kRolClip:
+    case kRolCopia:
         if (c == cUsar || v.isNull()) return QString();
-        if (EsMoneda(c, Insumos)) return Corto(LeerMoneda(v).ToDouble());
+        if (EsMoneda(c, Insumos)) return TextoNumero(LeerMoneda(v).ToDouble(), QLocale::system());
         return v.toString();
     case Qt::TextAlignmentRole:
         if (EsMoneda(c, Insumos)) return int(Qt::AlignRight | Qt::AlignVCenter);

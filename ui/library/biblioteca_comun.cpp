@@ -1,21 +1,24 @@
 #include "ui/library/biblioteca_comun.h"
 
 #include "app/preguntas.h"
+#include "store/dmovd.h"
 #include "store/dmov4.h"
 #include "store/valores_sql.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/buscar.h"
+#include "ui/library/edit_valor.h"
 #include "ui/library/grid.h"
-#include "ui/library/modelo_tabla.h"
+#include "ui/library/listas.h"
 #include "ui/library/portapapeles.h"
 
+#include <QAction>
 #include <QCheckBox>
-#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QVBoxLayout>
 
 namespace ovira {
 
@@ -53,48 +56,6 @@ int TConsultaValores::FilaDeNombre(const QString& nombre)
     return -1;
 }
 
-TSeleccionItems::TSeleccionItems(const QString& titulo, const QList<QPair<int, QString>>& items, QWidget* parent)
-    : QDialog(parent)
-{
-    setObjectName(QStringLiteral("SeleccionItems"));
-    setWindowTitle(titulo);
-    Lista = new QListWidget(this);
-    Lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (const auto& [id, nombre] : items) {
-        auto* it = new QListWidgetItem(nombre, Lista);
-        it->setData(Qt::UserRole, id);
-    }
-    auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole);
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(Lista, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(Lista);
-    l->addWidget(botones);
-    resize(320, 400);
-}
-
-QList<int> TSeleccionItems::Elegidos() const
-{
-    QList<int> ids;
-    for (int r = 0; r < Lista->count(); ++r)
-        if (Lista->item(r)->isSelected()) ids << Lista->item(r)->data(Qt::UserRole).toInt();
-    return ids;
-}
-
-QList<int> ElegirItems(TdmOV4& dm, QWidget* padre, const QString& titulo, const QString& sql, const QVariantList& valores)
-{
-    QList<QPair<int, QString>> items;
-    QSqlQuery q = dm.Sql(sql, valores);
-    while (q.next()) items.push_back({q.value(0).toInt(), q.value(1).toString()});
-    if (items.isEmpty()) return {};
-    TSeleccionItems d(titulo, items, padre);
-    if (Preguntas().Ejecutar(d) != QDialog::Accepted) return {};
-    return d.Elegidos();
-}
-
 std::optional<Currency> PedirValor(QWidget* padre, const QString& nombre, int decimales)
 {
     const QLocale locale;
@@ -104,21 +65,17 @@ std::optional<Currency> PedirValor(QWidget* padre, const QString& nombre, int de
     return LecturaSimple(*texto, locale);
 }
 
-bool BuscarEnTabla(TGridOV& g, TModeloTabla& m, const QString& texto, bool mayusculas, bool enteraPalabra)
+int PedirValores(TdmOV4& dm, QWidget* padre, int decimales, const std::function<void(int Id, Currency v)>& guardar)
 {
-    const Qt::CaseSensitivity cs = mayusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    for (int f = 0; f < m.rowCount(); ++f) {
-        const QString nombre = m.Valor(f, 1).toString();
-        if (enteraPalabra ? nombre.compare(texto, cs) == 0 : nombre.startsWith(texto, cs)) {
-            g.IrA(f, 1);
-            g.scrollTo(g.currentIndex());
-            return true;
-        }
-    }
-    return false;
+    int ultimo = 0;
+    RecorrerElegidos(dm, [&](int id, const QString& nombre) {
+        ultimo = id;
+        if (const std::optional<Currency> v = PedirValor(padre, nombre, decimales)) guardar(id, *v);
+    });
+    return ultimo;
 }
 
-TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, TModeloTabla& m, bool cerrarAlHallar)
+TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar)
 {
     auto* d = new TBuscar(ventana);
     d->setWindowFlag(Qt::Tool);
@@ -127,8 +84,8 @@ TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, TModeloTabla& m, bool cerrarA
     d->SetLista(nullptr);
     for (QPushButton* b : d->findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("&Buscar siguiente"))
-            QObject::connect(b, &QPushButton::clicked, d, [d, &g, &m, cerrarAlHallar] {
-                if (BuscarEnTabla(g, m, d->Texto()->text(), d->Mayusculas()->isChecked(), d->EnteraPalabra()->isChecked()) &&
+            QObject::connect(b, &QPushButton::clicked, d, [d, &g, cerrarAlHallar] {
+                if (BuscarEnGrid(g, 1, d->Texto()->text(), d->Mayusculas()->isChecked(), d->EnteraPalabra()->isChecked()) &&
                     cerrarAlHallar)
                     d->close();
             });
@@ -150,6 +107,78 @@ void AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
             dm.AddValor(i, n, f.valor);
         }
     }
+}
+
+TCursorEspera::TCursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+TCursorEspera::~TCursorEspera() { QGuiApplication::restoreOverrideCursor(); }
+
+QAction* NuevaAccion(QWidget& ventana, QMap<QString, QAction*>& acciones, const char* nombre, const QString& texto,
+                     const QString& pista, QStyle::StandardPixmap icono, const QKeySequence& tecla, std::function<void()> fn)
+{
+    auto* a = new QAction(ventana.style()->standardIcon(icono), texto, &ventana);
+    a->setObjectName(QString::fromLatin1(nombre));
+    a->setToolTip(pista.isEmpty() ? QString(texto).remove(QLatin1Char('&')) : pista);
+    a->setStatusTip(pista);
+    if (!tecla.isEmpty()) {
+        bool libre = true;
+        for (QAction* b : std::as_const(acciones))
+            if (b->shortcuts().contains(tecla)) libre = false;
+        if (libre) {
+            a->setShortcut(tecla);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            ventana.addAction(a);
+        }
+    }
+    QWidget* w = &ventana;
+    QObject::connect(a, &QAction::triggered, w, [w, fn = std::move(fn)] { Proteger(w, fn); });
+    acciones.insert(a->objectName(), a);
+    return a;
+}
+
+bool EsEnter(const QObject* o, const QEvent* e, const QObject* g)
+{
+    if (o != g || e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier;
+}
+
+void CerrarEditor(TGridOV& g, const QModelIndex& i, bool guardar)
+{
+    QWidget* ed = i.isValid() ? g.indexWidget(i) : nullptr;
+    if (!ed) return;
+    if (guardar) {
+        emit g.itemDelegate()->commitData(ed);
+        emit g.itemDelegate()->closeEditor(ed);
+    } else {
+        emit g.itemDelegate()->closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    }
+}
+
+void EditarValorDeFila(TdmOVD& dm, TGridOV& lista, TConsultaValores& que, int fila, int ins, int nut)
+{
+    Currency C = que.Valor(fila);
+    bool seca = true;
+    if (!msgEditValor().EditValor(C, seca)) return;
+    const int clave = que.Clave(fila);
+    if (seca) dm.CambiarValor(ins, nut, C);
+    else dm.CambiarValorMS(ins, nut, C);
+    Refrescar(lista, clave);
+}
+
+void PegarEnLista(QWidget* ventana, TGridOV& g, const std::function<void()>& pegar, const std::function<void()>& releer)
+{
+    g.Suspender();
+    struct Fin {
+        QWidget* ventana;
+        TGridOV& g;
+        const std::function<void()>& releer;
+        ~Fin()
+        {
+            Proteger(ventana, releer);
+            g.Reanudar();
+        }
+    } fin{ventana, g, releer};
+    pegar();
 }
 
 }  // namespace ovira

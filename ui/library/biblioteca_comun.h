@@ -1,7 +1,7 @@
 #pragma once
-// What the ingredient and nutrient windows share: the value list, the item
-// picker of "Agregar", the input of one new value, the name search over an
-// editable list and the application of pasted rows.
+// What the ingredient and nutrient windows share: the value list, the
+// values of the items picked by "Agregar", the name search over an editable
+// list and the application of pasted rows.
 
 // moc cannot parse the C++20 headers below the value type.
 #ifndef Q_MOC_RUN
@@ -9,21 +9,25 @@
 #endif
 #include "ui/library/consulta.h"
 
-#include <QDialog>
+#include <QKeySequence>
 #include <QList>
+#include <QMap>
 #include <QPair>
+#include <QStyle>
 #include <functional>
 #include <optional>
 
-class QListWidget;
 class QAction;
+class QEvent;
+class QModelIndex;
+class QObject;
 class QWidget;
 
 namespace ovira {
 
 class TdmOV4;
+class TdmOVD;
 class TGridOV;
-class TModeloTabla;
 class TBuscar;
 
 // A value list: its currency column also answers the copy text (12.5, not
@@ -42,35 +46,21 @@ private:
     int columnaValor_;
 };
 
-// The picker of "Agregar": the offered items by name, several may be
-// chosen; shown through the prompt interface.
-class TSeleccionItems : public QDialog {
-    Q_OBJECT
-public:
-    TSeleccionItems(const QString& titulo, const QList<QPair<int, QString>>& items, QWidget* parent = nullptr);
-    QListWidget* Lista;
-    // The chosen items' Ids in list order.
-    QList<int> Elegidos() const;
-};
-
-// Offers the items of the statement sql (Id, Nombre; its parameters in
-// valores); empty when the user cancelled, chose nothing or there was
-// nothing to offer.
-QList<int> ElegirItems(TdmOV4& dm, QWidget* padre, const QString& titulo, const QString& sql, const QVariantList& valores);
-
 // The input box of one new value ("Editar contenido", the item's name,
 // initial 0 with `decimales` decimals); nothing when cancelled or when the
 // text is not a number in the locale's format.
 std::optional<Currency> PedirValor(QWidget* padre, const QString& nombre, int decimales);
 
-// Searches the editable list from its first row for a `Nombre` (column 1)
-// starting with texto (equal to it with enteraPalabra), ignoring case unless
-// mayusculas; a match becomes the current row.
-bool BuscarEnTabla(TGridOV& g, TModeloTabla& m, const QString& texto, bool mayusculas, bool enteraPalabra);
+// After a picker answered true: asks the value of each picked item in the
+// pick table's order and hands the confirmed ones to guardar (Id, value);
+// empties the pick table. Answers the last picked Id.
+int PedirValores(TdmOV4& dm, QWidget* padre, int decimales, const std::function<void(int Id, Currency v)>& guardar);
 
-// A find dialog of the window over its editable list; closes on a match
-// when cerrarAlHallar.
-TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, TModeloTabla& m, bool cerrarAlHallar);
+// A find dialog of the window over the names (model column 1) of its
+// editable list: from the first row, a name beginning with the text
+// (equal to it with whole word), ignoring case unless match case; a match
+// becomes the current row. Closes on a match when cerrarAlHallar.
+TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar);
 
 // Applies pasted values to the value list of one ingredient or nutrient:
 // rows found in the list by name are changed, others added when the library
@@ -81,5 +71,36 @@ void AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
                     const std::function<QPair<int, int>(int fila)>& parDeFila,
                     const std::function<int(const QString&)>& buscarId,
                     const std::function<QPair<int, int>(int id)>& parDeId);
+
+// The hourglass cursor for the life of the object, restored on every way out.
+struct TCursorEspera {
+    TCursorEspera();
+    ~TCursorEspera();
+    TCursorEspera(const TCursorEspera&) = delete;
+    TCursorEspera& operator=(const TCursorEspera&) = delete;
+};
+
+// An action of the window's action list, kept in acciones by its name. The
+// list's order decides keys: only the first action that declares a key gets
+// it (within the window and its children); later ones are reached by their
+// buttons and menus. fn runs through Proteger.
+QAction* NuevaAccion(QWidget& ventana, QMap<QString, QAction*>& acciones, const char* nombre, const QString& texto,
+                     const QString& pista, QStyle::StandardPixmap icono, const QKeySequence& tecla, std::function<void()> fn);
+
+// Whether e is Enter without modifiers pressed in grid g.
+bool EsEnter(const QObject* o, const QEvent* e, const QObject* g);
+
+// Ends the in-place editor of cell i, storing its text in the row (guardar)
+// or dropping it.
+void CerrarEditor(TGridOV& g, const QModelIndex& i, bool guardar);
+
+// Edits the value of row fila of a value list (ingredient ins, nutrient nut)
+// with the value dialog: dry basis stores it as typed, fresh basis converted;
+// then the list is re-read on the row's key.
+void EditarValorDeFila(TdmOVD& dm, TGridOV& lista, TConsultaValores& que, int fila, int ins, int nut);
+
+// Runs pegar with the grid's screen updates suspended; whatever stops it,
+// releer runs afterwards (its own error shown) and updates resume.
+void PegarEnLista(QWidget* ventana, TGridOV& g, const std::function<void()>& pegar, const std::function<void()>& releer);
 
 }  // namespace ovira

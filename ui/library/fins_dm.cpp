@@ -4,6 +4,7 @@
 #include "app/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/buscar.h"
 #include "ui/library/edit_valor.h"
@@ -33,15 +34,9 @@ namespace {
 const QStringList kOrdenD = {"Nombre ASC", "Nombre DESC", "Unidad ASC", "Unidad DESC", "Valor ASC", "Valor DESC"};
 const QStringList kOrdenM = {"Nombre", "Nombre DESC"};
 const QStringList kFiltroIns = {"", "IdT = 0", "IdT = 1"};
-
-// Restores the hourglass cursor's predecessor on every way out.
-struct CursorEspera {
-    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
-};
 }  // namespace
 
-TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm_(dm)
+TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgInsumos, dm, kOrdenM, kOrdenD, parent)
 {
     setObjectName(QStringLiteral("fInsDM"));
     setWindowTitle(QStringLiteral("Insumos"));
@@ -58,14 +53,10 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     que->SetTitulo(vValor, QStringLiteral("Valor"));
 
     dbg = new TGridOV(QStringLiteral("dbg"));
+    lista_ = dbg;
     dbg->setModel(tab);
-    // The grid shows its own hidden columns again after every re-read of the
-    // list; these stay hidden (connected after the grid, so this runs last).
-    auto ocultarTabla = [this] {
-        for (int c : {cId, cRed, cIdT}) dbg->setColumnHidden(c, true);
-    };
-    ocultarTabla();
-    connect(tab, &QAbstractItemModel::modelReset, this, ocultarTabla);
+    // Hidden for good: the grid's columns (title clicks, Enter) skip them.
+    for (int c : {cId, cRed, cIdT}) dbg->OcultarColumna(c);
     dbg->setColumnWidth(cNombre, 265);
     dbg->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -75,13 +66,7 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
 
     dbgDet = new TGridOV(QStringLiteral("dbgDet"));
     dbgDet->setModel(que);
-    // A list that was closed comes back with every column shown.
-    auto ocultar = [this] {
-        dbgDet->setColumnHidden(vIdN, true);
-        dbgDet->setColumnHidden(vIdT, true);
-    };
-    ocultar();
-    connect(que, &QAbstractItemModel::modelReset, this, ocultar);
+    for (int c : {vIdN, vIdT}) dbgDet->OcultarColumna(c);
     dbgDet->setColumnWidth(vNombre, 171);
     dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgDet->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,13 +80,13 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     tc->setObjectName(QStringLiteral("tc"));
     for (const char* t : {"Nutrientes", "Precios", "Materia Seca"}) tc->addTab(QString::fromUtf8(t));
 
-    fd = NuevoBuscar(this, *dbg, *tab, false);
+    fd = NuevoBuscar(this, *dbg, false);
 
     CrearAcciones();
     CrearMenus();
 
     connect(dbg->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeInsumo(); });
+        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeItem(); });
     });
     connect(dbg, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, 4, c); });
     connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, 2, c); });
@@ -112,7 +97,7 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
         Proteger(this, [&] {
             if (tab->EstadoActual() != TModeloTabla::eConsulta) PublicarInsumo();
             tab->Filtro = kFiltroIns.value(i);
-            RecargarInsumos();
+            RecargarLista();
         });
     });
     for (QAbstractItemModel* m : std::initializer_list<QAbstractItemModel*>{tab, que}) {
@@ -167,24 +152,8 @@ void TfInsDM::CrearAcciones()
     // In action-list order: where two actions share a key, only the first
     // gets it (the others are reached by their buttons and menus).
     auto nueva = [this](const char* nombre, const QString& texto, const QString& pista, QStyle::StandardPixmap icono,
-                        QKeySequence tecla, auto&& fn) {
-        auto* a = new QAction(style()->standardIcon(icono), texto, this);
-        a->setObjectName(QString::fromLatin1(nombre));
-        a->setToolTip(pista.isEmpty() ? QString(texto).remove(QLatin1Char('&')) : pista);
-        a->setStatusTip(pista);
-        if (!tecla.isEmpty()) {
-            bool libre = true;
-            for (QAction* b : std::as_const(acciones_))
-                if (b->shortcuts().contains(tecla)) libre = false;
-            if (libre) {
-                a->setShortcut(tecla);
-                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                addAction(a);
-            }
-        }
-        connect(a, &QAction::triggered, this, [this, fn] { Proteger(this, fn); });
-        acciones_.insert(a->objectName(), a);
-        return a;
+                        QKeySequence tecla, std::function<void()> fn) {
+        return NuevaAccion(*this, acciones_, nombre, texto, pista, icono, tecla, std::move(fn));
     };
     using K = QKeySequence;
     nueva("acInsInsert", "&Nuevo insumo", "Crear nuevo insumo", QStyle::SP_FileIcon, K(Qt::SHIFT | Qt::Key_Insert), [this] { NuevoInsumo(); });
@@ -270,8 +239,6 @@ void TfInsDM::ActualizarAcciones()
     Accion("acForr")->setEnabled(hay && consulta && insumo);
 }
 
-int TfInsDM::InsumoActual() const { return tab->Id(dbg->FilaActual()); }
-
 QString TfInsDM::GetFilterStr() const { return QStringLiteral("AND IdT = %1").arg(Tipo); }
 
 void TfInsDM::Vista(int iTipo)
@@ -280,12 +247,14 @@ void TfInsDM::Vista(int iTipo)
     Publicar(this, kMsgInsumos, 3, -1);
 }
 
-void TfInsDM::showEvent(QShowEvent* e)
+void TfInsDM::PrepararValores()
 {
-    TVentanaMDI::showEvent(e);
-    if (activada_) return;
-    Proteger(this, [this] { Activar(); });
+    que->SQL[3] = GetFilterStr() + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
 }
+
+QPair<int, int> TfInsDM::ParDeFila(int fila) const { return {InsumoActual(), que->Clave(fila)}; }
+
+int TfInsDM::IdDeNombre(const QString& nombre) { return dm_.GetIdNutriente(nombre); }
 
 void TfInsDM::Activar()
 {
@@ -296,100 +265,9 @@ void TfInsDM::Activar()
     tab->Orden = kOrdenM[0];
     tab->SetNegrita(cNombre);
     tab->Abrir();
-    cambiando_ = true;
-    dbg->IrA(0, cNombre);
-    cambiando_ = false;
+    Seleccionar(0);
     que->SetParametro(QStringLiteral(":Id"), InsumoActual());
     Publicar(this, kMsgInsumos, 3, -1);
-    ActualizarAcciones();
-}
-
-bool TfInsDM::event(QEvent* e)
-{
-    if (e->type() != static_cast<QEvent::Type>(kMsgInsumos)) return TVentanaMDI::event(e);
-    const auto* m = static_cast<TMensaje*>(e);
-    Proteger(this, [&] {
-        switch (m->wParam) {
-        case 1: EditVal(); break;
-        case 2:
-            if (que->Vacia()) break;
-            ToggleOrden(m->lParam, OrdenD);
-            if (OrdenD >= kOrdenD.size()) OrdenD = 0;
-            RecargarValores(que->Clave(dbgDet->FilaActual()));
-            break;
-        case 3: RecargarValores(m->lParam); break;
-        case 4:
-            if (tab->Vacia() || tab->EstadoActual() != TModeloTabla::eConsulta) break;
-            ToggleOrden(m->lParam, OrdenM);
-            if (OrdenM >= kOrdenM.size()) OrdenM = 0;
-            RecargarInsumos();
-            break;
-        }
-    });
-    return true;
-}
-
-bool TfInsDM::eventFilter(QObject* o, QEvent* e)
-{
-    // Enter in the value list edits the current value, after the key's event.
-    if (o == dbgDet && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            if (dbgDet->FilaActual() >= 0) Publicar(this, kMsgInsumos, 1, 0);
-            return true;
-        }
-    }
-    return TVentanaMDI::eventFilter(o, e);
-}
-
-void TfInsDM::RecargarValores(int IdN)
-{
-    que->SetNegrita(dbgDet->ColumnaModelo(OrdenD / 2));
-    dbgDet->Suspender();
-    que->Cerrar();
-    que->SQL[3] = GetFilterStr() + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
-    que->SQL[5] = kOrdenD[OrdenD];
-    que->SetParametro(QStringLiteral(":Id"), InsumoActual());
-    try {
-        ReAbrir(*dbgDet, IdN);
-    } catch (...) {
-        dbgDet->Reanudar();
-        throw;
-    }
-    ActualizarAcciones();
-}
-
-void TfInsDM::RecargarInsumos()
-{
-    const int id = InsumoActual();
-    dbg->Suspender();
-    tab->Orden = kOrdenM[OrdenM];
-    tab->Abrir();
-    IrAInsumo(id);
-    dbg->Reanudar();
-}
-
-void TfInsDM::IrAInsumo(int id)
-{
-    const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    dbg->IrA(fila >= 0 ? fila : 0, cNombre);
-    cambiando_ = false;
-    CambioDeInsumo();
-}
-
-void TfInsDM::CambioDeInsumo()
-{
-    // Leaving a row being edited posts it, as a data grid does.
-    if (tab->EstadoActual() != TModeloTabla::eConsulta && dbg->FilaActual() != tab->FilaEditada()) {
-        // Posting re-reads the list; then on to the row that was chosen.
-        const int destino = tab->Id(dbg->FilaActual());
-        if (Proteger(this, [this] { PublicarInsumo(); })) IrAInsumo(destino);
-        else CancelarInsumo();
-        return;
-    }
-    que->SetParametro(QStringLiteral(":Id"), InsumoActual());
-    if (que->Abierta() || activada_) RecargarValores(-1);
     ActualizarAcciones();
 }
 
@@ -398,10 +276,8 @@ void TfInsDM::NuevoInsumo()
     if (tab->EstadoActual() != TModeloTabla::eConsulta) PublicarInsumo();
     const int fila = tab->Insertar({{cNombre, QStringLiteral("Nuevo insumo")}});
     NewIns = true;
-    cambiando_ = true;
-    dbg->IrA(fila, cNombre);
-    cambiando_ = false;
-    CambioDeInsumo();
+    Seleccionar(fila);
+    CambioDeItem();
     dbg->setFocus();
     dbg->edit(tab->index(fila, cNombre));
 }
@@ -419,15 +295,11 @@ void TfInsDM::EditarInsumo()
 void TfInsDM::PublicarInsumo()
 {
     if (tab->EstadoActual() == TModeloTabla::eConsulta) return;
-    const QModelIndex i = tab->index(tab->FilaEditada(), cNombre);
-    if (QWidget* ed = dbg->indexWidget(i)) {
-        emit dbg->itemDelegate()->commitData(ed);
-        emit dbg->itemDelegate()->closeEditor(ed);
-    }
+    CerrarEditor(*dbg, tab->index(tab->FilaEditada(), cNombre), true);
     const bool nuevo = NewIns && tab->EstadoActual() == TModeloTabla::eInsercion;
     int id = 0;
     if (nuevo) {
-        CursorEspera espera;
+        TCursorEspera espera;
         // The row and its memberships in every group, or neither.
         EnTransaccion(dm_.Base(), [&] {
             id = tab->Publicar();
@@ -439,24 +311,21 @@ void TfInsDM::PublicarInsumo()
     }
     // The posted row takes its place in the order and the type filter.
     const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    if (fila >= 0) dbg->IrA(fila, cNombre);
-    cambiando_ = false;
-    RecargarInsumos();
+    if (fila >= 0) Seleccionar(fila);
+    RecargarLista();
 }
 
 void TfInsDM::CancelarInsumo()
 {
     const int fila = tab->FilaEditada();
-    if (QWidget* ed = fila >= 0 ? dbg->indexWidget(tab->index(fila, cNombre)) : nullptr)
-        emit dbg->itemDelegate()->closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    CerrarEditor(*dbg, tab->index(fila, cNombre), false);
     const bool nuevo = tab->EstadoActual() == TModeloTabla::eInsercion;
     cambiando_ = true;
     tab->Cancelar();
     NewIns = false;
     if (nuevo) dbg->IrA(std::min(fila, tab->rowCount() - 1), cNombre);
     cambiando_ = false;
-    if (nuevo) CambioDeInsumo();
+    if (nuevo) CambioDeItem();
     ActualizarAcciones();
 }
 
@@ -466,11 +335,9 @@ void TfInsDM::CopiarInsumo()
     dbg->Suspender();
     tab->Abrir();
     const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    dbg->IrA(std::max(fila, 0), cNombre);
-    cambiando_ = false;
+    Seleccionar(std::max(fila, 0));
     dbg->Reanudar();
-    CambioDeInsumo();
+    CambioDeItem();
     if (fila < 0) return;  // the type tab hides the copy
     tab->Editar(fila);
     dbg->setFocus();
@@ -490,10 +357,8 @@ void TfInsDM::EliminarInsumo()
         dm_.EliminaValoresInsumo(id);
         tab->Eliminar(fila);
     });
-    cambiando_ = true;
-    dbg->IrA(std::min(fila, tab->rowCount() - 1), cNombre);
-    cambiando_ = false;
-    CambioDeInsumo();
+    Seleccionar(std::min(fila, tab->rowCount() - 1));
+    CambioDeItem();
 }
 
 void TfInsDM::ConvertirTipo(int tipo)
@@ -501,47 +366,15 @@ void TfInsDM::ConvertirTipo(int tipo)
     const int id = InsumoActual();
     if (id <= 0) return;
     dm_.CambiarInsTipo(id, tipo);
-    RecargarInsumos();
-}
-
-void TfInsDM::EliminarValor()
-{
-    const int fila = dbgDet->FilaActual();
-    const int ins = InsumoActual();
-    if (fila < 0 || ins <= 0) return;
-    dm_.DelValor(ins, que->Clave(fila));
-    const int siguiente = que->Clave(fila + 1);
-    Publicar(this, kMsgInsumos, 3, siguiente > 0 ? siguiente : -1);
-}
-
-void TfInsDM::EditVal()
-{
-    const int fila = dbgDet->FilaActual();
-    const int ins = InsumoActual();
-    if (fila < 0 || ins <= 0) return;
-    Currency C = que->Valor(fila);
-    bool seca = true;
-    if (!msgEditValor().EditValor(C, seca)) return;
-    const int nut = que->Clave(fila);
-    if (seca) dm_.CambiarValor(ins, nut, C);
-    else dm_.CambiarValorMS(ins, nut, C);
-    Refrescar(*dbgDet, nut);
+    RecargarLista();
 }
 
 void TfInsDM::AddVal()
 {
     const int ins = InsumoActual();
-    if (ins <= 0) return;
-    const QList<int> elegidos = ElegirItems(
-        dm_, this, QStringLiteral("Agregar"),
-        QStringLiteral("SELECT Id, Nombre FROM Nut WHERE IdT = ? AND Id NOT IN (SELECT IdN FROM Vals WHERE IdI = ?) ORDER BY Nombre"),
-        {Tipo, ins});
-    if (elegidos.isEmpty()) return;
-    for (int nut : elegidos) {
-        const QString nombre = dm_.Escalar(QStringLiteral("SELECT Nombre FROM Nut WHERE Id = ?"), {nut}).toString();
-        if (const std::optional<Currency> v = PedirValor(this, nombre, 4)) dm_.AddValor(ins, nut, *v);
-    }
-    Refrescar(*dbgDet, elegidos.back());
+    if (ins <= 0 || !SelNutrientesInsumo(dm_, ins, Tipo, this)) return;
+    const int ultimo = PedirValores(dm_, this, 4, [&](int nut, Currency v) { dm_.AddValor(ins, nut, v); });
+    Refrescar(*dbgDet, ultimo);
     ActualizarAcciones();
 }
 
@@ -549,42 +382,15 @@ void TfInsDM::PegarInsumos()
 {
     const QList<TFilaNombre> filas = LeerNombresInsumos(TextoPortapapeles());
     if (filas.isEmpty()) return;
-    dbg->Suspender();
-    struct Fin {
-        TfInsDM* w;
-        ~Fin()
-        {
-            // The new names show at once, whatever stopped the paste.
-            Proteger(w, [this] { w->RecargarInsumos(); });
-            w->dbg->Reanudar();
+    // The new names show at once, whatever stopped the paste.
+    PegarEnLista(this, *dbg, [&] {
+        QSet<QString> creados;
+        for (const TFilaNombre& f : filas) {
+            if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
+            dm_.NuevoInsumo(f.nombre);
+            creados.insert(f.nombre);
         }
-    } fin{this};
-    QSet<QString> creados;
-    for (const TFilaNombre& f : filas) {
-        if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
-        dm_.NuevoInsumo(f.nombre);
-        creados.insert(f.nombre);
-    }
-}
-
-void TfInsDM::PegarValores()
-{
-    const int ins = InsumoActual();
-    if (ins <= 0 || !que->Abierta()) return;
-    const QString texto = TextoPortapapeles();
-    if (LineasTexto(texto).isEmpty()) return;
-    dbgDet->Suspender();
-    struct Fin {
-        TfInsDM* w;
-        ~Fin()
-        {
-            Proteger(w, [this] { Refrescar(*w->dbgDet, -2); });
-            w->dbgDet->Reanudar();
-        }
-    } fin{this};
-    AplicarValores(
-        dm_, *que, texto, [&](int fila) { return QPair<int, int>(ins, que->Clave(fila)); },
-        [this](const QString& n) { return dm_.GetIdNutriente(n); }, [&](int id) { return QPair<int, int>(ins, id); });
+    }, [this] { RecargarLista(); });
 }
 
 void TfInsDM::CopiarValores()
@@ -601,15 +407,6 @@ void TfInsDM::CopiarValores()
         }
     } fin{dbgDet};
     CopyGridToClip(*dbgDet);
-}
-
-void TfInsDM::closeEvent(QCloseEvent* e)
-{
-    if (tab->EstadoActual() != TModeloTabla::eConsulta && !Proteger(this, [this] { PublicarInsumo(); })) tab->Cancelar();
-    fd->close();
-    que->Cerrar();
-    tab->Cerrar();
-    TVentanaMDI::closeEvent(e);
 }
 
 }  // namespace ovira

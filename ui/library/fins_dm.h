@@ -4,23 +4,13 @@
 // prices or dry matter). Values are held on dry basis; the value editor
 // takes them on dry or fresh basis.
 
-#include "app/ventana_mdi.h"
+#include "ui/library/ventana_valores.h"
 
-#include <QMap>
-
-class QAction;
-class QMenu;
 class QTabBar;
 
 namespace ovira {
 
-class TdmOVD;
-class TGridOV;
-class TModeloTabla;
-class TConsultaValores;
-class TBuscar;
-
-class TfInsDM : public TVentanaMDI {
+class TfInsDM : public TVentanaValores {
     Q_OBJECT
 public:
     static constexpr int kCodigo = 3;
@@ -31,44 +21,33 @@ public:
     explicit TfInsDM(TdmOVD& dm, QWidget* parent = nullptr);
     ~TfInsDM() override;
 
-    QMenu* MenuPropio() override { return menu_; }
-    QAction* Accion(const QString& nombre) const { return acciones_.value(nombre); }
-    void ActualizarAcciones();
+    void ActualizarAcciones() override;
 
-    TModeloTabla* tab;
-    TConsultaValores* que;
     TGridOV* dbg;
-    TGridOV* dbgDet;
     QTabBar* tcIns;
     QTabBar* tc;
-    TBuscar* fd;
 
     int Tipo = 0;
-    int OrdenM = 0;
-    int OrdenD = 0;
     bool NewIns = false;
 
-    int InsumoActual() const;
+    int InsumoActual() const { return ItemActual(); }
     // The value tab: stores the type and asks for a reload of the values.
     void Vista(int iTipo);
-    virtual void EditVal();
-    virtual void AddVal();
+    void AddVal() override;
     virtual QString GetFilterStr() const;
 
 protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void Activar() override;
+    void PrepararValores() override;
+    void PublicarFila() override { PublicarInsumo(); }
+    void CancelarFila() override { CancelarInsumo(); }
+    QPair<int, int> ParDeFila(int fila) const override;
+    QPair<int, int> ParDeId(int id) const override { return {InsumoActual(), id}; }
+    int IdDeNombre(const QString& nombre) override;
 
 private:
     void CrearAcciones();
     void CrearMenus();
-    void Activar();
-    void CambioDeInsumo();
-    void RecargarValores(int IdN);
-    void RecargarInsumos();
-    void IrAInsumo(int id);
 
     void NuevoInsumo();
     void EditarInsumo();
@@ -77,16 +56,8 @@ private:
     void CopiarInsumo();
     void EliminarInsumo();
     void ConvertirTipo(int tipo);
-    void EliminarValor();
     void PegarInsumos();
-    void PegarValores();
     void CopiarValores();
-
-    TdmOVD& dm_;
-    QMap<QString, QAction*> acciones_;
-    QMenu* menu_;
-    bool activada_ = false;
-    bool cambiando_ = false;
 };
 
 }  // namespace ovira

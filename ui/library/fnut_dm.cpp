@@ -4,6 +4,7 @@
 #include "app/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/buscar.h"
 #include "ui/library/edit_valor.h"
@@ -32,7 +33,7 @@ const QStringList kOrdenM = {"Nombre", "Nombre DESC", "Unidad", "Unidad DESC"};
 const QString kDetalle = QStringLiteral("WHERE IdN = :Id  AND IdI = Id");
 }  // namespace
 
-TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm_(dm)
+TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNutrientes, dm, kOrdenM, kOrdenD, parent)
 {
     setObjectName(QStringLiteral("fNutDM"));
     setWindowTitle(QStringLiteral("Nutrientes"));
@@ -46,14 +47,10 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     que->SetTitulo(vValor, QStringLiteral("Valor"));
 
     dbgNut = new TGridOV(QStringLiteral("dbgNut"));
+    lista_ = dbgNut;
     dbgNut->setModel(tab);
-    // Hidden again after every re-read of the list (the grid shows them).
-    auto ocultarTabla = [this] {
-        dbgNut->setColumnHidden(cId, true);
-        dbgNut->setColumnHidden(cIdT, true);
-    };
-    ocultarTabla();
-    connect(tab, &QAbstractItemModel::modelReset, this, ocultarTabla);
+    // Hidden for good: the grid's columns (title clicks, Enter) skip them.
+    for (int c : {cId, cIdT}) dbgNut->OcultarColumna(c);
     dbgNut->setColumnWidth(cNombre, 211);
     dbgNut->setColumnWidth(cUnidad, 73);
     dbgNut->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -65,9 +62,7 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
 
     dbgDet = new TGridOV(QStringLiteral("dbgDet"));
     dbgDet->setModel(que);
-    // A list that was closed comes back with every column shown.
-    dbgDet->setColumnHidden(vIdI, true);
-    connect(que, &QAbstractItemModel::modelReset, this, [this] { dbgDet->setColumnHidden(vIdI, true); });
+    dbgDet->OcultarColumna(vIdI);
     dbgDet->setColumnWidth(vNombre, 207);
     dbgDet->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -79,13 +74,13 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     tc->setObjectName(QStringLiteral("tc"));
     for (const char* t : {"Nutrientes", "Precios", "Materia Seca"}) tc->addTab(QString::fromUtf8(t));
 
-    fd = NuevoBuscar(this, *dbgNut, *tab, true);
+    fd = NuevoBuscar(this, *dbgNut, true);
 
     CrearAcciones();
     CrearMenus();
 
     connect(dbgNut->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeNutriente(); });
+        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeItem(); });
     });
     connect(dbgNut, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, 4, c); });
     connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, 2, c); });
@@ -142,24 +137,8 @@ void TfNutDM::CrearAcciones()
     // In action-list order: where two actions share a key, only the first
     // gets it, so Ctrl+C, Ctrl+V and Ctrl+A act on the value list.
     auto nueva = [this](const char* nombre, const QString& texto, const QString& pista, QStyle::StandardPixmap icono,
-                        QKeySequence tecla, auto&& fn) {
-        auto* a = new QAction(style()->standardIcon(icono), texto, this);
-        a->setObjectName(QString::fromLatin1(nombre));
-        a->setToolTip(pista.isEmpty() ? QString(texto).remove(QLatin1Char('&')) : pista);
-        a->setStatusTip(pista);
-        if (!tecla.isEmpty()) {
-            bool libre = true;
-            for (QAction* b : std::as_const(acciones_))
-                if (b->shortcuts().contains(tecla)) libre = false;
-            if (libre) {
-                a->setShortcut(tecla);
-                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                addAction(a);
-            }
-        }
-        connect(a, &QAction::triggered, this, [this, fn] { Proteger(this, fn); });
-        acciones_.insert(a->objectName(), a);
-        return a;
+                        QKeySequence tecla, std::function<void()> fn) {
+        return NuevaAccion(*this, acciones_, nombre, texto, pista, icono, tecla, std::move(fn));
     };
     using K = QKeySequence;
     nueva("acPasteDet", "&Pegar", "Pega datos del clipboard al contenido nutricional", QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
@@ -237,21 +216,21 @@ void TfNutDM::ActualizarAcciones()
         Accion(n)->setEnabled(nutriente && consulta && tc->currentIndex() != Accion(n)->data().toInt());
 }
 
-int TfNutDM::NutrienteActual() const { return tab->Id(dbgNut->FilaActual()); }
-
 void TfNutDM::Vista(int Tipo)
 {
     if (tab->EstadoActual() != TModeloTabla::eConsulta) PublicarNutriente();
     tab->Filtro = Tipo == 0 ? QStringLiteral("IdT = 0 or IdT > 2") : QStringLiteral("IdT = %1").arg(Tipo);
-    if (tab->Abierta()) RecargarNutrientes();
+    if (tab->Abierta()) RecargarLista();
 }
 
-void TfNutDM::showEvent(QShowEvent* e)
+void TfNutDM::PrepararValores()
 {
-    TVentanaMDI::showEvent(e);
-    if (activada_) return;
-    Proteger(this, [this] { Activar(); });
+    que->SQL[2] = kDetalle + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
 }
+
+QPair<int, int> TfNutDM::ParDeFila(int fila) const { return {que->Clave(fila), NutrienteActual()}; }
+
+int TfNutDM::IdDeNombre(const QString& nombre) { return dm_.GetIdInsumo(nombre); }
 
 void TfNutDM::Activar()
 {
@@ -262,100 +241,10 @@ void TfNutDM::Activar()
     tab->Orden = kOrdenM[0];
     tab->SetNegrita(cNombre);
     tab->Abrir();
-    cambiando_ = true;
-    dbgNut->IrA(0, cNombre);
-    cambiando_ = false;
+    Seleccionar(0);
     activada_ = true;
     que->SetParametro(QStringLiteral(":Id"), NutrienteActual());
     Publicar(this, kMsgNutrientes, 3, -1);
-    ActualizarAcciones();
-}
-
-bool TfNutDM::event(QEvent* e)
-{
-    if (e->type() != static_cast<QEvent::Type>(kMsgNutrientes)) return TVentanaMDI::event(e);
-    const auto* m = static_cast<TMensaje*>(e);
-    Proteger(this, [&] {
-        switch (m->wParam) {
-        case 1: EditVal(); break;
-        case 2:
-            if (que->Vacia()) break;
-            ToggleOrden(m->lParam, OrdenD);
-            if (OrdenD >= kOrdenD.size()) OrdenD = 0;
-            RecargarValores(que->Clave(dbgDet->FilaActual()));
-            break;
-        case 3: RecargarValores(m->lParam); break;
-        case 4:
-            if (tab->Vacia() || tab->EstadoActual() != TModeloTabla::eConsulta) break;
-            ToggleOrden(m->lParam, OrdenM);
-            if (OrdenM >= kOrdenM.size()) OrdenM = 0;
-            RecargarNutrientes();
-            break;
-        }
-    });
-    return true;
-}
-
-bool TfNutDM::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == dbgDet && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            if (dbgDet->FilaActual() >= 0) Publicar(this, kMsgNutrientes, 1, 0);
-            return true;
-        }
-    }
-    return TVentanaMDI::eventFilter(o, e);
-}
-
-void TfNutDM::RecargarValores(int IdI)
-{
-    que->SetNegrita(dbgDet->ColumnaModelo(OrdenD / 2));
-    dbgDet->Suspender();
-    que->Cerrar();
-    que->SQL[2] = kDetalle + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
-    que->SQL[4] = kOrdenD[OrdenD];
-    que->SetParametro(QStringLiteral(":Id"), NutrienteActual());
-    try {
-        ReAbrir(*dbgDet, IdI);
-    } catch (...) {
-        dbgDet->Reanudar();
-        throw;
-    }
-    ActualizarAcciones();
-}
-
-void TfNutDM::RecargarNutrientes()
-{
-    const int id = NutrienteActual();
-    dbgNut->Suspender();
-    tab->Orden = kOrdenM[OrdenM];
-    tab->SetNegrita(dbgNut->ColumnaModelo(OrdenM / 2));
-    tab->Abrir();
-    IrANutriente(id);
-    dbgNut->Reanudar();
-}
-
-void TfNutDM::IrANutriente(int id)
-{
-    const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    dbgNut->IrA(fila >= 0 ? fila : 0, cNombre);
-    cambiando_ = false;
-    CambioDeNutriente();
-}
-
-void TfNutDM::CambioDeNutriente()
-{
-    if (tab->EstadoActual() != TModeloTabla::eConsulta && dbgNut->FilaActual() != tab->FilaEditada()) {
-        // Posting re-reads the list; then on to the row that was chosen.
-        const int destino = tab->Id(dbgNut->FilaActual());
-        if (Proteger(this, [this] { PublicarNutriente(); })) IrANutriente(destino);
-        else CancelarNutriente();
-        return;
-    }
-    que->SetParametro(QStringLiteral(":Id"), NutrienteActual());
-    if (activada_) RecargarValores(-1);
     ActualizarAcciones();
 }
 
@@ -366,10 +255,8 @@ void TfNutDM::NuevoNutriente()
     const int fila = tab->Insertar(
         {{cNombre, QStringLiteral("Nuevo nutriente")}, {cUnidad, QStringLiteral("%")}, {cIdT, pestana == 0 ? 3 : pestana}});
     NewNut = pestana == 0;
-    cambiando_ = true;
-    dbgNut->IrA(fila, cNombre);
-    cambiando_ = false;
-    CambioDeNutriente();
+    Seleccionar(fila);
+    CambioDeItem();
     dbgNut->setFocus();
     dbgNut->edit(tab->index(fila, cNombre));
 }
@@ -388,18 +275,11 @@ void TfNutDM::EditarNutriente()
 void TfNutDM::PublicarNutriente()
 {
     if (tab->EstadoActual() == TModeloTabla::eConsulta) return;
-    for (int c : {cNombre, cUnidad})
-        if (QWidget* ed = dbgNut->indexWidget(tab->index(tab->FilaEditada(), c))) {
-            emit dbgNut->itemDelegate()->commitData(ed);
-            emit dbgNut->itemDelegate()->closeEditor(ed);
-        }
+    for (int c : {cNombre, cUnidad}) CerrarEditor(*dbgNut, tab->index(tab->FilaEditada(), c), true);
     const bool nuevo = NewNut && tab->EstadoActual() == TModeloTabla::eInsercion;
     int id = 0;
     if (nuevo) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        struct R {
-            ~R() { QGuiApplication::restoreOverrideCursor(); }
-        } r;
+        TCursorEspera espera;
         // The row, its memberships and its zero values, or none of them.
         EnTransaccion(dm_.Base(), [&] {
             id = tab->Publicar();
@@ -411,25 +291,21 @@ void TfNutDM::PublicarNutriente()
         id = tab->Publicar();
     }
     const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    if (fila >= 0) dbgNut->IrA(fila, cNombre);
-    cambiando_ = false;
-    RecargarNutrientes();
+    if (fila >= 0) Seleccionar(fila);
+    RecargarLista();
 }
 
 void TfNutDM::CancelarNutriente()
 {
     const int fila = tab->FilaEditada();
-    for (int c : {cNombre, cUnidad})
-        if (QWidget* ed = fila >= 0 ? dbgNut->indexWidget(tab->index(fila, c)) : nullptr)
-            emit dbgNut->itemDelegate()->closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    for (int c : {cNombre, cUnidad}) CerrarEditor(*dbgNut, tab->index(fila, c), false);
     const bool nuevo = tab->EstadoActual() == TModeloTabla::eInsercion;
     cambiando_ = true;
     tab->Cancelar();
     NewNut = false;
     if (nuevo) dbgNut->IrA(std::min(fila, tab->rowCount() - 1), cNombre);
     cambiando_ = false;
-    if (nuevo) CambioDeNutriente();
+    if (nuevo) CambioDeItem();
     ActualizarAcciones();
 }
 
@@ -445,11 +321,9 @@ void TfNutDM::CopiarNutriente()
     dbgNut->Suspender();
     tab->Abrir();
     const int fila = tab->FilaDeId(id);
-    cambiando_ = true;
-    dbgNut->IrA(std::max(fila, 0), cNombre);
-    cambiando_ = false;
+    Seleccionar(std::max(fila, 0));
     dbgNut->Reanudar();
-    CambioDeNutriente();
+    CambioDeItem();
     if (fila < 0) return;
     tab->Editar(fila);
     dbgNut->setFocus();
@@ -472,10 +346,8 @@ void TfNutDM::EliminarNutriente()
             dm_.Sql(QStringLiteral("DELETE FROM Rels WHERE Id = (SELECT MIN(Id) FROM Rels WHERE IdN = ?)"), {id});
         tab->Eliminar(fila);
     });
-    cambiando_ = true;
-    dbgNut->IrA(std::min(fila, tab->rowCount() - 1), cNombre);
-    cambiando_ = false;
-    CambioDeNutriente();
+    Seleccionar(std::min(fila, tab->rowCount() - 1));
+    CambioDeItem();
 }
 
 void TfNutDM::ConvertirTipo(int tipo)
@@ -491,46 +363,15 @@ void TfNutDM::ConvertirTipo(int tipo)
         throw;
     }
     // The nutrient now belongs to the list of its new type's tab.
-    RecargarNutrientes();
-}
-
-void TfNutDM::EliminarValor()
-{
-    const int fila = dbgDet->FilaActual();
-    const int nut = NutrienteActual();
-    if (fila < 0 || nut <= 0) return;
-    dm_.DelValor(que->Clave(fila), nut);
-    const int siguiente = que->Clave(fila + 1);
-    Publicar(this, kMsgNutrientes, 3, siguiente > 0 ? siguiente : -1);
-}
-
-void TfNutDM::EditVal()
-{
-    const int fila = dbgDet->FilaActual();
-    const int nut = NutrienteActual();
-    if (fila < 0 || nut <= 0) return;
-    Currency C = que->Valor(fila);
-    bool seca = true;
-    if (!msgEditValor().EditValor(C, seca)) return;
-    const int ins = que->Clave(fila);
-    if (seca) dm_.CambiarValor(ins, nut, C);
-    else dm_.CambiarValorMS(ins, nut, C);
-    Refrescar(*dbgDet, ins);
+    RecargarLista();
 }
 
 void TfNutDM::AddVal()
 {
     const int nut = NutrienteActual();
-    if (nut <= 0) return;
-    const QList<int> elegidos = ElegirItems(
-        dm_, this, QStringLiteral("Agregar valor"),
-        QStringLiteral("SELECT Id, Nombre FROM Ins WHERE Id NOT IN (SELECT IdI FROM Vals WHERE IdN = ?) ORDER BY Nombre"), {nut});
-    if (elegidos.isEmpty()) return;
-    for (int ins : elegidos) {
-        const QString nombre = dm_.Escalar(QStringLiteral("SELECT Nombre FROM Ins WHERE Id = ?"), {ins}).toString();
-        if (const std::optional<Currency> v = PedirValor(this, nombre, 5)) dm_.AddValor(ins, nut, *v);
-    }
-    Refrescar(*dbgDet, elegidos.back());
+    if (nut <= 0 || !SelInsumosNutriente(dm_, nut, this)) return;
+    const int ultimo = PedirValores(dm_, this, 5, [&](int ins, Currency v) { dm_.AddValor(ins, nut, v); });
+    Refrescar(*dbgDet, ultimo);
     ActualizarAcciones();
 }
 
@@ -539,50 +380,14 @@ void TfNutDM::PegarNutrientes()
     const QList<TFilaNombre> filas = LeerNombresNutrientes(TextoPortapapeles());
     if (filas.isEmpty()) return;
     const int tipo = tc->currentIndex();
-    dbgNut->Suspender();
-    struct Fin {
-        TfNutDM* w;
-        ~Fin()
-        {
-            Proteger(w, [this] { w->RecargarNutrientes(); });
-            w->dbgNut->Reanudar();
+    PegarEnLista(this, *dbgNut, [&] {
+        QSet<QString> creados;
+        for (const TFilaNombre& f : filas) {
+            if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
+            dm_.NuevoNutriente(f.nombre, f.unidad, tipo);
+            creados.insert(f.nombre);
         }
-    } fin{this};
-    QSet<QString> creados;
-    for (const TFilaNombre& f : filas) {
-        if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
-        dm_.NuevoNutriente(f.nombre, f.unidad, tipo);
-        creados.insert(f.nombre);
-    }
-}
-
-void TfNutDM::PegarValores()
-{
-    const int nut = NutrienteActual();
-    if (nut <= 0 || !que->Abierta()) return;
-    const QString texto = TextoPortapapeles();
-    if (LineasTexto(texto).isEmpty()) return;
-    dbgDet->Suspender();
-    struct Fin {
-        TfNutDM* w;
-        ~Fin()
-        {
-            Proteger(w, [this] { Refrescar(*w->dbgDet, -2); });
-            w->dbgDet->Reanudar();
-        }
-    } fin{this};
-    AplicarValores(
-        dm_, *que, texto, [&](int fila) { return QPair<int, int>(que->Clave(fila), nut); },
-        [this](const QString& n) { return dm_.GetIdInsumo(n); }, [&](int id) { return QPair<int, int>(id, nut); });
-}
-
-void TfNutDM::closeEvent(QCloseEvent* e)
-{
-    if (tab->EstadoActual() != TModeloTabla::eConsulta && !Proteger(this, [this] { PublicarNutriente(); })) tab->Cancelar();
-    fd->close();
-    que->Cerrar();
-    tab->Cerrar();
-    TVentanaMDI::closeEvent(e);
+    }, [this] { RecargarLista(); });
 }
 
 }  // namespace ovira

@@ -3,23 +3,13 @@
 // units on the left; on the right every ingredient that has a value for the
 // current nutrient.
 
-#include "app/ventana_mdi.h"
+#include "ui/library/ventana_valores.h"
 
-#include <QMap>
-
-class QAction;
-class QMenu;
 class QTabBar;
 
 namespace ovira {
 
-class TdmOVD;
-class TGridOV;
-class TModeloTabla;
-class TConsultaValores;
-class TBuscar;
-
-class TfNutDM : public TVentanaMDI {
+class TfNutDM : public TVentanaValores {
     Q_OBJECT
 public:
     static constexpr int kCodigo = 2;
@@ -29,41 +19,30 @@ public:
     explicit TfNutDM(TdmOVD& dm, QWidget* parent = nullptr);
     ~TfNutDM() override;
 
-    QMenu* MenuPropio() override { return menu_; }
-    QAction* Accion(const QString& nombre) const { return acciones_.value(nombre); }
-    void ActualizarAcciones();
+    void ActualizarAcciones() override;
 
-    TModeloTabla* tab;
-    TConsultaValores* que;
     TGridOV* dbgNut;
-    TGridOV* dbgDet;
     QTabBar* tc;
-    TBuscar* fd;
 
     bool NewNut = false;
-    int OrdenM = 0;
-    int OrdenD = 0;
 
-    int NutrienteActual() const;
+    int NutrienteActual() const { return ItemActual(); }
     // The tab: the list shows the nutrients of that type.
     virtual void Vista(int Tipo);
-    virtual void EditVal();
-    virtual void AddVal();
+    void AddVal() override;
 
 protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void Activar() override;
+    void PrepararValores() override;
+    void PublicarFila() override { PublicarNutriente(); }
+    void CancelarFila() override { CancelarNutriente(); }
+    QPair<int, int> ParDeFila(int fila) const override;
+    QPair<int, int> ParDeId(int id) const override { return {id, NutrienteActual()}; }
+    int IdDeNombre(const QString& nombre) override;
 
 private:
     void CrearAcciones();
     void CrearMenus();
-    void Activar();
-    void CambioDeNutriente();
-    void RecargarValores(int IdI);
-    void RecargarNutrientes();
-    void IrANutriente(int id);
 
     void NuevoNutriente();
     void EditarNutriente();
@@ -72,15 +51,7 @@ private:
     void CopiarNutriente();
     void EliminarNutriente();
     void ConvertirTipo(int tipo);
-    void EliminarValor();
     void PegarNutrientes();
-    void PegarValores();
-
-    TdmOVD& dm_;
-    QMap<QString, QAction*> acciones_;
-    QMenu* menu_;
-    bool activada_ = false;
-    bool cambiando_ = false;
 };
 
 }  // namespace ovira

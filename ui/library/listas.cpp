@@ -102,4 +102,21 @@ void ReAbrir(TGridOV& g, int Item)
     if (g.Suspendida()) g.Reanudar();
 }
 
+bool BuscarEnGrid(TGridOV& g, int c, const QString& texto, bool mayusculas, bool entera)
+{
+    QAbstractItemModel* m = g.model();
+    if (!m) return false;
+    while (m->canFetchMore({})) m->fetchMore({});
+    const Qt::CaseSensitivity cs = mayusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int f = 0; f < m->rowCount(); ++f) {
+        const QString v = m->index(f, c).data().toString();
+        if (entera ? v.compare(texto, cs) == 0 : v.startsWith(texto, cs)) {
+            g.IrA(f, c);
+            g.scrollTo(g.currentIndex());
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace ovira

@@ -2,6 +2,8 @@
 // The list helpers shared by every window: sort codes, the Enter key in a
 // grid, and re-reading a list without losing its current row.
 
+class QString;
+
 namespace ovira {
 
 class TGridOV;
@@ -16,6 +18,11 @@ void ToggleOrden(int c, int& codigo);
 // to the next row, then back to the first editable column. With Shift, one
 // column left, not past the first.
 void GridEnterKey(TGridOV& g, bool shift);
+
+// Moves to the first row whose text in model column c begins with texto
+// (equals it with entera), ignoring case unless mayusculas; false when no
+// row does.
+bool BuscarEnGrid(TGridOV& g, int c, const QString& texto, bool mayusculas = false, bool entera = false);
 
 // Re-reads the grid's list (a TConsulta) with its screen updates suspended:
 // Item 0 keeps the current row by its key (a null key refreshes in place),

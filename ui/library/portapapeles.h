@@ -72,6 +72,25 @@ QList<TFilaNombre> LeerNombresNutrientes(const QString& texto);
 // ("Valor" does not convert), are left out.
 QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale);
 
+// A line of formula limits: the item's name, its minimum and its maximum
+// (0 for none).
+struct TFilaLimite {
+    int linea = 0;
+    QString nombre;
+    Currency minimo;
+    Currency maximo;
+    bool operator==(const TFilaLimite&) const = default;
+};
+// Formula ingredient limits: a title line whose field 0 is "Insumo" is
+// skipped, and when its field 3 is "R. Máxima" (the result column was
+// copied) the maximum is field 3, else field 2; the minimum is field 1.
+// Lines with too few fields, or whose minimum or maximum does not read
+// (plain reading), are left out; an empty maximum leaves the line out.
+QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale);
+// Formula nutrient limits: the same with the title "Nutriente"; an empty
+// maximum reads as 0 (no maximum).
+QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& locale);
+
 // ---- Widget glue ----
 
 // The role a model answers with a cell's copy text when its display text

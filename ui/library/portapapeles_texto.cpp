@@ -165,4 +165,42 @@ QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale)
     return filas;
 }
 
+// ---- Limit grids of the formula editor ----
+
+namespace {
+QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, const QString& titulo, bool maximoVacioEsCero)
+{
+    QList<TFilaLimite> filas;
+    const QList<QStringList> tabla = LeerTabla(texto);
+    if (tabla.isEmpty()) return filas;
+    int primera = 0;
+    int colMax = 2;
+    const QStringList& t = tabla[0];
+    if (!t.isEmpty() && t[0] == titulo) {
+        primera = 1;
+        if (t.size() > 3 && t[3] == QStringLiteral("R. Máxima")) colMax = 3;
+    }
+    for (int l = primera; l < tabla.size(); ++l) {
+        const QStringList& c = tabla[l];
+        if (c.size() <= colMax) continue;
+        const std::optional<Currency> mn = LecturaSimple(c[1], locale);
+        std::optional<Currency> mx = LecturaSimple(c[colMax], locale);
+        if (!mx && maximoVacioEsCero && c[colMax].trimmed().isEmpty()) mx = Currency();
+        if (!mn || !mx) continue;
+        filas.push_back({l, c[0], *mn, *mx});
+    }
+    return filas;
+}
+}  // namespace
+
+QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale)
+{
+    return LeerLimites(texto, locale, QStringLiteral("Insumo"), false);
+}
+
+QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& locale)
+{
+    return LeerLimites(texto, locale, QStringLiteral("Nutriente"), true);
+}
+
 }  // namespace ovira

@@ -4,8 +4,8 @@
 // meal (40, not in the formula) and one group holding them all.
 
 #include "tests/store/archivo_abierto.h"
-#include "tests/ui/formula/respuestas.h"
-#include "ui/formula/add_gins.h"
+#include "tests/desktop/preguntas_prueba.h"
+#include "tests/ui/widgets_prueba.h"
 #include "ui/formula/for_dm.h"
 #include "ui/formula/limites_modelo.h"
 #include "ui/library/grid.h"
@@ -82,21 +82,7 @@ protected:
             return true;
         };
     }
-    static std::function<bool(QDialog&)> Marcar(const QStringList& nombres)
-    {
-        return [=](QDialog& d) {
-            auto& p = static_cast<TfrmAddGIns&>(d);
-            auto* m = p.Grid()->model();
-            for (int r = 0; r < m->rowCount(); ++r)
-                if (nombres.contains(m->index(r, 2).data().toString())) {
-                    p.Grid()->IrA(r, 2);
-                    p.CambiarSel();
-                }
-            return true;
-        };
-    }
-
-    TRespuestas resp;
+    TPreguntasPrueba resp;
     TReceptor receptor;
     std::unique_ptr<TfForDM> w;
     int grupo = 0, pasto = 0, grano = 0, harina = 0, proteina = 0, energia = 0, f = 0;

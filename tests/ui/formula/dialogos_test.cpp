@@ -6,6 +6,7 @@
 #include "ui/formula/edt_r.h"
 
 #include <QButtonGroup>
+#include <QTest>
 #include <QToolButton>
 
 using namespace ovira;
@@ -127,8 +128,10 @@ TEST_F(BaseFormula, PickersOfferWhatIsMissing)
         return true;
     }};
     ASSERT_TRUE(SelInsumosGrupo(dm, grupo, t, true));
-    EXPECT_EQ(IdsElegidos(dm), (QList<int>{grano}));
-    CerrarMt(dm);
+    QList<int> elegidos;
+    RecorrerElegidos(dm, [&](int id, const QString&) { elegidos << id; });
+    EXPECT_EQ(elegidos, (QList<int>{grano}));
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM mt"), 0);
 }
 
 TEST_F(BaseFormula, FormulaAndContributionPickersAnswerMinusOneWhenEmptyOrCancelled)
@@ -188,4 +191,66 @@ TEST_F(BaseFormula, BatchPrompt)
     resp.manejadores = {[](QDialog&) { return false; }};
     EXPECT_FALSE(PedirLote(monto, tipo, base));
     EXPECT_EQ(resp.avisos.size(), 1);
+}
+
+TEST_F(BaseFormula, PickerQuickSearchSpaceBarAndClick)
+{
+    Abrir();
+    QStringList vistos;
+    resp.manejadores = {[&](QDialog& d) {
+        auto& p = static_cast<TfrmAddGIns&>(d);
+        d.show();
+        auto* ed = d.findChild<QLineEdit*>("edBusqueda");
+        auto actual = [&] { return p.Grid()->currentIndex().siblingAtColumn(2).data().toString(); };
+        // The first name beginning with the text, ignoring case.
+        QTest::keyClicks(ed, "ha");
+        vistos << actual();
+        ed->clear();
+        QTest::keyClicks(ed, "PA");
+        vistos << actual();
+        QTest::keyClicks(ed, "x");  // no name begins so: the row stays
+        vistos << actual();
+        // The space bar ticks the current row and is consumed.
+        p.Grid()->setFocus();
+        QTest::keyClick(p.Grid(), Qt::Key_Space);
+        vistos << actual();
+        // A click on the Sel cell ticks its row.
+        auto* m = p.Grid()->model();
+        const QRect r = p.Grid()->visualRect(m->index(0, 1));
+        QTest::mouseClick(p.Grid()->viewport(), Qt::LeftButton, {}, r.center());
+        return true;
+    }};
+    ASSERT_TRUE(SelInsumosGrupo(dm, grupo, w->R.tIdM, true, w.get()));
+    EXPECT_EQ(vistos, (QStringList{"Harina", "Pasto", "Pasto", "Pasto"}));
+    QStringList elegidos;
+    RecorrerElegidos(dm, [&](int, const QString& n) { elegidos << n; });
+    EXPECT_EQ(elegidos, (QStringList{"Grano", "Pasto"}));
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM mt"), 0);
+}
+
+TEST_F(BaseFormula, FormulaPickerQuickSearchAndEnter)
+{
+    const int otra = dm.NuevaFormula("Otra", grupo);
+    const int primera = dm.NuevaFormula("Primera", grupo);
+    QStringList vistos;
+    resp.manejadores = {[&](QDialog& d) {
+        auto& p = static_cast<TfrmAddR&>(d);
+        auto* ed = d.findChild<QLineEdit*>("edBusqueda");
+        auto actual = [&] { return p.Grid()->currentIndex().siblingAtColumn(1).data().toString(); };
+        vistos << actual();
+        QTest::keyClicks(ed, "RA");
+        vistos << actual();
+        ed->clear();
+        QTest::keyClicks(ed, "pr");
+        vistos << actual();
+        // Enter moves on (one column shown: to the next row) and does not accept.
+        p.Grid()->IrA(0, 1);
+        QTest::keyClick(p.Grid(), Qt::Key_Return);
+        vistos << actual();
+        EXPECT_EQ(d.result(), 0);
+        return true;
+    }};
+    EXPECT_EQ(SelFormulaInsumos(dm, grupo), primera);
+    EXPECT_EQ(vistos, (QStringList{"Otra", "Ración", "Primera", "Primera"}));
+    (void)otra;
 }

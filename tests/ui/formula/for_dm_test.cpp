@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QTest>
+#include <QToolBar>
 
 using namespace ovira;
 using namespace ovira::test;
@@ -103,11 +106,12 @@ TEST_F(BaseFormula, OptimalSolveShowsResultsSortedByResultDescending)
     EXPECT_EQ(w->Etiqueta("lbDif")->text(), "0.0736");
     EXPECT_EQ(w->Etiqueta("lbDif")->palette().color(QPalette::WindowText), QColor(Qt::red));
 
-    // Title clicks on "Resultado" toggle the direction.
-    w->TituloClic(0, 4);
+    // Clicks on the title "Resultado" toggle the direction.
+    w->show();
+    ClicTitulo(*w->GridRI(), L::cResul);
     EXPECT_EQ(w->Consultas().OrdenRI(), "RESUL ASC");
     EXPECT_EQ(Columna(0, L::cNombre), (QStringList{"Grano", "Pasto"}));
-    w->TituloClic(0, 4);
+    ClicTitulo(*w->GridRI(), L::cResul);
     EXPECT_EQ(w->Consultas().OrdenRI(), "RESUL DESC");
 
     // Solving twice: the difference against the previous solve, with percentage.
@@ -288,6 +292,88 @@ TEST_F(BaseFormula, CellClicksToggleUseAndEditPrices)
     w->CeldaClic(0, 0);  // an empty grid: nothing
 }
 
+TEST_F(BaseFormula, EnterAndClicksInTheGridsActOnTheCurrentColumn)
+{
+    LimiteI(pasto, 10, 60);
+    LimiteN(proteina, 14, 0);
+    Abrir();
+    w->show();
+    Procesar();
+    auto enter = [&](TGridOV* g, int columna) {
+        g->IrA(0, columna);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        Procesar();
+    };
+    // The name column does nothing.
+    enter(w->GridRI(), L::cNombre);
+    EXPECT_TRUE(resp.dialogos.isEmpty());
+    EXPECT_TRUE(resp.entradas.isEmpty());
+    // A limit column edits the limits, the price column asks for the price.
+    resp.manejadores = {Limites("5", "50")};
+    enter(w->GridRI(), L::cMax);
+    EXPECT_EQ(Filas("SELECT \"Min\", \"Max\" FROM TRI WHERE IdF = ?", {w->R.tIdM}), (QList<QVariantList>{{50000, 500000}}));
+    resp.textos = {QString("0.04")};
+    enter(w->GridRI(), L::cValor);
+    EXPECT_EQ(dm.GetValor(pasto, 1), C(0.04));
+    // "Usar" toggles the line's use.
+    enter(w->GridRI(), L::cUsar);
+    EXPECT_EQ(Entero("SELECT Usar FROM TRI WHERE IdF = ?", {w->R.tIdM}), 0);
+    // The same in the nutrient grid.
+    resp.manejadores = {Limites("12", "")};
+    enter(w->GridRN(), L::cMin);
+    EXPECT_EQ(Filas("SELECT \"Min\", \"Max\" FROM TRN WHERE IdF = ?", {w->R.tIdM}), (QList<QVariantList>{{120000, QVariant()}}));
+    enter(w->GridRN(), L::cUsar);
+    EXPECT_EQ(Entero("SELECT Usar FROM TRN WHERE IdF = ?", {w->R.tIdM}), 0);
+    // A mouse click on the "Usar" cell toggles it back.
+    const QRect celda = w->GridRI()->visualRect(w->ListaRI()->index(0, L::cUsar));
+    QTest::mouseClick(w->GridRI()->viewport(), Qt::LeftButton, {}, celda.center());
+    Procesar();
+    EXPECT_EQ(Entero("SELECT Usar FROM TRI WHERE IdF = ?", {w->R.tIdM}), 1);
+    EXPECT_EQ(resp.dialogos, (QStringList{"Editar restricción", "Editar restricción"}));
+    EXPECT_TRUE(resp.avisos.isEmpty()) << resp.avisos.join("; ").toStdString();
+}
+
+TEST_F(BaseFormula, HalvesAndToolBarCaptionsFollowTheWidth)
+{
+    Abrir();
+    w->show();
+    auto* split = w->findChild<QSplitter*>();
+    ASSERT_NE(split, nullptr);
+    auto* barraI = w->findChild<QToolBar*>("tbInsumos");
+    auto* barraN = w->findChild<QToolBar*>("tbNutrientes");
+    auto mitades = [&] { return std::abs(split->sizes()[0] - split->sizes()[1]) <= 1; };
+
+    w->resize(1400, 600);
+    Procesar();
+    EXPECT_TRUE(mitades());
+    EXPECT_EQ(barraI->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(barraN->toolButtonStyle(), Qt::ToolButtonTextOnly);
+
+    // The user narrows the left half: its captions go, the right's stay.
+    split->setSizes({280, split->width() - 280});
+    Procesar();
+    EXPECT_LT(split->widget(0)->width(), 306);
+    EXPECT_EQ(barraI->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(barraN->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    // Then widens it past the nutrients' limit.
+    split->setSizes({split->width() - 300, 300});
+    Procesar();
+    EXPECT_EQ(barraI->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(barraN->toolButtonStyle(), Qt::ToolButtonIconOnly);
+
+    // A resize makes the halves equal again; at about 700 pixels the
+    // ingredients keep their captions (over 306), the nutrients lose theirs
+    // (under 362).
+    w->resize(700, 600);
+    Procesar();
+    EXPECT_TRUE(mitades());
+    ASSERT_GT(split->widget(0)->width(), 306);
+    ASSERT_LT(split->widget(1)->width(), 362);
+    EXPECT_EQ(barraI->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(barraN->toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
 TEST_F(BaseFormula, CopiesTheLimitListOfAnotherFormula)
 {
     const int otra = dm.NuevaFormula("Otra", grupo);
@@ -309,8 +395,9 @@ TEST_F(BaseFormula, RefreshingKeepsTheKeyAndResultColumnsHidden)
 {
     LimiteI(pasto, 10, 60);
     Abrir();
+    w->show();
     w->CeldaClic(0, 0);  // re-reads the list
-    w->TituloClic(0, 1);
+    ClicTitulo(*w->GridRI(), L::cNombre);
     EXPECT_EQ(w->Orden[0], 3);
     EXPECT_EQ(w->Consultas().OrdenRI(), "NOMBRE DESC");
     EXPECT_TRUE(w->GridRI()->isColumnHidden(L::cClave));

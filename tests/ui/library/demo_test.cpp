@@ -20,7 +20,7 @@ TEST(Demo, VentanasSobreLaBaseDeEjemplo)
     CarpetaTemporal dir;
     const QString ruta = QString::fromStdString(dir / "demo.ovd");
     ASSERT_TRUE(QFile::copy(QStringLiteral(OVIRA_DEMO_DB), ruta));
-    TRespuestas respuestas;
+    TPreguntasPrueba preguntas;
     TdmOVD dm;
     ASSERT_TRUE(dm.AbrirOV4(ruta));
     {
@@ -53,7 +53,7 @@ TEST(Demo, VentanasSobreLaBaseDeEjemplo)
         Procesar();
         w.Accion("acDetPegar")->trigger();
         Procesar();
-        EXPECT_TRUE(respuestas.errores.isEmpty()) << respuestas.errores.join("\n").toStdString();
+        EXPECT_TRUE(preguntas.avisos.isEmpty()) << preguntas.avisos.join("\n").toStdString();
         EXPECT_EQ(dm.Escalar("SELECT COUNT(*) FROM Vals WHERE IdI = ?", {nuevo}).toInt(), lineas - 1);
         EXPECT_EQ(dm.Escalar("SELECT SUM(Valor) FROM Vals WHERE IdI = ?", {nuevo}).toLongLong(),
                   dm.Escalar("SELECT SUM(Valor) FROM Vals, Nut WHERE IdI = ? AND IdN = Nut.Id AND IdT = 0", {fuente}).toLongLong());
@@ -75,7 +75,7 @@ TEST(Demo, VentanasSobreLaBaseDeEjemplo)
         }
         w.close();
     }
-    EXPECT_TRUE(respuestas.errores.isEmpty());
+    EXPECT_TRUE(preguntas.avisos.isEmpty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace ovira::test {
 namespace {
 
 // Types texto on the given basis and presses the given button.
-std::function<int(QDialog&)> Teclear(QString texto, bool seca, QString* mostrado = nullptr, bool* secaMostrada = nullptr)
+std::function<bool(QDialog&)> Teclear(QString texto, bool seca, QString* mostrado = nullptr, bool* secaMostrada = nullptr)
 {
     return [=](QDialog& d) {
         auto& e = static_cast<TmsgEditValor&>(d);
@@ -18,19 +18,19 @@ std::function<int(QDialog&)> Teclear(QString texto, bool seca, QString* mostrado
         if (secaMostrada) *secaMostrada = e.rbSeca->isChecked();
         e.edValor->setText(texto);
         (seca ? e.rbSeca : e.rbFresca)->setChecked(true);
-        return int(QDialog::Accepted);
+        return true;
     };
 }
 
 TEST(EditValor, MuestraCuatroDecimalesConElSeparadorDelLocale)
 {
-    TRespuestas r;
+    TPreguntasPrueba r;
     for (auto [locale, esperado] : {std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "1234.5000"},
                                     std::pair{QLocale(QLocale::Spanish, QLocale::Spain), "1234,5000"}}) {
         LocaleDe l(locale);
         QString mostrado;
         bool seca = false;
-        r.alEjecutar = Teclear("7", true, &mostrado, &seca);
+        r.manejadores = {Teclear("7", true, &mostrado, &seca)};
         Currency C = Currency::FromRaw(12345000);
         bool enSeca = true;
         EXPECT_TRUE(msgEditValor().EditValor(C, enSeca));
@@ -59,10 +59,10 @@ TEST(EditValor, CasosDeLectura)
         {0, "1234567,891", true, true, 12345678750},  // single precision keeps about seven digits
         {0, "-2,5", true, true, -25000},
     };
-    TRespuestas r;
+    TPreguntasPrueba r;
     LocaleDe l(QLocale(QLocale::Spanish, QLocale::Spain));
     for (const Caso& c : casos) {
-        r.alEjecutar = Teclear(c.texto, c.seca);
+        r.manejadores = {Teclear(c.texto, c.seca)};
         Currency C = Currency::FromRaw(c.antes);
         bool seca = true;
         EXPECT_EQ(msgEditValor().EditValor(C, seca), c.guarda) << c.texto.toStdString();
@@ -73,11 +73,11 @@ TEST(EditValor, CasosDeLectura)
 
 TEST(EditValor, CancelarNoCambiaNada)
 {
-    TRespuestas r;
-    r.alEjecutar = [](QDialog& d) {
+    TPreguntasPrueba r;
+    r.manejadores = {[](QDialog& d) {
         static_cast<TmsgEditValor&>(d).edValor->setText("99");
-        return int(QDialog::Rejected);
-    };
+        return false;
+    }};
     Currency C = Currency::FromRaw(5);
     bool seca = true;
     EXPECT_FALSE(msgEditValor().EditValor(C, seca));

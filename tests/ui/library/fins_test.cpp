@@ -2,6 +2,7 @@
 #include "ui/library/fins_dm.h"
 
 #include "tests/ui/library/prueba_biblio.h"
+#include "tests/ui/widgets_prueba.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/edit_valor.h"
 #include "ui/library/grid.h"
@@ -24,48 +25,15 @@ namespace {
 const QLocale kIngles(QLocale::English, QLocale::UnitedStates);
 const QLocale kEspanol(QLocale::Spanish, QLocale::Spain);
 
-class VentanaInsumos : public BaseBiblio {
+class VentanaInsumos : public VentanaBiblio<TfInsDM> {
 protected:
-    void SetUp() override
-    {
-        BaseBiblio::SetUp();
-        w = std::make_unique<TfInsDM>(dm);
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        Procesar();
-    }
-    void TearDown() override
-    {
-        if (w) w->close();
-        w.reset();
-    }
-    QStringList Insumos() const
-    {
-        QStringList n;
-        for (int f = 0; f < w->tab->rowCount(); ++f) n << w->tab->Valor(f, TfInsDM::cNombre).toString();
-        return n;
-    }
-    QStringList Valores()
-    {
-        QStringList n;
-        for (int f = 0; f < w->que->rowCount(); ++f)
-            n << w->que->index(f, TfInsDM::vNombre).data().toString() + "=" + w->que->index(f, TfInsDM::vValor).data().toString();
-        return n;
-    }
+    QStringList Insumos() const { return Nombres(); }
     void IrA(const QString& nombre)
     {
         w->dbg->IrA(w->tab->FilaDeTexto(TfInsDM::cNombre, nombre), TfInsDM::cNombre);
         Procesar();
     }
     QString NutrienteActual() { return w->que->index(w->dbgDet->FilaActual(), TfInsDM::vNombre).data().toString(); }
-    void Accion(const char* n)
-    {
-        ASSERT_TRUE(w->Accion(n)->isEnabled()) << n;
-        w->Accion(n)->trigger();
-        Procesar();
-    }
-
-    std::unique_ptr<TfInsDM> w;
 };
 
 TEST_F(VentanaInsumos, MuestraInsumosYValoresDelTipo)
@@ -137,14 +105,14 @@ TEST_F(VentanaInsumos, ShiftDelConElFocoEnValoresBorraElInsumo)
 {
     IrA("Maíz");
     w->dbgDet->setFocus();
-    respuestas.si = {false};
+    preguntas.respuestas = {false};
     QTest::keyClick(w->dbgDet, Qt::Key_Delete, Qt::ShiftModifier);
     Procesar();
-    ASSERT_EQ(respuestas.preguntas, (QStringList{"¿Desea eliminar el insumo Maíz?\n\r El cambio será permanente."}));
+    ASSERT_EQ(preguntas.preguntas, (QStringList{"¿Desea eliminar el insumo Maíz?\n\r El cambio será permanente."}));
     EXPECT_EQ(dm.GetIdInsumo("Maíz"), maiz);
     EXPECT_TRUE(HayValor(maiz, proteina));
 
-    respuestas.si = {true};
+    preguntas.respuestas = {true};
     w->dbgDet->setFocus();
     QTest::keyClick(w->dbgDet, Qt::Key_Delete, Qt::ShiftModifier);
     Procesar();
@@ -187,30 +155,30 @@ TEST_F(VentanaInsumos, EditarValorEnBaseSecaYFresca)
     LocaleDe l(kEspanol);
     IrA("Maíz");
     w->dbgDet->IrA(1);  // Proteína
-    respuestas.alEjecutar = [](QDialog& d) {
+    preguntas.manejadores = {[](QDialog& d) {
         auto& e = static_cast<TmsgEditValor&>(d);
         e.edValor->setText("10,5");
-        return int(QDialog::Accepted);
-    };
+        return true;
+    }};
     Accion("acDetEdit");
     EXPECT_EQ(Raw(maiz, proteina), 105000);
     EXPECT_EQ(NutrienteActual(), "Proteína");
 
     // 8,8 as fed with 88 % dry matter is 10 on dry basis.
-    respuestas.alEjecutar = [](QDialog& d) {
+    preguntas.manejadores = {[](QDialog& d) {
         auto& e = static_cast<TmsgEditValor&>(d);
         e.edValor->setText("8,8");
         e.rbFresca->setChecked(true);
-        return int(QDialog::Accepted);
-    };
+        return true;
+    }};
     Accion("acDetEdit");
     EXPECT_EQ(Raw(maiz, proteina), 100000);
 
     // Enter in the value list edits too; letters store 0.
-    respuestas.alEjecutar = [](QDialog& d) {
+    preguntas.manejadores = {[](QDialog& d) {
         static_cast<TmsgEditValor&>(d).edValor->setText("mucho");
-        return int(QDialog::Accepted);
-    };
+        return true;
+    }};
     w->dbgDet->setFocus();
     QTest::keyClick(w->dbgDet, Qt::Key_Return);
     Procesar();
@@ -230,7 +198,7 @@ TEST_F(VentanaInsumos, BorrarValorDejaActualElSiguienteOElPrimero)
     EXPECT_FALSE(HayValor(maiz, proteina));
     EXPECT_EQ(w->dbgDet->FilaActual(), 0);
     EXPECT_EQ(NutrienteActual(), "Calcio");
-    EXPECT_TRUE(respuestas.preguntas.isEmpty());
+    EXPECT_TRUE(preguntas.preguntas.isEmpty());
 }
 
 TEST_F(VentanaInsumos, MostrarCerosYAgregar)
@@ -239,16 +207,13 @@ TEST_F(VentanaInsumos, MostrarCerosYAgregar)
     IrA("Soya");
     // The picker offers the type-0 nutrients without a value: Fibra only.
     QStringList ofrecidos;
-    respuestas.alEjecutar = [&](QDialog& d) {
-        auto& s = static_cast<TSeleccionItems&>(d);
-        for (int r = 0; r < s.Lista->count(); ++r) ofrecidos << s.Lista->item(r)->text();
-        s.Lista->selectAll();
-        return int(QDialog::Accepted);
-    };
-    respuestas.textos = {QString("0")};
+    preguntas.manejadores = {Marcar(kTodos, &ofrecidos)};
+    preguntas.textos = {QString("0")};
     Accion("acDetIns");
+    EXPECT_EQ(preguntas.dialogos, (QStringList{"Agregar nutriente"}));
     EXPECT_EQ(ofrecidos, (QStringList{"Fibra"}));
-    EXPECT_EQ(respuestas.entradas, (QStringList{"Editar contenido|Fibra|0,0000"}));
+    EXPECT_EQ(dm.Escalar("SELECT COUNT(*) FROM mt").toInt(), 0);  // the pick table is emptied
+    EXPECT_EQ(preguntas.entradas, (QStringList{"Editar contenido|Fibra|0,0000"}));
     EXPECT_TRUE(HayValor(soya, fibra));
     EXPECT_EQ(Valores(), (QStringList{"Fibra=0,0000", "Proteína=44,0000"}));  // the locale's separator
     Accion("acCero");
@@ -259,10 +224,21 @@ TEST_F(VentanaInsumos, MostrarCerosYAgregar)
     w->tc->setCurrentIndex(2);
     Procesar();
     ofrecidos.clear();
-    respuestas.textos = {QString("abc")};
+    preguntas.manejadores = {Marcar(kTodos, &ofrecidos)};
+    preguntas.textos = {QString("abc")};
     Accion("acDetIns");
     EXPECT_EQ(ofrecidos, (QStringList{"Materia Seca"}));
     EXPECT_FALSE(HayValor(soya, ms));
+
+    // Ticking nothing asks nothing; with nothing left to offer, the warning.
+    preguntas.entradas.clear();
+    preguntas.manejadores = {Marcar({})};
+    Accion("acDetIns");
+    EXPECT_TRUE(preguntas.entradas.isEmpty());
+    dm.AddValor(soya, ms, Currency::FromRaw(900000));
+    Accion("acDetIns");
+    EXPECT_EQ(preguntas.avisos, (QStringList{"No hay más datos por insertar"}));
+    EXPECT_TRUE(preguntas.entradas.isEmpty());
 }
 
 TEST_F(VentanaInsumos, AtajosEnElOrdenDeLasAcciones)
@@ -325,7 +301,7 @@ TEST_F(VentanaInsumos, PegarLosValoresDeUnInsumoEnOtro)
     EXPECT_EQ(Raw(soya, fibra), 25000);     // added
     EXPECT_FALSE(HayValor(soya, ms));       // not copied: another tab
     EXPECT_EQ(Valores(), (QStringList{"Fibra=2.5000", "Proteína=9.0000"}));
-    EXPECT_TRUE(respuestas.errores.isEmpty());
+    EXPECT_TRUE(preguntas.avisos.isEmpty());
 }
 
 TEST_F(VentanaInsumos, ClaveDuplicadaDetieneElPegadoEnSuLinea)
@@ -337,7 +313,7 @@ TEST_F(VentanaInsumos, ClaveDuplicadaDetieneElPegadoEnSuLinea)
     EXPECT_EQ(Raw(soya, fibra), 10000);       // before the error: kept
     EXPECT_EQ(Raw(soya, ms), 900000);         // refused
     EXPECT_EQ(Raw(soya, proteina), 440000);   // after it: not reached
-    EXPECT_EQ(respuestas.errores.size(), 1);
+    EXPECT_EQ(preguntas.avisos.size(), 1);
     EXPECT_EQ(Valores(), (QStringList{"Fibra=1.0000", "Proteína=44.0000"}));  // refreshed anyway
     EXPECT_FALSE(w->dbgDet->Suspendida());
 }
@@ -362,16 +338,16 @@ TEST_F(VentanaInsumos, PegarNombres)
 TEST_F(VentanaInsumos, OrdenarPorTitulo)
 {
     IrA("Maíz");
-    emit w->dbg->tituloClic(0);
+    ClicTitulo(*w->dbg, TfInsDM::cNombre);
     Procesar();
     EXPECT_EQ(w->OrdenM, 1);
     EXPECT_EQ(Insumos(), (QStringList{"Soya", "Maíz", "Heno"}));
     EXPECT_EQ(w->InsumoActual(), maiz);
-    emit w->dbgDet->tituloClic(2);  // "Valor"
+    ClicTitulo(*w->dbgDet, TfInsDM::vValor);
     Procesar();
     EXPECT_EQ(w->OrdenD, 4);
     EXPECT_EQ(Valores(), (QStringList{"Fibra=2.5000", "Proteína=9.0000"}));
-    emit w->dbgDet->tituloClic(2);
+    ClicTitulo(*w->dbgDet, TfInsDM::vValor);
     Procesar();
     EXPECT_EQ(Valores(), (QStringList{"Proteína=9.0000", "Fibra=2.5000"}));
 }

@@ -2,6 +2,7 @@
 #include "ui/library/fnut_dm.h"
 
 #include "tests/ui/library/prueba_biblio.h"
+#include "tests/ui/widgets_prueba.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/edit_valor.h"
 #include "ui/library/grid.h"
@@ -18,34 +19,9 @@
 namespace ovira::test {
 namespace {
 
-class VentanaNutrientes : public BaseBiblio {
+class VentanaNutrientes : public VentanaBiblio<TfNutDM> {
 protected:
-    void SetUp() override
-    {
-        BaseBiblio::SetUp();
-        w = std::make_unique<TfNutDM>(dm);
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        Procesar();
-    }
-    void TearDown() override
-    {
-        if (w) w->close();
-        w.reset();
-    }
-    QStringList Nutrientes() const
-    {
-        QStringList n;
-        for (int f = 0; f < w->tab->rowCount(); ++f) n << w->tab->Valor(f, TfNutDM::cNombre).toString();
-        return n;
-    }
-    QStringList Valores()
-    {
-        QStringList n;
-        for (int f = 0; f < w->que->rowCount(); ++f)
-            n << w->que->index(f, TfNutDM::vNombre).data().toString() + "=" + w->que->index(f, TfNutDM::vValor).data().toString();
-        return n;
-    }
+    QStringList Nutrientes() const { return Nombres(); }
     void IrA(const QString& nombre)
     {
         w->dbgNut->IrA(w->tab->FilaDeTexto(TfNutDM::cNombre, nombre), TfNutDM::cNombre);
@@ -56,14 +32,6 @@ protected:
         w->tc->setCurrentIndex(i);
         Procesar();
     }
-    void Accion(const char* n)
-    {
-        ASSERT_TRUE(w->Accion(n)->isEnabled()) << n;
-        w->Accion(n)->trigger();
-        Procesar();
-    }
-
-    std::unique_ptr<TfNutDM> w;
 };
 
 TEST_F(VentanaNutrientes, PestanasPorTipo)
@@ -126,11 +94,11 @@ TEST_F(VentanaNutrientes, CopiarNutrienteConRelacionesYEnEdicion)
 TEST_F(VentanaNutrientes, EliminarPreguntaYBorraValores)
 {
     IrA("Fibra");
-    respuestas.si = {false};
+    preguntas.respuestas = {false};
     Accion("acNutDel");
-    EXPECT_EQ(respuestas.preguntas, (QStringList{"¿Desea eliminar el nutriente Fibra?\n\r El cambio será permanente."}));
+    EXPECT_EQ(preguntas.preguntas, (QStringList{"¿Desea eliminar el nutriente Fibra?\n\r El cambio será permanente."}));
     EXPECT_EQ(dm.GetIdNutriente("Fibra"), fibra);
-    respuestas.si = {true};
+    preguntas.respuestas = {true};
     Accion("acNutDel");
     EXPECT_EQ(dm.GetIdNutriente("Fibra"), 0);
     EXPECT_FALSE(HayValor(maiz, fibra));
@@ -157,25 +125,21 @@ TEST_F(VentanaNutrientes, AgregarEditarYBorrarValores)
     LocaleDe l(QLocale(QLocale::English, QLocale::UnitedStates));
     IrA("Fibra");
     QStringList ofrecidos;
-    respuestas.alEjecutar = [&](QDialog& d) {
-        auto& s = static_cast<TSeleccionItems&>(d);
-        for (int r = 0; r < s.Lista->count(); ++r) ofrecidos << s.Lista->item(r)->text();
-        s.Lista->selectAll();
-        return int(QDialog::Accepted);
-    };
-    respuestas.textos = {QString("1.5"), std::nullopt};  // Heno, then cancelled for Soya
+    preguntas.manejadores = {Marcar(kTodos, &ofrecidos)};
+    preguntas.textos = {QString("1.5"), std::nullopt};  // Heno, then cancelled for Soya
     Accion("acDetAdd");
+    EXPECT_EQ(preguntas.dialogos.front(), "Agregar insumo");
     EXPECT_EQ(ofrecidos, (QStringList{"Heno", "Soya"}));
-    EXPECT_EQ(respuestas.entradas.front(), "Editar contenido|Heno|0.00000");
+    EXPECT_EQ(preguntas.entradas.front(), "Editar contenido|Heno|0.00000");
     EXPECT_EQ(Raw(heno, fibra), 15000);
     EXPECT_FALSE(HayValor(soya, fibra));
     EXPECT_EQ(Valores(), (QStringList{"Heno=1.5000", "Maíz=2.5000"}));
 
     w->dbgDet->IrA(1);
-    respuestas.alEjecutar = [](QDialog& d) {
+    preguntas.manejadores = {[](QDialog& d) {
         static_cast<TmsgEditValor&>(d).edValor->setText("3");
-        return int(QDialog::Accepted);
-    };
+        return true;
+    }};
     Accion("acDetEdit");
     EXPECT_EQ(Raw(maiz, fibra), 30000);
 
@@ -183,7 +147,7 @@ TEST_F(VentanaNutrientes, AgregarEditarYBorrarValores)
     Accion("acDetDel");
     EXPECT_FALSE(HayValor(heno, fibra));
     EXPECT_EQ(Valores(), (QStringList{"Maíz=3.0000"}));
-    EXPECT_TRUE(respuestas.preguntas.isEmpty());
+    EXPECT_TRUE(preguntas.preguntas.isEmpty());
 }
 
 TEST_F(VentanaNutrientes, CtrlCConElFocoEnNutrientesCopiaLosValores)

@@ -152,5 +152,38 @@ TEST(Portapapeles, LectorDeValoresSaltaTituloYNoNumeros)
     EXPECT_EQ(LeerValores(texto, kIngles), (QList<TFilaValor>{{5, "Sodio", Currency::FromRaw(120005000)}}));
 }
 
+TEST(Portapapeles, LimitesDeFormula)
+{
+    struct Caso {
+        QString texto;
+        bool insumos;
+        const QLocale* locale;
+        QList<TFilaLimite> filas;
+    };
+    auto C = [](qint64 raw) { return Currency::FromRaw(raw); };
+    const Caso casos[] = {
+        // The copied title: minimum in 1, maximum in 2.
+        {"Insumo\tR. Mínima\tR. Máxima\t\r\nPasto\t12.5\t60\t\r\n", true, &kIngles, {{1, "Pasto", C(125000), C(600000)}}},
+        // With the result column the maximum is field 3.
+        {"Insumo\tR. Mínima\tResultado\tR. Máxima\t\r\nPasto\t5\t33\t50\t\r\n", true, &kIngles, {{1, "Pasto", C(50000), C(500000)}}},
+        // No title: line 0 is data; the Spanish separator.
+        {"Pasto\t5,5\t50\r\n", true, &kEspanol, {{0, "Pasto", C(55000), C(500000)}}},
+        {"Pasto\t5.5\t50\r\n", true, &kEspanol, {}},
+        // An empty ingredient maximum leaves the line out; a nutrient's reads as 0.
+        {"Harina\t1\t\t\r\n", true, &kIngles, {}},
+        {"Nutriente\tR. Mínima\tR. Máxima\t\r\nProteína\t12\t\t\r\n", false, &kIngles, {{1, "Proteína", C(120000), C(0)}}},
+        // A nutrient maximum that is not a number still leaves the line out.
+        {"Energía\t2\tx\t\r\nEnergía\t2.5\t3\r\n", false, &kIngles, {{1, "Energía", C(25000), C(30000)}}},
+        // The other list's title is data (and its numbers do not read).
+        {"Nutriente\tR. Mínima\tR. Máxima\t\r\n", true, &kIngles, {}},
+        // Too few fields: nothing.
+        {"Pasto\r\nGrano\t1\r\n", true, &kIngles, {}},
+        {"", false, &kIngles, {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(c.insumos ? LeerLimitesInsumos(c.texto, *c.locale) : LeerLimitesNutrientes(c.texto, *c.locale), c.filas)
+            << c.texto.toStdString();
+}
+
 }  // namespace
 }  // namespace ovira

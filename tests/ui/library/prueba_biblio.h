@@ -1,8 +1,8 @@
 #pragma once
-// Helpers of the library window tests: scripted answers to the program's
-// questions and an open database with a small feed library.
+// Helpers of the library window tests: the locale of one test and an open
+// database with a small feed library.
 
-#include "app/preguntas.h"
+#include "tests/desktop/preguntas_prueba.h"
 #include "store/dmovd.h"
 #include "tests/support/temp_dir.h"
 
@@ -10,52 +10,10 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLocale>
-#include <deque>
-#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace ovira::test {
-
-// Answers Confirmar and Entrada from queues and runs modal dialogs through
-// alEjecutar; records what was asked.
-class TRespuestas : public TPreguntas {
-public:
-    TRespuestas() { anterior_ = SetPreguntas(this); }
-    ~TRespuestas() override { SetPreguntas(anterior_); }
-
-    bool Confirmar(QWidget*, const QString& texto, TIcono) override
-    {
-        preguntas << texto;
-        if (si.empty()) return false;
-        const bool r = si.front();
-        si.pop_front();
-        return r;
-    }
-    void Avisar(QWidget*, const QString& texto, TIcono) override { errores << texto; }
-    void Mensaje(QWidget*, const QString& t, const QString& texto) override { errores << t + "|" + texto; }
-    std::optional<QString> Entrada(QWidget*, const QString& titulo, const QString& etiqueta, const QString& inicial) override
-    {
-        entradas << titulo + "|" + etiqueta + "|" + inicial;
-        if (textos.empty()) return std::nullopt;
-        auto r = textos.front();
-        textos.pop_front();
-        return r;
-    }
-    int Ejecutar(QDialog& d) override
-    {
-        dialogos << d.windowTitle();
-        if (!alEjecutar) return QDialog::Rejected;
-        return alEjecutar(d);
-    }
-
-    std::deque<bool> si;
-    std::deque<std::optional<QString>> textos;
-    std::function<int(QDialog&)> alEjecutar;
-    QStringList preguntas, errores, entradas, dialogos;
-
-private:
-    TPreguntas* anterior_;
-};
 
 // Sets the locale of typed and copied numbers for one test.
 class LocaleDe {
@@ -98,15 +56,51 @@ protected:
 
     CarpetaTemporal dir;
     QString ruta;
-    TRespuestas respuestas;
+    TPreguntasPrueba preguntas;
     TdmOVD dm;
     int vacas = 0, ovejas = 0, maiz = 0, heno = 0, soya = 0, proteina = 0, fibra = 0, precio = 0, ms = 0;
 };
 
-// Lets posted requests run.
-inline void Procesar()
-{
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
+// Window W (ingredients or nutrients) shown and active over that library.
+template <class W>
+class VentanaBiblio : public BaseBiblio {
+protected:
+    void SetUp() override
+    {
+        BaseBiblio::SetUp();
+        w = std::make_unique<W>(dm);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        Procesar();
+    }
+    void TearDown() override
+    {
+        if (w) w->close();
+        w.reset();
+    }
+    // The names of the left list, and the value list as "name=value".
+    QStringList Nombres() const
+    {
+        QStringList n;
+        for (int f = 0; f < w->tab->rowCount(); ++f) n << w->tab->Valor(f, W::cNombre).toString();
+        return n;
+    }
+    QStringList Valores()
+    {
+        QStringList n;
+        for (int f = 0; f < w->que->rowCount(); ++f)
+            n << w->que->index(f, W::vNombre).data().toString() + "=" + w->que->index(f, W::vValor).data().toString();
+        return n;
+    }
+    // Triggers an action that must be enabled, then lets its requests run.
+    void Accion(const char* n)
+    {
+        ASSERT_TRUE(w->Accion(n)->isEnabled()) << n;
+        w->Accion(n)->trigger();
+        Procesar();
+    }
+
+    std::unique_ptr<W> w;
+};
 
 }  // namespace ovira::test

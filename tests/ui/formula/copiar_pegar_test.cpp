@@ -1,24 +1,13 @@
+// Copy and paste of the limit grids of the formula editor.
 #include "tests/ui/formula/base_formula.h"
 
-#include "ui/formula/limites_clip.h"
+#include "ui/library/portapapeles.h"
 
 #include <QApplication>
 #include <QClipboard>
 
 using namespace ovira;
 using namespace ovira::test;
-
-TEST(PartirTexto, LinesFieldsAndQuotes)
-{
-    struct Caso {
-        QString texto;
-        QList<QStringList> esperado;
-    };
-    for (const Caso& c : {Caso{"a\tb\t\r\nc\r\n", {{"a", "b", ""}, {"c"}}}, Caso{"a\rb\nc", {{"a"}, {"b"}, {"c"}}},
-                          Caso{"\r\n", {{}}}, Caso{"x\t\ty", {{"x", "", "y"}}},
-                          Caso{"\"a\tb\"\"c\"\t1\r\n", {{"a\tb\"c", "1"}}}, Caso{"n\t\"q\"\t", {{"n", "q", ""}}}, Caso{"", {}}})
-        EXPECT_EQ(PartirTexto(c.texto), c.esperado) << c.texto.toStdString();
-}
 
 TEST_F(BaseFormula, CopyWritesTheShownLimitColumns)
 {

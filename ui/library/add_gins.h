@@ -1,10 +1,13 @@
 #pragma once
 // "Agregar restricción de insumos": ticks several ingredients or nutrients
-// out of the candidates a picker put in the pick table mt.
+// out of the candidates a picker put in the pick table mt. The formula
+// editor picks limits with it, the library windows items to give values.
 
 #include <QDialog>
 #include <QVariantList>
+#include <functional>
 
+class QDialogButtonBox;
 class QLineEdit;
 
 namespace ovira {
@@ -40,8 +43,12 @@ private:
     QLineEdit* busqueda_;
 };
 
-// The ids of the rows left in mt, in its order (after a successful FillAndShow).
-QList<int> IdsElegidos(TdmOV4& dm);
+// The button row of the pickers: "Agregar" accepts, "&Cancelar" rejects.
+QDialogButtonBox* BotonesAgregar(QDialog& d);
+
+// Runs fn on each row left in mt (after a successful FillAndShow), in its
+// order, then empties mt, also when fn throws.
+void RecorrerElegidos(TdmOV4& dm, const std::function<void(int Id, const QString& Nombre)>& fn);
 // Empties the pick table.
 void CerrarMt(TdmOV4& dm);
 

@@ -1,9 +1,10 @@
-#include "ui/formula/add_gins.h"
+#include "ui/library/add_gins.h"
 
 #include "app/preguntas.h"
 #include "store/dmov4.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
+#include "ui/library/listas.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -22,18 +23,32 @@ void CrearMt(TdmOV4& dm)
 }
 }  // namespace
 
+QDialogButtonBox* BotonesAgregar(QDialog& d)
+{
+    auto* botones = new QDialogButtonBox(&d);
+    botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
+    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    return botones;
+}
+
 void CerrarMt(TdmOV4& dm)
 {
     CrearMt(dm);
     dm.Sql(QStringLiteral("DELETE FROM mt"));
 }
 
-QList<int> IdsElegidos(TdmOV4& dm)
+void RecorrerElegidos(TdmOV4& dm, const std::function<void(int Id, const QString& Nombre)>& fn)
 {
-    QList<int> ids;
-    QSqlQuery q = dm.Sql(QStringLiteral("SELECT Id FROM mt ORDER BY rowid"));
-    while (q.next()) ids << q.value(0).toInt();
-    return ids;
+    struct Vaciar {
+        TdmOV4& dm;
+        ~Vaciar() { CerrarMt(dm); }
+    } vaciar{dm};
+    QList<QPair<int, QString>> filas;
+    QSqlQuery q = dm.Sql(QStringLiteral("SELECT Id, Nombre FROM mt ORDER BY rowid"));
+    while (q.next()) filas.push_back({q.value(0).toInt(), q.value(1).toString()});
+    for (const auto& [id, nombre] : filas) fn(id, nombre);
 }
 
 TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
@@ -55,7 +70,7 @@ TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     grid_ = new TGridOV(QStringLiteral("dbgMt"), this);
     grid_->setModel(mt_);
     grid_->Delegado()->ColumnasCasilla = {1};
-    connect(mt_, &QAbstractItemModel::modelReset, grid_, [this] { grid_->setColumnHidden(0, true); });
+    grid_->OcultarColumna(0);
     v->addWidget(grid_, 1);
     connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.column() == 1) CambiarSel();
@@ -63,23 +78,14 @@ TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     connect(grid_, &TGridOV::teclaEspacio, this, &TfrmAddGIns::CambiarSel);
     connect(busqueda_, &QLineEdit::textChanged, this, &TfrmAddGIns::Buscar);
 
-    auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
-    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* botones = BotonesAgregar(*this);
     v->addWidget(botones);
     resize(360, 420);
 }
 
 void TfrmAddGIns::Buscar(const QString& texto)
 {
-    mt_->LeerTodo();
-    for (int f = 0; f < mt_->rowCount(); ++f)
-        if (mt_->index(f, 2).data().toString().startsWith(texto, Qt::CaseInsensitive)) {
-            grid_->IrA(f, 2);
-            return;
-        }
+    BuscarEnGrid(*grid_, 2, texto);
 }
 
 void TfrmAddGIns::CambiarSel()

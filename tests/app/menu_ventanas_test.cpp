@@ -1,0 +1,141 @@
+// The ingredient and nutrient windows inside the main window: their own
+// menus take the place between "Edición" and "&Ventana" while they are
+// active, and the keys reach the active window's first action only.
+#include "tests/app/escritorio.h"
+
+#include "ui/library/fins_dm.h"
+#include "ui/library/fnut_dm.h"
+#include "ui/library/grid.h"
+#include "ui/library/modelo_tabla.h"
+#include "ui/library/portapapeles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace ovira::test {
+namespace {
+
+class MenuVentanas : public Escritorio {
+protected:
+    void SetUp() override
+    {
+        Escritorio::SetUp();
+        const QString ruta = CrearBase("menus.ovd");
+        {
+            TdmOVD d;
+            ASSERT_TRUE(d.AbrirOV4(ruta));
+            const int maiz = d.NuevoInsumo("Maíz");
+            d.NuevoInsumo("Heno");
+            const int proteina = d.NuevoNutriente("Proteína", "%", 0);
+            d.AddValor(maiz, proteina, Currency::FromRaw(90000));
+            d.CerrarOV4();
+        }
+        Listo(ruta);
+        QApplication::setActiveWindow(principal.get());
+        QGuiApplication::clipboard()->clear();
+    }
+    QStringList Menus() const
+    {
+        QStringList m;
+        for (QAction* a : principal->menuBar()->actions()) m << a->text();
+        return m;
+    }
+    QMdiSubWindow* Sub(TVentanaMDI* w) const { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+};
+
+TEST_F(MenuVentanas, MenuPropioDeLaVentanaActivaEntreEdicionYVentana)
+{
+    EXPECT_EQ(Menus(), (QStringList{"&Sistema", "Edición", "&Ventana", "&Ayuda"}));  // the group window has no menu of its own
+
+    comandos->Accion("acIns")->trigger();
+    Procesar();
+    auto* ins = qobject_cast<TfInsDM*>(comandos->Ventanas[TdmDM::vInsumos].data());
+    ASSERT_NE(ins, nullptr);
+    EXPECT_EQ(Menus(), (QStringList{"&Sistema", "Edición", "&Insumos", "&Ventana", "&Ayuda"}));
+    QStringList items;
+    for (QAction* a : ins->MenuPropio()->actions()) items << (a->isSeparator() ? "-" : a->objectName());
+    EXPECT_EQ(items, (QStringList{"acInsInsert", "acInsDel", "acInsCopy", "-", "acCero"}));
+
+    comandos->Accion("acNut")->trigger();
+    Procesar();
+    auto* nut = qobject_cast<TfNutDM*>(comandos->Ventanas[TdmDM::vNutrientes].data());
+    ASSERT_NE(nut, nullptr);
+    EXPECT_EQ(Menus(), (QStringList{"&Sistema", "Edición", "Nutrientes", "&Ventana", "&Ayuda"}));
+    items.clear();
+    for (QAction* a : nut->MenuPropio()->actions()) items << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(items, (QStringList{"Nuevo nutriente", "&Borrar nutriente", "Copiar nutriente", "-", "Convertir a tipo Precio",
+                                  "Convertir a tipo Nutriente", "Convertir a tipo MS", "Mostrar ceros"}));
+
+    // Back to the ingredient window: its menu again, once.
+    principal->Area()->setActiveSubWindow(Sub(ins));
+    Procesar();
+    EXPECT_EQ(Menus(), (QStringList{"&Sistema", "Edición", "&Insumos", "&Ventana", "&Ayuda"}));
+
+    // An item of the merged menu acts on its window.
+    QAction* nuevo = principal->menuBar()->actions()[2]->menu()->actions().front();
+    nuevo->trigger();
+    Procesar();
+    EXPECT_TRUE(ins->NewIns);
+    EXPECT_EQ(ins->tab->EstadoActual(), TModeloTabla::eInsercion);
+    ins->Accion("acInsCancel")->trigger();
+    Procesar();
+
+    // Closing the active window takes its menu away; the other's comes back
+    // when it becomes active.
+    Sub(ins)->close();
+    Procesar();
+    EXPECT_TRUE(comandos->Ventanas[TdmDM::vInsumos].isNull());
+    principal->Area()->setActiveSubWindow(Sub(nut));
+    Procesar();
+    EXPECT_EQ(Menus(), (QStringList{"&Sistema", "Edición", "Nutrientes", "&Ventana", "&Ayuda"}));
+    comandos->CerrarVentanas();
+    Procesar();
+    EXPECT_EQ(Menus(), (QStringList{"&Sistema", "Edición", "&Ventana", "&Ayuda"}));
+}
+
+TEST_F(MenuVentanas, AtajosDeLaVentanaActivaYDelPrincipal)
+{
+    comandos->Accion("acIns")->trigger();
+    Procesar();
+    comandos->Accion("acNut")->trigger();
+    Procesar();
+    auto* ins = qobject_cast<TfInsDM*>(comandos->Ventanas[TdmDM::vInsumos].data());
+    auto* nut = qobject_cast<TfNutDM*>(comandos->Ventanas[TdmDM::vNutrientes].data());
+    ASSERT_TRUE(ins && nut);
+
+    // Both windows hold Ctrl+C; only the active one's first action runs:
+    // in the nutrient window that is the value list's copy.
+    nut->dbgNut->IrA(0, TfNutDM::cNombre);
+    nut->dbgNut->setFocus();
+    Procesar();
+    QTest::keyClick(nut->dbgNut, Qt::Key_C, Qt::ControlModifier);
+    Procesar();
+    EXPECT_TRUE(TextoPortapapeles().startsWith("Insumos\tValor\t\r\n")) << TextoPortapapeles().toStdString();
+    EXPECT_TRUE(preguntas.avisos.isEmpty()) << preguntas.avisos.join("\n").toStdString();
+
+    // In the ingredient window Ctrl+C copies ingredient names.
+    principal->Area()->setActiveSubWindow(Sub(ins));
+    ins->dbg->setFocus();
+    ins->dbg->IrA(0, TfInsDM::cNombre);
+    Procesar();
+    QTest::keyClick(ins->dbg, Qt::Key_C, Qt::ControlModifier);
+    Procesar();
+    EXPECT_EQ(TextoPortapapeles(), "Nombre\t\r\nHeno\t\r\n");
+
+    // The main window's keys work from inside a child: Ctrl+G brings up the
+    // group window, and the merged menu leaves with the ingredient window.
+    QTest::keyClick(ins->dbgDet, Qt::Key_G, Qt::ControlModifier);
+    Procesar();
+    auto* activa = principal->Area()->activeSubWindow();
+    ASSERT_NE(activa, nullptr);
+    EXPECT_EQ(qobject_cast<TVentanaMDI*>(activa->widget())->Codigo(), TdmDM::vGrupos);
+    EXPECT_EQ(Menus(), (QStringList{"&Sistema", "Edición", "&Ventana", "&Ayuda"}));
+    EXPECT_TRUE(preguntas.avisos.isEmpty()) << preguntas.avisos.join("\n").toStdString();
+}
+
+}  // namespace
+}  // namespace ovira::test

@@ -1,0 +1,96 @@
+#pragma once
+// What the ingredient and nutrient windows are both made of: an editable
+// list of items on the left, the values of the current item on the right,
+// the requests the window posts to itself to edit, re-sort and re-read
+// them, and the value commands that work the same on either side.
+
+#include "app/ventana_mdi.h"
+
+#include <QMap>
+#include <QPair>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+
+namespace ovira {
+
+class TdmOVD;
+class TGridOV;
+class TModeloTabla;
+class TConsultaValores;
+class TBuscar;
+
+class TVentanaValores : public TVentanaMDI {
+    Q_OBJECT
+public:
+    QMenu* MenuPropio() override { return menu_; }
+    QAction* Accion(const QString& nombre) const { return acciones_.value(nombre); }
+    virtual void ActualizarAcciones() = 0;
+    // Edits the current value with the value dialog (dry or fresh basis).
+    virtual void EditVal();
+    virtual void AddVal() = 0;
+
+    TModeloTabla* tab = nullptr;
+    TConsultaValores* que = nullptr;
+    TGridOV* dbgDet = nullptr;
+    TBuscar* fd = nullptr;
+    int OrdenM = 0;  // sort code of the item list
+    int OrdenD = 0;  // sort code of the value list
+
+protected:
+    // mensaje: the request the window posts to itself; ordenesM the index
+    // names of the item list, ordenesD the order clauses of the value list,
+    // both by sort code.
+    TVentanaValores(int codigo, int mensaje, TdmOVD& dm, QStringList ordenesM, QStringList ordenesD, QWidget* parent);
+
+    // Done once, when the window is first shown.
+    virtual void Activar() = 0;
+    // Sets the value list's filter and order lines before it is re-read.
+    virtual void PrepararValores() = 0;
+    // Post or cancel the item row being edited.
+    virtual void PublicarFila() = 0;
+    virtual void CancelarFila() = 0;
+    // The (ingredient, nutrient) pair of value row fila, and of the item
+    // with Id id on the other side; the Id of a name on the other side.
+    virtual QPair<int, int> ParDeFila(int fila) const = 0;
+    virtual QPair<int, int> ParDeId(int id) const = 0;
+    virtual int IdDeNombre(const QString& nombre) = 0;
+
+    // Id of the current item, 0 for none.
+    int ItemActual() const;
+    // Makes row fila of the item list current without treating it as the
+    // user's move.
+    void Seleccionar(int fila);
+    // Re-reads the value list on the value whose key is clave (-1 none).
+    void RecargarValores(int clave);
+    // Re-reads the item list in its order, back on the current item.
+    void RecargarLista();
+    // Makes the item with Id id current (the first row when it is gone).
+    void IrAItem(int id);
+    // The current item changed: a row being edited elsewhere is posted first
+    // (or dropped when that fails); the value list follows.
+    void CambioDeItem();
+    // Deletes the current value, without asking; the next row becomes current.
+    void EliminarValor();
+    // Pastes the clipboard's values into the current item's value list.
+    void PegarValores();
+
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+    TdmOVD& dm_;
+    TGridOV* lista_ = nullptr;  // the item list's grid
+    QMap<QString, QAction*> acciones_;
+    QMenu* menu_ = nullptr;
+    bool activada_ = false;
+    bool cambiando_ = false;  // the item list moves by program
+
+private:
+    const int mensaje_;
+    const QStringList ordenesM_, ordenesD_;
+};
+
+}  // namespace ovira
