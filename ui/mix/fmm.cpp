@@ -7,7 +7,7 @@
 #include "store/dmovd.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
-#include "ui/formula/add_gins.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
 #include "ui/library/portapapeles.h"

@@ -2,7 +2,7 @@
 // prices, scaling, removing, adding, saving as an ingredient and closing.
 #include "tests/ui/mix/base_mezcla.h"
 
-#include "ui/formula/add_gins.h"
+#include "ui/library/add_gins.h"
 #include "ui/library/grid.h"
 
 #include <QBrush>
