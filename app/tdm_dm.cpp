@@ -90,11 +90,7 @@ QAction* TdmDM::NuevaAccion(const char* nombre, const QString& texto, const QStr
 {
     auto* a = new QAction(texto, this);
     a->setObjectName(QString::fromLatin1(nombre));
-    if (!pista.isEmpty()) {
-        const qsizetype barra = pista.indexOf(QLatin1Char('|'));
-        a->setToolTip(barra < 0 ? pista : pista.left(barra));
-        a->setStatusTip(barra < 0 ? pista : pista.mid(barra + 1));
-    }
+    if (!pista.isEmpty()) PonerPista(a, pista);
     acciones_.insert(a->objectName(), a);
     return a;
 }

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QMenu;
 
 namespace ovira {
@@ -38,5 +39,9 @@ protected:
 private:
     int codigo_;
 };
+
+// A hint "short|long" gives the tool tip and the status-bar text; one
+// without "|" gives both.
+void PonerPista(QAction* a, const QString& pista);
 
 }  // namespace ovira

@@ -255,9 +255,7 @@ void TfGrupo::CrearAcciones()
                         auto&& fn) {
         auto* a = new QAction(style()->standardIcon(icono), texto, this);
         a->setObjectName(QString::fromLatin1(nombre));
-        const qsizetype barra = pista.indexOf(QLatin1Char('|'));
-        a->setToolTip(barra < 0 ? pista : pista.left(barra));
-        a->setStatusTip(barra < 0 ? pista : pista.mid(barra + 1));
+        PonerPista(a, pista);
         connect(a, &QAction::triggered, this, [this, fn] { Proteger(this, fn); });
         acciones_.insert(a->objectName(), a);
         return a;

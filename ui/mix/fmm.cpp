@@ -72,11 +72,7 @@ void TfMM::CrearAcciones()
     auto nueva = [this](const char* nombre, const QString& texto, const QString& pista = {}) {
         auto* a = new QAction(texto, this);
         a->setObjectName(QString::fromLatin1(nombre));
-        if (!pista.isEmpty()) {
-            const qsizetype barra = pista.indexOf(QLatin1Char('|'));
-            a->setToolTip(barra < 0 ? pista : pista.left(barra));
-            a->setStatusTip(barra < 0 ? pista : pista.mid(barra + 1));
-        }
+        if (!pista.isEmpty()) PonerPista(a, pista);
         acciones_.insert(a->objectName(), a);
         return a;
     };
@@ -459,11 +455,11 @@ void TfMM::acMIAddExecute()
         }
     } cerrar{dm_};
     if (!SelInsumosGrupo(dm_, R.IdG, R.IdM, false, this)) return;
-    const QList<int> elegidos = IdsElegidos(dm_);
+    std::vector<std::pair<int, QString>> elegidos;
+    RecorrerElegidos(dm_, [&](int id, const QString& nombre) { elegidos.emplace_back(id, nombre); });
     const QLocale locale;
     std::vector<std::pair<int, Currency>> nuevas;
-    for (int idI : elegidos) {
-        const QString nombre = dm_.Escalar("SELECT Nombre FROM Ins WHERE Id = ?", {idI}).toString();
+    for (const auto& [idI, nombre] : elegidos) {
         const std::optional<QString> texto =
             Preguntas().Entrada(this, QStringLiteral("Cambiar el valor del insumo %1").arg(nombre),
                                 QStringLiteral("Ingrese el nuevo valor:"), locale.toString(0.0, 'f', 5));
