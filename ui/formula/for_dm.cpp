@@ -243,6 +243,12 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
         // The key stays hidden for good; the result columns come and go, so
         // the grid's column numbers (clicks, Enter, titles) count them always.
         g->OcultarColumna(TLimitesFormula::cClave);
+        // Room for the names (the feed names run long); the check box needs little.
+        g->AnchoColumna(TLimitesFormula::cUsar, 40);
+        g->AnchoColumna(TLimitesFormula::cNombre, k == 0 ? 190 : 130);
+        for (int c : {TLimitesFormula::cValor, TLimitesFormula::cMin, TLimitesFormula::cResul, TLimitesFormula::cMax,
+                      TLimitesFormula::cAF})
+            g->AnchoColumna(c, 85);
         g->setSelectionMode(QAbstractItemView::ExtendedSelection);
         g->Delegado()->ColumnasCasilla = {TLimitesFormula::cUsar};
         g->installEventFilter(this);
