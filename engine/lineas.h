@@ -5,6 +5,7 @@
 #include "engine/mezcla_data.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,12 @@ private:
 
 class TNombre : public TOrden {
 public:
-    ShortString<25> Nombre;
+    ShortString<25> Nombre;     // the engine's 25-character copy
+    std::string NombreCompleto; // the library's whole name, for what users read
     Currency Solucion;
+
+    // The whole name when loaded, else the short copy.
+    std::string NombreLargo() const { return NombreCompleto.empty() ? Nombre.str() : NombreCompleto; }
 };
 
 class TNutriente : public TNombre {

@@ -34,6 +34,7 @@ void TMixMemoria::CargarInsumos()
         TInsumo& ins = InsCol->Add();
         ins.Codigo = x.Codigo;
         ins.Nombre = x.Nombre;
+        ins.NombreCompleto = x.Nombre;
         ins.Precio = x.Precio;
         ins.Restric = DosSingle{x.Min, x.Max};
         ins.EsEq = x.Max == x.Min && x.Min != Currency();
@@ -49,6 +50,7 @@ std::unique_ptr<TNutCol> TMixMemoria::CargarNutrientes()
         TNutriente& n = col->Add();
         n.Codigo = x.Codigo;
         n.Nombre = x.Nombre;
+        n.NombreCompleto = x.Nombre;
         n.Unidad = x.Unidad;
         n.Restric = DosSingle{x.Min, x.Max};
         n.EsEq = x.Max == x.Min && x.Min != Currency();

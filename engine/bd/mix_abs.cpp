@@ -36,7 +36,8 @@ void TMixABS::CargarLineaInsumo(TInsumo& ins, const QSqlRecord& r)
 {
     ins.Codigo = r.value(QStringLiteral("IdI")).toInt();
     ins.Restric.Min = LeerMonedaSingle(r.value(QStringLiteral("MIN")), Currency());
-    ins.Nombre = r.value(QStringLiteral("NOMBRE")).toString().toStdString();
+    ins.NombreCompleto = r.value(QStringLiteral("NOMBRE")).toString().toStdString();
+    ins.Nombre = ins.NombreCompleto;
     ins.Restric.Max = LeerMonedaSingle(r.value(QStringLiteral("MAX")), Currency::FromInt(100));
     ins.Precio = LeerMonedaSingle(r.value(QStringLiteral("VALOR")), Currency());
     ins.EsEq = ins.Restric.Max == ins.Restric.Min && ins.Restric.Min != Currency();
@@ -56,7 +57,8 @@ std::unique_ptr<TNutCol> TMixABS::CargarNutrientes()
         if (r.value(QStringLiteral("Usar")).toInt() <= 0) continue;
         TNutriente& n = col->Add();
         n.Codigo = r.value(QStringLiteral("IdN")).toInt();
-        n.Nombre = r.value(QStringLiteral("Nombre")).toString().toStdString();
+        n.NombreCompleto = r.value(QStringLiteral("Nombre")).toString().toStdString();
+        n.Nombre = n.NombreCompleto;
         n.Unidad = r.value(QStringLiteral("Unidad")).toString().toStdString();
         n.Restric.Min = LeerMonedaSingle(r.value(QStringLiteral("MIN")), Currency());
         n.Restric.Max = LeerMonedaSingle(r.value(QStringLiteral("MAX")), Currency());
