@@ -50,6 +50,8 @@ QJsonObject Json(const TFormulaResuelta& f)
     o["optimal"] = m.SolOpt;
     o["message"] = QString::fromStdString(m.ErrorStr);
     o["cost"] = j.Numero(m.Sol);
+    o["cost_dm"] = j.Numero(m.SolMS);
+    o["dry_matter"] = j.Numero(m.MSRacion);
     o["previous_cost"] = j.Numero(f.valorPrev);
     o["base"] = m.D.Base;
     o["weight"] = j.Numero(Currency::FromDoubleOr(m.D.Peso, Currency()));
@@ -58,7 +60,7 @@ QJsonObject Json(const TFormulaResuelta& f)
                               {"forage_af", j.Numero(m.SumFAF)}, {"concentrate_af", j.Numero(m.SumCAF)}};
     QJsonArray ins;
     for (const TInsumo& i : *m.InsCol) {
-        ins.append(QJsonObject{{"id", i.Codigo}, {"name", QString::fromStdString(i.Nombre.str())}, {"kind", i.Tipo},
+        ins.append(QJsonObject{{"id", i.Codigo}, {"name", QString::fromStdString(i.NombreLargo())}, {"kind", i.Tipo},
                                {"price", j.Numero(i.Precio)}, {"dm", j.Numero(i.MS)}, {"min", j.Numero(i.Restric.Min)},
                                {"max", j.NumeroONulo(Maximo(i, true))}, {"result", j.Numero(i.Solucion)}, {"as_fed", j.Numero(i.SolAF)},
                                {"share_in_kind", j.Numero(i.SolPerT)}, {"state", i.Est}, {"error", i.Error},
@@ -68,7 +70,7 @@ QJsonObject Json(const TFormulaResuelta& f)
     o["ingredients"] = ins;
     QJsonArray nut;
     for (const TNutriente& n : *m.NutCol) {
-        nut.append(QJsonObject{{"id", n.Codigo}, {"name", QString::fromStdString(n.Nombre.str())}, {"unit", QString::fromStdString(n.Unidad.str())},
+        nut.append(QJsonObject{{"id", n.Codigo}, {"name", QString::fromStdString(n.NombreLargo())}, {"unit", QString::fromStdString(n.Unidad.str())},
                                {"min", j.Numero(n.Restric.Min)}, {"max", j.NumeroONulo(Maximo(n, false))}, {"result", j.Numero(n.Solucion)},
                                {"state", n.Est}, {"error", n.Error}, {"shadow_price", j.Numero(n.PrecSomb)}});
     }
@@ -91,6 +93,7 @@ void Texto(const TFormulaResuelta& f)
     Salida(QStringLiteral("Fórmula %1 (%2) — grupo %3").arg(f.nombre).arg(f.id).arg(f.nombreGrupo));
     const QString unidad = m.PxUni.empty() ? QString() : QStringLiteral(" %1").arg(QString::fromStdString(m.PxUni));
     Salida(QStringLiteral("Costo: %1%2 por unidad en base fresca (anterior: %3)").arg(Cifra(m.Sol), unidad, Cifra(f.valorPrev)));
+    Salida(QStringLiteral("Costo por unidad de materia seca: %1; materia seca de la ración: %2 %").arg(Cifra(m.SolMS), Cifra(m.MSRacion)));
     if (m.D.Base == 1)
         Salida(QStringLiteral("Peso: %1 kg de materia seca, %2 kg en base fresca")
                    .arg(Cifra(Currency::FromDoubleOr(m.D.Peso, Currency())), Cifra(Currency::FromDoubleOr(m.D.PesoAF, Currency()))));
@@ -99,7 +102,7 @@ void Texto(const TFormulaResuelta& f)
     Salida(Columna(QStringLiteral("Insumo"), 26) + QStringLiteral("      Precio        Mín        Máx  Resultado B. Fresca%  Estado"));
     for (const TInsumo& i : *m.InsCol) {
         const auto max = Maximo(i, true);
-        Salida(Columna(QString::fromStdString(i.Nombre.str()), 26) + Numero(i.Precio, 12) + Numero(i.Restric.Min, 11) +
+        Salida(Columna(QString::fromStdString(i.NombreLargo()), 26) + Numero(i.Precio, 12) + Numero(i.Restric.Min, 11) +
                (max ? Numero(*max, 11) : QString(11, ' ')) + Numero(i.Solucion, 11) + Numero(i.SolAF, 11) + QStringLiteral("  ") + Estado(i.Est));
     }
     Salida(QStringLiteral("Forrajes %1 % de la materia seca, %2 % en base fresca; concentrados %3 % y %4 %.")
@@ -108,7 +111,7 @@ void Texto(const TFormulaResuelta& f)
     Salida(Columna(QStringLiteral("Nutriente"), 26) + Columna(QStringLiteral("Unidad"), 10) + QStringLiteral("       Mín        Máx  Resultado  Estado"));
     for (const TNutriente& n : *m.NutCol) {
         const auto max = Maximo(n, false);
-        Salida(Columna(QString::fromStdString(n.Nombre.str()), 26) + Columna(QString::fromStdString(n.Unidad.str()), 10) +
+        Salida(Columna(QString::fromStdString(n.NombreLargo()), 26) + Columna(QString::fromStdString(n.Unidad.str()), 10) +
                Numero(n.Restric.Min, 10) + (max ? Numero(*max, 11) : QString(11, ' ')) + Numero(n.Solucion, 11) + QStringLiteral("  ") +
                Estado(n.Est));
     }

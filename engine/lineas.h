@@ -51,6 +51,10 @@ public:
     DosInt Filas;            // tableau rows of the minimum (or equality) and maximum
     DosBool Usado;           // a minimum row and a maximum row were built
     std::int32_t Est = 0;    // EstadoLinea
+    // Item kind of a nutrient line: 0 nutrient, 1 price item, 2 dry-matter
+    // item. On dry-matter basis the last two are as-fed figures of the
+    // ration, not averages over its dry matter.
+    std::int32_t TipoItem = 0;
 };
 
 class TInsumo : public TNutriente {
@@ -71,6 +75,7 @@ public:
     std::int32_t Linea = 0;  // tableau row of the restriction
     std::int32_t tr = 0;     // list kind (2 or 3)
     Currency Falta;          // shortfall at the end of phase one
+    double FaltaReal = 0.0;  // the same in the tableau's row units, unrounded
 };
 
 // Keeps the item's back-pointer and index in step with its position.

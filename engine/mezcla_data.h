@@ -57,6 +57,13 @@ enum TipoRestriccion : std::int32_t {
     trIgual = 8,
 };
 
+// Item kinds of the nutrient table (IdT of Nut).
+enum TipoItem : std::int32_t {
+    tiNutriente = 0,
+    tiPrecio = 1,       // a price per unit of weight as fed
+    tiMateriaSeca = 2,  // the dry-matter percentage
+};
+
 // Line states kept in the Usar column of the working tables. 0 and 1 are set
 // by the store; a solve writes 2 to 9.
 enum EstadoLinea : std::int32_t {

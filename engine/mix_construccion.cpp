@@ -3,6 +3,8 @@
 
 #include "core/numeric.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace ovira {
@@ -11,18 +13,10 @@ namespace {
 
 constexpr Currency kCien = Currency::FromInt(100);
 
-// content / 100 rounded to four decimals, halves to even, on the exact
-// fixed-point count (0.125 -> 0.0012, 0.135 -> 0.0014).
-double CoeficienteNutriente(Currency contenido)
-{
-    const std::int64_t raw = contenido.Raw();
-    const std::uint64_t mag = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-    std::uint64_t q = mag / 100;
-    const std::uint64_t resto = mag % 100;
-    if (resto > 50 || (resto == 50 && (q & 1) != 0)) ++q;
-    const std::int64_t r = raw < 0 ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
-    return Currency::FromRaw(r).ToDouble();
-}
+// An ingredient maximum counts when it is above 0 and below 100: 0 (what
+// the limit dialog stores for an empty maximum) means no maximum, as for
+// nutrients.
+bool TieneMaximo(const TInsumo& ins) { return ins.Restric.Max > Currency() && ins.Restric.Max < kCien; }
 
 }  // namespace
 
@@ -80,9 +74,10 @@ void TMixObject::ContarInsumos()
             ++Fils;
         } else {
             if (ins.Restric.Min != Currency()) { ++Ka; ++Kx; ++Fils; }
-            if (ins.Restric.Max > Currency() && ins.Restric.Max < kCien) { ++Kx; ++Fils; }
+            if (TieneMaximo(ins)) { ++Kx; ++Fils; }
         }
-        sumaMax += ins.Restric.Max;
+        // No maximum (0 or none) lets the ingredient fill the whole ration.
+        sumaMax += ins.Restric.Max > Currency() ? ins.Restric.Max : kCien;
     }
     nrIns = Fils;
     if (Kv == 0) throw EMezclaRango("Error: Se intentó mezclar una fórmula sin insumos");
@@ -91,14 +86,27 @@ void TMixObject::ContarInsumos()
 
 void TMixObject::ContarNutrientes()
 {
+    // A 'greater or equal' row takes a surplus and an artificial, a 'less or
+    // equal' row a slack, an equality an artificial. The dry-matter item on
+    // dry-matter basis turns its minimum into a 'less or equal' row over the
+    // as-fed weight and its maximum into a 'greater or equal' one.
     for (const TNutriente& nut : *NutCol) {
         const bool eq = nut.Restric.Max == nut.Restric.Min && nut.Restric.Min != Currency();
+        const bool invertida = EnMS && nut.TipoItem == tiMateriaSeca;
         if (eq && nut.Restric.Min > Currency()) {
             ++Ka;
             ++Fils;
-        } else {
-            if (nut.Restric.Min > Currency()) { ++Ka; ++Kx; ++Fils; }
-            if (nut.Restric.Max > Currency()) { ++Kx; ++Fils; }
+            continue;
+        }
+        if (nut.Restric.Min > Currency()) {
+            if (!invertida) ++Ka;
+            ++Kx;
+            ++Fils;
+        }
+        if (nut.Restric.Max > Currency()) {
+            if (invertida) ++Ka;
+            ++Kx;
+            ++Fils;
         }
     }
 }
@@ -123,6 +131,7 @@ void TMixObject::CrearMatrices()
     V.Crear(Fils);
     P.Crear(Kv);
     I.Crear(Kv);
+    escala_.assign(static_cast<std::size_t>(Fils) + 1, 1.0);
     redundante_.assign(static_cast<std::size_t>(Fils) + 1, 0);
 }
 
@@ -146,6 +155,7 @@ void TMixObject::InitVarMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
     Z.Llenar(0.0);
     C.Llenar(0.0);
     redundante_.assign(static_cast<std::size_t>(Fils) + 1, 0);
+    escala_.assign(static_cast<std::size_t>(Fils) + 1, 1.0);
 }
 
 void TMixObject::Restriccion100AMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
@@ -223,7 +233,7 @@ void TMixObject::DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
             ++Xx;
             ++Fx;
         }
-        ins.Usado.Max = ins.Restric.Max > Currency() && ins.Restric.Max < kCien;
+        ins.Usado.Max = TieneMaximo(ins);
         if (ins.Usado.Max) {
             const int fila = Fx;
             R(1, fila) = tlInsumo;
@@ -242,19 +252,52 @@ void TMixObject::DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
     }
 }
 
+double TMixObject::Contenido(const TInsumo& i, const TNutriente& n) const
+{
+    if (!CN) return 0.0;
+    const int c = CN->GetInsItem(i.Codigo), f = CN->GetNutItem(n.Codigo);
+    if (c <= 0 || f <= 0) return 0.0;
+    return CN->M(f, c);
+}
+
+double TMixObject::CoeficientesFila(const TNutriente& n, double limite, std::vector<double>& coef, bool& invertida) const
+{
+    // The contents enter as the library holds them, unrounded: a trace
+    // mineral of 0.0010 % must not vanish from its row.
+    coef.assign(static_cast<std::size_t>(Kv) + 1, 0.0);
+    invertida = false;
+    const int f = CN ? CN->GetNutItem(n.Codigo) : 0;
+    auto valor = [&](int j) {
+        const int c = posIns_[static_cast<std::size_t>(j)];
+        return c > 0 && f > 0 ? CN->M(f, c) : 0.0;
+    };
+    if (EsItemBaseFresca(n)) {
+        // With x the dry-matter percentages, ingredient j weighs
+        // x_j x 100 / MS_j as fed.
+        if (n.TipoItem == tiMateriaSeca) {
+            // The ration's dry matter as fed is 100 x 100 / sum(x_j x 100 / MS_j):
+            // at least L  <=>  sum(x_j x 100 / MS_j) <= 100 x 100 / L.
+            for (int j = 1; j <= Kv; ++j) coef[static_cast<std::size_t>(j)] = 100.0 / (*InsCol)[j - 1].MS.ToDouble();
+            invertida = true;
+            return 100.0 * 100.0 / limite;
+        }
+        // A price as fed: sum(x_j x 100 / MS_j x (v_j - L)) compared with 0.
+        for (int j = 1; j <= Kv; ++j)
+            coef[static_cast<std::size_t>(j)] = 100.0 / (*InsCol)[j - 1].MS.ToDouble() * (valor(j) - limite);
+        return 0.0;
+    }
+    for (int j = 1; j <= Kv; ++j) coef[static_cast<std::size_t>(j)] = valor(j) / 100.0;
+    return limite;
+}
+
 void TMixObject::DataNutAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
 {
     // Column position of every ingredient in the content matrix, looked up once.
-    std::vector<int> posIns(static_cast<std::size_t>(Vx) + 1, 0);
+    posIns_.assign(static_cast<std::size_t>(Vx) + 1, 0);
     if (CN)
-        for (int j = 1; j <= Vx; ++j) posIns[static_cast<std::size_t>(j)] = CN->GetInsItem(I[j]);
-    std::vector<double> coef(static_cast<std::size_t>(Vx) + 1, 0.0);
+        for (int j = 1; j <= Vx; ++j) posIns_[static_cast<std::size_t>(j)] = CN->GetInsItem(I[j]);
+    std::vector<double> coef;
 
-    auto fila_nutriente = [&](int fila, std::int32_t codigo) {
-        R(1, fila) = tlNutriente;
-        R(2, fila) = codigo;
-        for (int j = 1; j <= Vx; ++j) M(j, fila) = coef[static_cast<std::size_t>(j)];
-    };
     auto descriptor = [this](int col, std::int32_t codigo, int fila, std::int32_t tipo, int p) {
         C1(1, col) = tlNutriente;
         C1(2, col) = codigo;
@@ -262,25 +305,53 @@ void TMixObject::DataNutAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
         C1(4, col) = tipo;
         C1(5, col) = p;
     };
+    // One row: the coefficients scaled so that the largest is 1, the
+    // right-hand side with them.
+    auto fila_nutriente = [&](const TNutriente& nut, double limite, bool& invertida) {
+        const int fila = Fx;
+        const double rhs = CoeficientesFila(nut, limite, coef, invertida);
+        double mayor = 0.0;
+        for (int j = 1; j <= Vx; ++j) mayor = std::max(mayor, std::fabs(coef[static_cast<std::size_t>(j)]));
+        const double s = mayor > 0.0 && std::isfinite(mayor) ? 1.0 / mayor : 1.0;
+        escala_[static_cast<std::size_t>(fila)] = s;
+        R(1, fila) = tlNutriente;
+        R(2, fila) = nut.Codigo;
+        for (int j = 1; j <= Vx; ++j) M(j, fila) = coef[static_cast<std::size_t>(j)] * s;
+        M(Colsb, fila) = rhs * s;
+        return fila;
+    };
+    // 'Greater or equal': surplus and artificial; 'less or equal': slack.
+    auto mayorIgual = [&](int fila, const TNutriente& nut, std::int32_t tipo, int p) {
+        M(Xx, fila) = -1.0;
+        M(Ax, fila) = 1.0;
+        C[Ax] = 1.0;
+        V[fila] = Ax;
+        B[fila] = Xx;
+        descriptor(Ax, nut.Codigo, fila, tipo, p);
+        descriptor(Xx, nut.Codigo, fila, tipo, p);
+        ++Ax;
+        ++Xx;
+        ++Fx;
+    };
+    auto menorIgual = [&](int fila, const TNutriente& nut, std::int32_t tipo, int p) {
+        M(Xx, fila) = 1.0;
+        V[fila] = Xx;
+        B[fila] = Xx;
+        descriptor(Xx, nut.Codigo, fila, tipo, p);
+        ++Xx;
+        ++Fx;
+    };
 
     for (int p = 0; p < NutCol->Count(); ++p) {
         TNutriente& nut = (*NutCol)[p];
         nut.EsEq = nut.Restric.Max == nut.Restric.Min && nut.Restric.Min != Currency();
         nut.Filas = DosInt{};
         nut.Usado = DosBool{};
-        const bool conFila = nut.Restric.Min > Currency() || nut.Restric.Max > Currency();
-        if (conFila) {
-            const int n = CN ? CN->GetNutItem(nut.Codigo) : 0;
-            for (int j = 1; j <= Vx; ++j)
-                coef[static_cast<std::size_t>(j)] =
-                    CN ? CoeficienteNutriente(CN->GetINPos(posIns[static_cast<std::size_t>(j)], n)) : 0.0;
-        }
+        bool invertida = false;
 
         if (nut.EsEq && nut.Restric.Min > Currency()) {
-            const int fila = Fx;
-            fila_nutriente(fila, nut.Codigo);
+            const int fila = fila_nutriente(nut, nut.Restric.Min.ToDouble(), invertida);
             M(Ax, fila) = 1.0;
-            M(Colsb, fila) = nut.Restric.Min.ToDouble();
             C[Ax] = 1.0;
             V[fila] = Ax;
             nut.Filas.Min = nut.Filas.Max = fila;
@@ -291,33 +362,17 @@ void TMixObject::DataNutAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
         } else {
             nut.Usado.Min = nut.Restric.Min > Currency();
             if (nut.Usado.Min) {
-                const int fila = Fx;
-                fila_nutriente(fila, nut.Codigo);
-                M(Xx, fila) = -1.0;
-                M(Ax, fila) = 1.0;
-                M(Colsb, fila) = nut.Restric.Min.ToDouble();
-                C[Ax] = 1.0;
-                V[fila] = Ax;
-                B[fila] = Xx;
+                const int fila = fila_nutriente(nut, nut.Restric.Min.ToDouble(), invertida);
                 nut.Filas.Min = fila;
-                descriptor(Ax, nut.Codigo, fila, trMinimo, p);
-                descriptor(Xx, nut.Codigo, fila, trMinimo, p);
-                ++Ax;
-                ++Xx;
-                ++Fx;
+                if (invertida) menorIgual(fila, nut, trMinimo, p);
+                else mayorIgual(fila, nut, trMinimo, p);
             }
             nut.Usado.Max = nut.Restric.Max > Currency();
             if (nut.Usado.Max) {
-                const int fila = Fx;
-                fila_nutriente(fila, nut.Codigo);
-                M(Xx, fila) = 1.0;
-                M(Colsb, fila) = nut.Restric.Max.ToDouble();
-                V[fila] = Xx;
-                B[fila] = Xx;
+                const int fila = fila_nutriente(nut, nut.Restric.Max.ToDouble(), invertida);
                 nut.Filas.Max = fila;
-                descriptor(Xx, nut.Codigo, fila, trMaximo, p);
-                ++Xx;
-                ++Fx;
+                if (invertida) mayorIgual(fila, nut, trMaximo, p);
+                else menorIgual(fila, nut, trMaximo, p);
             }
         }
         nut.Solucion = Currency();

@@ -28,7 +28,9 @@ bool TMixObject::Recomendaciones()
         rec.Linea = C1(3, a);
         rec.tr = C1(1, a);
         rec.Item = C1(5, a);
-        rec.Falta = Currency::FromDoubleOr(M(Colsb, b), Currency());
+        // The shortfall in the restriction's own units (rows are kept scaled).
+        rec.FaltaReal = M(Colsb, b);
+        rec.Falta = Currency::FromDoubleOr(M(Colsb, b) / escala_[static_cast<std::size_t>(b)], Currency());
         if (rec.tr == tlInsumo || rec.tr == tlNutriente) {
             LineaDe(rec.tr, rec.Item).Error = true;
         } else {
@@ -43,7 +45,9 @@ bool TMixObject::Recomendaciones()
 void TMixObject::SolucionAlterna2()
 {
     for (TRecom& rec : *RecCol) {
-        M(Colsb, rec.Linea) -= rec.Falta.ToDouble();
+        // Unrounded: a shortfall of a trace mineral is smaller than the
+        // fourth decimal.
+        M(Colsb, rec.Linea) -= rec.FaltaReal;
         LineaDe(rec.tr, rec.Item).Error = true;
     }
 }
@@ -128,10 +132,12 @@ void TMixObject::GetMatrizErrores()
     ErrorStr = "Solución Alterna:";
     auto linea = [this](const TNutriente& x) {
         ErrorStr += '\n';
+        // Short of the minimum, or the excess over the maximum (an
+        // equality's maximum is its value).
         if (x.Restric.Min > x.Solucion)
-            ErrorStr += "Bajo en " + x.Nombre.str() + " " + (x.Restric.Min - x.Solucion).ToString();
+            ErrorStr += "Bajo en " + x.NombreLargo() + " " + (x.Restric.Min - x.Solucion).ToString();
         else
-            ErrorStr += "Alto en " + x.Nombre.str() + " " + (x.Solucion - x.Restric.Min).ToString();
+            ErrorStr += "Alto en " + x.NombreLargo() + " " + (x.Solucion - (x.EsEq ? x.Restric.Min : x.Restric.Max)).ToString();
     };
     NutSolError.assign(static_cast<std::size_t>(NutCol->Count()), 0);
     std::size_t k = 0;

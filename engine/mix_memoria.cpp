@@ -51,6 +51,7 @@ std::unique_ptr<TNutCol> TMixMemoria::CargarNutrientes()
         n.Codigo = x.Codigo;
         n.Nombre = x.Nombre;
         n.NombreCompleto = x.Nombre;
+        n.TipoItem = x.TipoItem;
         n.Unidad = x.Unidad;
         n.Restric = DosSingle{x.Min, x.Max};
         n.EsEq = x.Max == x.Min && x.Min != Currency();

@@ -27,6 +27,7 @@ struct LineaNutriente {
     std::string Unidad;
     Currency Min;  // 0 or less: no minimum row
     Currency Max;  // 0 or less: no maximum row
+    std::int32_t TipoItem = tiNutriente;  // price or dry-matter item: as-fed figures
 };
 
 class TMixMemoria : public TMixObject {

@@ -79,6 +79,19 @@ public:
     std::unique_ptr<TContenido> CN;
     std::string ErrorStr;
 
+    // On dry-matter basis (EnMS), filled by the read-out. Per 100 of dry
+    // matter: the as-fed total; the forage and concentrate shares of it (per
+    // cent) and of the dry matter.
+    Currency SumAF, SumFAF, SumCAF, SumFDM, SumCDM;
+    // Cost of one unit of dry matter of the reported ration (EnMS), or of one
+    // unit of the ration (as-fed engine).
+    Currency SolMS;
+    // Dry matter of the ration as fed, per cent (EnMS; 0 otherwise).
+    Currency MSRacion;
+    // The ration's cost per unit of its weight as fed, unrounded: Sol is this
+    // at four decimals; reports multiply this one by their weights.
+    double CostoReal = 0.0;
+
     // ---- virtual operations ----
     virtual void CargarInsumos() = 0;                       // fill InsCol
     virtual std::unique_ptr<TNutCol> CargarNutrientes() = 0; // a new filled TNutCol
@@ -134,8 +147,21 @@ public:
 
     // ---- read-out ----
     static void RedondearSolucion(TInsCol& lista);
+    // The same rounding on plain values: ten-thousandths adding up to 100.
+    static std::vector<std::int64_t> RedondearCien(const std::vector<double>& valores);
     // Shadow price of row k as fixed-point (nutrient scale: / 100).
     Currency PrecioFila(std::int32_t k, bool escalaNutriente) const;
+
+    // Level of nutrient line n in the ration of the lines' Solucion, and how
+    // far the four-decimal rounding of the amounts can move it.
+    struct TNivel {
+        double valor = 0.0;
+        double tolerancia = 0.0;
+    };
+    TNivel NivelNutriente(const TNutriente& n) const;
+    // Whether line n is an as-fed figure of the ration (price or dry-matter
+    // item formulated on dry-matter basis).
+    bool EsItemBaseFresca(const TNutriente& n) const { return EnMS && (n.TipoItem == tiPrecio || n.TipoItem == tiMateriaSeca); }
 
     // Pivots made by the last solve, both phases (for tests and benchmarks).
     long Iteraciones() const { return iteraciones_; }
@@ -165,6 +191,24 @@ private:
     long iteraciones_ = 0;
     bool paroTemprano_ = false;   // the last phase ended on its small-objective stop
     std::vector<char> redundante_; // rows whose artificial stays basic at zero (no other column)
+    // Each row is kept scaled so that its largest ingredient coefficient is 1
+    // (trace minerals and energy in kcal side by side); escala_[r] is the
+    // factor: row r of the tableau = escala_[r] x the restriction as written.
+    std::vector<double> escala_;
+    std::vector<int> posIns_;  // content-matrix column of each ingredient column
+
+    // Read-out steps.
+    void LeerInsumosBase();
+    void CompletarCien();
+    void EstadosInsumos();
+    void ConvertirBaseFresca();
+    void LeerNutrientes();
+    // Value of ingredient line i in nutrient line n, from CN.
+    double Contenido(const TInsumo& i, const TNutriente& n) const;
+    // Coefficients of the row built for nutrient line n's bound `limite`
+    // into coef[1..Kv]; answers the right-hand side, and whether the row is
+    // a 'less or equal' when the bound is a minimum (the dry-matter row).
+    double CoeficientesFila(const TNutriente& n, double limite, std::vector<double>& coef, bool& invertida) const;
     std::vector<std::pair<int, int>> tramos_;  // scratch for the pivot: runs of non-zeros
     std::vector<double> costoFila_;            // C[V[r]] per row
     std::vector<double> acumulado_;            // the pricing sum made by the pivot

@@ -43,7 +43,7 @@ void TMixObject::SensibilidadNI()
 {
     SNI.Crear(Fils);
     for (int i = 1; i <= Fils; ++i)
-        if (B[i] > 0 && Z[B[i]] > 0.0) SNI[i] = static_cast<float>(Z[B[i]]);
+        if (B[i] > 0 && Z[B[i]] > 0.0) SNI[i] = static_cast<float>(Z[B[i]] * escala_[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace ovira

@@ -367,6 +367,7 @@ void TMixObject::EliminarArtificiales()
             R(1, r) = R(1, r + 1);
             R(2, r) = R(2, r + 1);
             redundante_[static_cast<std::size_t>(r)] = redundante_[static_cast<std::size_t>(r) + 1];
+            escala_[static_cast<std::size_t>(r)] = escala_[static_cast<std::size_t>(r) + 1];
         }
         // The lines keep pointing at their own rows (shadow prices, states).
         RenumerarFilas(fila);
@@ -403,7 +404,12 @@ void TMixObject::ProcMainLeastCost()
     for (int j = 1; j <= Kv; ++j) C[j] = P[j];
     for (int j = Kv + 1; j <= Cols; ++j) C[j] = 0.0;
     AcortarMatriz();
-    ProcLeastCost();
+    // The second phase runs to the optimum: its cost may be 0 or negative
+    // (a by-product one is paid to take), so the first phase's stop on a
+    // small objective does not apply.
+    Fase(true);
+    // The cost of the tableau; the read-out replaces it by the cost of the
+    // ration it reports.
     Sol = Currency::FromDoubleOr(Z[Colsb] / 100.0, Currency());
     SensibilidadPrecios();
     SensibilidadNI();

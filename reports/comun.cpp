@@ -12,6 +12,12 @@ TInfoDocumento InfoFormula(TMixObject& Mix)
     return {"Fórmula", Mix.GetFNombre(), TextoFechaGuardada(Mix.GetFFechaStr()), Mix.D.StrGrupo.str()};
 }
 
+std::string FraseCosto(const TMixObject& Mix)
+{
+    const std::string costo = TextoDinero(Mix.Sol.ToDouble()) + " / " + UnidadPeso;
+    return Mix.SolOpt ? "La solución óptima al mínimo costo es de " + costo : "El costo de la solución alterna es de " + costo;
+}
+
 QDateTime FechaFormula(TMixObject& Mix) { return LeerFechaGuardada(Mix.GetFFechaStr()); }
 
 TVistaEditor::TVistaEditor(const QSqlRecord& que)

@@ -15,6 +15,10 @@ TInfoDocumento InfoFormula(TMixObject& Mix);
 // The formula's date (the time of its last solve); invalid when it has none.
 QDateTime FechaFormula(TMixObject& Mix);
 
+// The sentence under a solution's table: the optimum's cost, or the cost of
+// the alternative ration when the formula could not be met.
+std::string FraseCosto(const TMixObject& Mix);
+
 // A limit or result as the formula editor's ingredient grid shows it: empty
 // when null; in weight mode scaled to the consumption; four decimals.
 class TVistaEditor {

@@ -223,7 +223,8 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
     }
     const double kgConcentrado = Mix.SumCAF.ToDouble() * pesoAF / 100.0;
     FilaPeso(h, fila++, "Concentrado", kgConcentrado, Mix.SumCAF.ToDouble(), costoConcentrado);
-    const Currency costoRacion = costoForraje + costoConcentrado;
+    // The whole ration at its one cost (the parts add up to it but for rounding).
+    const Currency costoRacion = Currency::FromDoubleOr(pesoAF * Mix.CostoReal, costoForraje + costoConcentrado);
     TotalPeso(h, fila, "Total ración", pesoAF, costoRacion);
 
     fila += 2;
@@ -243,8 +244,7 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
     FilaPeso(h, fila++, "Concentrado", Mix.SumCDM.ToDouble() * peso / 100.0, Mix.SumCDM.ToDouble(), costoConcentrado);
     TotalPeso(h, fila, "Consumo Total", peso, costoRacion);
 
-    TextoCalibri(h.Cells(fila + 2, 2),
-                 "La solución óptima al mínimo costo es de " + TextoDinero(Mix.Sol.ToDouble()) + " / " + UnidadPeso);
+    TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix));
 
     PrintContenidoFracXLS(Mix, q, *libro, 2);
     return AbrirXLS(*libro, NombreReporte(QStringLiteral("SolFrac-"), FechaFormula(Mix)));

@@ -73,6 +73,8 @@ QString PrintLoteXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float M
         totalCosto += costo;
         ++fila;
     }
+    // The whole ration costs its one cost; a part, what its lines add up to.
+    if (Parte == 0) totalCosto = Currency::FromDoubleOr(RedondeoPar(static_cast<double>(Monto) * Mix.CostoReal, -2), totalCosto);
     IXLSRange total = h.Range(fila, 2, fila, 6);
     EstiloTotal(total);
     total.SetHorizontalAlignment(xlHAlignCenter);
@@ -133,6 +135,8 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
         totalCosto += costo;
         ++fila;
     }
+    if (Parte == 0)
+        totalCosto = Currency::FromDoubleOr(static_cast<double>(Monto) * Mix.SumAF.ToDouble() / 100.0 * Mix.CostoReal, totalCosto);
     IXLSRange total = h.Range(fila, 2, fila, 7);
     EstiloTotal(total);
     total.SetHorizontalAlignment(xlHAlignCenter);
@@ -166,6 +170,8 @@ void PrintContenidoFracXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);
     cn.ProcesaContNutricional();
+    // Dry matter and prices are the part's as-fed figures, not averages.
+    const std::map<int, Currency> especiales = Mix.ValoresEspeciales(cn);
     for (int k = 1; k <= cn.Xs; ++k) {
         const int fila = 5 + k;
         IXLSRange nombre = h.Cells(fila, 2);
@@ -173,7 +179,9 @@ void PrintContenidoFracXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook
         nombre.SetValue(cn.NN[static_cast<std::size_t>(k)].str());
         EstiloNumero(h.Range(fila, 3, fila, 4));
         h.Cells(fila, 3).SetValue(cn.NU[static_cast<std::size_t>(k)].str());
-        h.Cells(fila, 4).SetValue(cn.Suma[k]);
+        const auto e = especiales.find(cn.CN[k]);
+        if (e != especiales.end()) h.Cells(fila, 4).SetValue(Dinero(e->second));
+        else h.Cells(fila, 4).SetValue(cn.Suma[k]);
     }
 }
 

@@ -50,6 +50,11 @@ int Lineas(IXLSWorksheet h, int fila, const Linea& lineas, Base base)
 
 QString PrintSensXLS(TMixDM& Mix)
 {
+    // Price ranges and shadow prices describe an optimum; those of a program
+    // that could not be met mean nothing.
+    if (!Mix.SolOpt)
+        throw EReporte("La fórmula no tiene una solución óptima (se muestra una solución alterna): "
+                       "el reporte de sensibilidad sólo se hace sobre una solución óptima.");
     const auto libro = NuevoLibro();
     IXLSWorksheet h = NuevaHoja(*libro, "Sensibilidades");
     h.Range("B1").SetColumnWidth(26);
@@ -60,7 +65,7 @@ QString PrintSensXLS(TMixDM& Mix)
     Cabeceras(h, 12);
     const int n = Lineas(h, 13, *Mix.InsCol, [&](double v) { return Mix.GetValueBase(v); });
     TextoCalibri(h.Cells(n + 1, 2), std::string("El costo de la ración por ") + UnidadTM + " es " +
-                                        TextoNumero(Mix.Sol.ToDouble() * PesoTM, 2));
+                                        TextoNumero(Mix.CostoReal * PesoTM, 2));
 
     EstiloTitulo(h.Range(n + 4, 2, n + 4, 6), "SENSIBILIDAD DE NUTRIENTES");
     Cabeceras(h, n + 6);

@@ -40,7 +40,6 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     cab.Cells(2, 7).SetValue(SimboloMoneda() + "/" + UnidadTM);
 
     const TVistaEditor vista(q.que());
-    Currency costoTotal;
     int fila = 13;
     for (const QSqlRecord& r : q.qRI()) {
         const int estado = r.value(QStringLiteral("USAR")).toInt();
@@ -67,7 +66,6 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
         h.Cells(fila, 7).SetValue(Dinero(peso));
         h.Cells(fila, 8).SetNumberFormat(kFmtDinero);
         h.Cells(fila, 8).SetValue(Dinero(costo));
-        costoTotal += costo;
         ++fila;
     }
 
@@ -79,10 +77,10 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     total.Cells(1, 5).SetValue(100);
     total.Cells(1, 6).SetNumberFormat(kFmtPesoTM);
     total.Cells(1, 6).SetValue(static_cast<double>(PesoTM));
-    total.Cells(1, 7).SetValue(TextoDinero(costoTotal.ToDouble()));
+    // The one cost of the ration, per tonne as fed.
+    total.Cells(1, 7).SetValue(TextoDinero(Mix.CostoReal * PesoTM));
 
-    TextoCalibri(h.Cells(fila + 2, 2),
-                 "La solución óptima al mínimo costo es de " + TextoDinero(Mix.Sol.ToDouble()) + " / " + UnidadPeso);
+    TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix));
 
     PrintContenidoXLS(Mix, q, *libro, 0);
     return AbrirXLS(*libro, NombreReporte(QStringLiteral("Sol-"), FechaFormula(Mix)));
@@ -101,6 +99,8 @@ void PrintContenidoXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Wo
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);
     cn.ProcesaContNutricional();
+    // Dry matter and prices are the ration's as-fed figures, not averages.
+    const std::map<int, Currency> especiales = Mix.ValoresEspeciales(cn);
     for (int k = 1; k <= cn.Xs; ++k) {
         const int fila = 5 + k;
         IXLSRange nombre = h.Cells(fila, 2);
@@ -110,7 +110,9 @@ void PrintContenidoXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Wo
         h.Cells(fila, 3).SetValue(cn.NU[static_cast<std::size_t>(k)].str());
         const int linea = Mix.NutCol->CheckItem(cn.CN[k]);
         if (linea < 0) {
-            h.Cells(fila, 5).SetValue(cn.Suma[k]);
+            const auto e = especiales.find(cn.CN[k]);
+            if (e != especiales.end()) h.Cells(fila, 5).SetValue(Dinero(e->second));
+            else h.Cells(fila, 5).SetValue(cn.Suma[k]);
             continue;
         }
         const TNutriente& n = (*Mix.NutCol)[linea];

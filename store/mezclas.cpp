@@ -18,7 +18,9 @@ int TdmOVD::CrearMezcla(int F, int G, int Px, const QString& N)
 {
     return EnTransaccion(Base(), [&] {
         const int m = NuevaMezcla(N, G);
-        QSqlQuery q = Sql("SELECT IdI, Resul FROM TRI WHERE IdF = ? AND Resul > 0 ORDER BY rowid", {F});
+        // A mix's amounts are as fed: the formula's as-fed percentages, not
+        // its dry-matter ones, make the same ration.
+        QSqlQuery q = Sql("SELECT IdI, coalesce(AF, 0) FROM TRI WHERE IdF = ? AND Resul > 0 ORDER BY rowid", {F});
         std::vector<std::pair<int, Currency>> lineas;
         while (q.next()) lineas.emplace_back(q.value(0).toInt(), LeerMoneda(q.value(1)));
         q.finish();

@@ -77,7 +77,7 @@ void TCNFromSol::CargarDatos()
         ++i;
         CI[i] = x.Codigo;
         NI[static_cast<std::size_t>(i)] = x.Nombre.str();
-        VI[i] = Currency::FromDoubleOr(x.SolReal, Currency());
+        VI[i] = x.Solucion;  // the ration as reported
     }
     for (int c = 1; c <= Ys; ++c) {
         QSqlQuery& v = dm_.SqlGuardada("SELECT V.IdN, V.Valor FROM Vals V JOIN EN ON V.IdN = EN.IdN AND EN.IdG = ? WHERE V.IdI = ?",
@@ -92,10 +92,10 @@ TCNFromSolDM::TCNFromSolDM(TdmOVD& dm, const TInsCol& InsC, int Grupo, int Comp)
     ContarColumnas();
     double base = 0.0;
     for (const TInsumo& x : IC)
-        if (IsSelected(x)) base += x.SolReal;
+        if (IsSelected(x)) base += x.Solucion.ToDouble();
     Base = static_cast<float>(base);
 }
 
-bool TCNFromSolDM::IsSelected(const TInsumo& item) const { return (kTipo == 0 || item.Tipo == kTipo) && item.SolReal > 0; }
+bool TCNFromSolDM::IsSelected(const TInsumo& item) const { return (kTipo == 0 || item.Tipo == kTipo) && item.Solucion > Currency(); }
 
 }  // namespace ovira

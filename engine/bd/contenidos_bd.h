@@ -20,12 +20,13 @@ private:
 };
 
 // A solved formula over every nutrient listed in group Grupo (name order);
-// the ingredients in the solution are the columns, their SolReal the amounts.
+// the ingredients in the ration are the columns, their reported amounts
+// (Solucion) the amounts.
 class TCNFromSol : public TAporte {
 public:
     TCNFromSol(TdmOVD& dm, const TInsCol& InsC, int Grupo);
     void CargarDatos() override;
-    virtual bool IsSelected(const TInsumo& item) const { return item.SolReal > 0; }
+    virtual bool IsSelected(const TInsumo& item) const { return item.Solucion > Currency(); }
 
 protected:
     void ContarColumnas();

@@ -6,8 +6,15 @@
 #include "store/valores_sql.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 
 namespace ovira {
+
+Currency LeerMonedaExacta(const QVariant& v, Currency porDefecto)
+{
+    if (!v.isValid() || v.isNull()) return porDefecto;
+    return Currency::FromRaw(v.toLongLong());
+}
 
 Currency LeerMonedaSingle(const QVariant& v, Currency porDefecto)
 {
@@ -35,11 +42,12 @@ void TMixABS::InicializaData()
 void TMixABS::CargarLineaInsumo(TInsumo& ins, const QSqlRecord& r)
 {
     ins.Codigo = r.value(QStringLiteral("IdI")).toInt();
-    ins.Restric.Min = LeerMonedaSingle(r.value(QStringLiteral("MIN")), Currency());
+    // Limits and prices as stored: the program solved is the one the user wrote.
+    ins.Restric.Min = LeerMonedaExacta(r.value(QStringLiteral("MIN")), Currency());
     ins.NombreCompleto = r.value(QStringLiteral("NOMBRE")).toString().toStdString();
     ins.Nombre = ins.NombreCompleto;
-    ins.Restric.Max = LeerMonedaSingle(r.value(QStringLiteral("MAX")), Currency::FromInt(100));
-    ins.Precio = LeerMonedaSingle(r.value(QStringLiteral("VALOR")), Currency());
+    ins.Restric.Max = LeerMonedaExacta(r.value(QStringLiteral("MAX")), Currency::FromInt(100));
+    ins.Precio = LeerMonedaExacta(r.value(QStringLiteral("VALOR")), Currency());
     ins.EsEq = ins.Restric.Max == ins.Restric.Min && ins.Restric.Min != Currency();
 }
 
@@ -53,6 +61,10 @@ void TMixABS::CargarInsumos()
 std::unique_ptr<TNutCol> TMixABS::CargarNutrientes()
 {
     auto col = std::make_unique<TNutCol>();
+    // The price and dry-matter items are as-fed figures of the ration.
+    std::map<int, int> especiales;
+    QSqlQuery t = dm().Sql("SELECT Id, IdT FROM Nut WHERE IdT <> 0");
+    while (t.next()) especiales[t.value(0).toInt()] = t.value(1).toInt();
     for (const QSqlRecord& r : q_.qRN()) {
         if (r.value(QStringLiteral("Usar")).toInt() <= 0) continue;
         TNutriente& n = col->Add();
@@ -60,8 +72,10 @@ std::unique_ptr<TNutCol> TMixABS::CargarNutrientes()
         n.NombreCompleto = r.value(QStringLiteral("Nombre")).toString().toStdString();
         n.Nombre = n.NombreCompleto;
         n.Unidad = r.value(QStringLiteral("Unidad")).toString().toStdString();
-        n.Restric.Min = LeerMonedaSingle(r.value(QStringLiteral("MIN")), Currency());
-        n.Restric.Max = LeerMonedaSingle(r.value(QStringLiteral("MAX")), Currency());
+        n.Restric.Min = LeerMonedaExacta(r.value(QStringLiteral("MIN")), Currency());
+        n.Restric.Max = LeerMonedaExacta(r.value(QStringLiteral("MAX")), Currency());
+        const auto e = especiales.find(n.Codigo);
+        n.TipoItem = e != especiales.end() ? e->second : tiNutriente;
         n.EsEq = n.Restric.Max == n.Restric.Min && n.Restric.Min != Currency();
     }
     return col;
@@ -107,37 +121,6 @@ void TMixDM::CargarInsumos()
     }
 }
 
-void TMixDM::GetSolucion()
-{
-    TMixObject::GetSolucion();
-    SumAF = SumFAF = SumCAF = SumFDM = SumCDM = Currency();
-    for (const TOrden& o : *OrdCol) {
-        TInsumo& ins = (*InsCol)[o.Codigo];
-        const float d = static_cast<float>(ins.MS.ToDouble() / 100.0);
-        if (d <= 0.0f) continue;
-        ins.SolAF = Currency::FromDoubleOr(ins.Solucion.ToDouble() / d, Currency());
-        SumAF += ins.SolAF;
-        if (ins.Tipo == 1) {
-            SumFDM += ins.Solucion;
-            SumFAF += ins.SolAF;
-        } else {
-            SumCDM += ins.Solucion;
-            SumCAF += ins.SolAF;
-        }
-    }
-    if (SumAF == Currency()) throw EMezclaRango("No existe información de Materia Seca");
-    D.PesoAF = static_cast<float>(SumAF.ToDouble() * D.Peso / 100.0);
-    Sol = Currency();
-    for (TInsumo& ins : *InsCol) {
-        const Currency suma = ins.Tipo == 1 ? SumFAF : SumCAF;
-        ins.SolPerT = suma == Currency() ? Currency() : Currency::FromDoubleOr(ins.SolAF.ToDouble() / suma.ToDouble() * 100.0, Currency());
-        ins.SolAF = Currency::FromDoubleOr(ins.SolAF.ToDouble() / SumAF.ToDouble() * 100.0, Currency());
-        Sol += Currency::FromDoubleOr(ins.SolAF.ToDouble() * ins.Precio.ToDouble() / 100.0, Currency());
-    }
-    SumFAF = Currency::FromDoubleOr(SumFAF.ToDouble() / SumAF.ToDouble() * 100.0, Currency());
-    SumCAF = Currency::FromDoubleOr(SumCAF.ToDouble() / SumAF.ToDouble() * 100.0, Currency());
-}
-
 void TMixDM::GuardarResultados()
 {
     EnTransaccion(dm().Base(), [&] {
@@ -152,21 +135,34 @@ std::map<int, Currency> TMixDM::ValoresEspeciales(const TCNFromSol& cn)
 {
     // Weighting price and dry-matter values by dry-matter shares would mix
     // bases: a price is per unit as fed, and the dry matter of the whole is
-    // not the average of its parts' percentages. The saved ingredient gets
-    // the ration's own figures instead: its dry matter is 100 units of dry
-    // matter over the as-fed total, and each price item its as-fed cost.
+    // not the average of its parts' percentages. The part of the ration in cn
+    // (its columns) gets its own figures instead: its dry matter over its
+    // as-fed weight, and for each price item the cost of its as-fed amounts,
+    // as the ration's cost is worked out.
     std::map<int, Currency> v;
-    if (SumAF <= Currency()) return v;
+    double seca = 0.0, fresca = 0.0, partes = 0.0;
+    std::vector<double> af(static_cast<std::size_t>(cn.Ys) + 1, 0.0);
+    for (int c = 1; c <= cn.Ys; ++c) {
+        const int linea = InsCol->CheckItem(cn.CI[c]);
+        if (linea < 0) continue;
+        const TInsumo& ins = (*InsCol)[linea];
+        const double x = cn.VI[c].ToDouble();
+        if (!(x > 0.0) || !(ins.MS > Currency())) continue;
+        seca += x;
+        fresca += x * 100.0 / ins.MS.ToDouble();
+        af[static_cast<std::size_t>(c)] = ins.SolAF.ToDouble();
+        partes += ins.SolAF.ToDouble();
+    }
+    if (!(fresca > 0.0)) return v;
     for (int n = 1; n <= cn.Xs; ++n) {
         const int id = cn.CN[n];
         const int tipo = dm().Escalar("SELECT IdT FROM Nut WHERE Id = ?", {id}).toInt();
-        if (tipo == 2) {
-            v[id] = Currency::FromDouble(100.0 * 100.0 / SumAF.ToDouble());
-        } else if (tipo == 1) {
+        if (tipo == tiMateriaSeca) {
+            v[id] = Currency::FromDoubleOr(seca / fresca * 100.0, Currency());
+        } else if (tipo == tiPrecio && partes > 0.0) {
             double costo = 0.0;
-            for (const TInsumo& ins : *InsCol)
-                if (ins.SolAF > Currency()) costo += ins.SolAF.ToDouble() * dm().GetValor(ins.Codigo, id).ToDouble() / 100.0;
-            v[id] = Currency::FromDoubleOr(costo, Currency());
+            for (int c = 1; c <= cn.Ys; ++c) costo += af[static_cast<std::size_t>(c)] * cn.M(n, c);
+            v[id] = Currency::FromDoubleOr(costo / partes, Currency());
         }
     }
     return v;

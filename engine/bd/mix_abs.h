@@ -27,6 +27,10 @@ public:
     // Stores the solved formula as the composition of ingredient Insumo.
     virtual void SaveToIns(int Insumo);
 
+    // Values that the special items take in the part of the ration that cn
+    // holds, by item id; the base engine has none.
+    virtual std::map<int, Currency> ValoresEspeciales(const TCNFromSol&) { return {}; }
+
     std::string PxName;  // name and unit of the price item D.Precio
     std::string PxUni;
 
@@ -34,9 +38,6 @@ protected:
     TdmOVD& dm() const { return q_.dm(); }
     // Fills one ingredient line from a row of qRI (without the edition's extras).
     void CargarLineaInsumo(TInsumo& ins, const QSqlRecord& r);
-    // Values that a saved ingredient takes for the special items, by item id;
-    // the base engine has none.
-    virtual std::map<int, Currency> ValoresEspeciales(const TCNFromSol&) { return {}; }
 
     const TConsultasFormula& q_;
 };
@@ -46,15 +47,12 @@ public:
     TMixDM(const TMezclaData& Data, const TConsultasFormula& consultas);
 
     void CargarInsumos() override;
-    void GetSolucion() override;
     void GuardarResultados() override;
     double GetValueBase(double valor) override;
 
-    // Per 100 of dry matter: the as-fed total; the forage and concentrate
-    // shares of it (per cent) and of the dry matter.
-    Currency SumAF, SumFAF, SumCAF, SumFDM, SumCDM;
-
-protected:
+    // The as-fed figures (dry matter, price items) of the part of the ration
+    // that cn holds, by item id: what a content sheet or a saved ingredient
+    // shows for the special items instead of a dry-matter average.
     std::map<int, Currency> ValoresEspeciales(const TCNFromSol& cn) override;
 };
 
@@ -62,5 +60,7 @@ protected:
 // single-precision number (about seven significant digits), then to fixed
 // point; a null gives the default.
 Currency LeerMonedaSingle(const QVariant& v, Currency porDefecto);
+// A stored currency count as it is; a null gives the default.
+Currency LeerMonedaExacta(const QVariant& v, Currency porDefecto);
 
 }  // namespace ovira

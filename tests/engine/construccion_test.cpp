@@ -42,7 +42,7 @@ TEST(Construccion, OneIngredientOneNutrientLayout)
         {0, 1, 0, 0, 0, 1, 0, 0, 100},       // 100 %
         {0, 1, -1, 0, 0, 0, 1, 0, 10},       // ingredient minimum
         {0, 1, 0, 1, 0, 0, 0, 0, 50},        // ingredient maximum
-        {0, 0.08, 0, 0, -1, 0, 0, 1, 3},     // nutrient minimum: 8 / 100
+        {0, 1, 0, 0, -1, 0, 0, 1, 37.5},     // nutrient minimum: 8 / 100 x 12.5 (largest coefficient 1)
     };
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 8; ++c) EXPECT_DOUBLE_EQ(m->M(c, r), tabla[r][c]) << "col " << c << " row " << r;
@@ -125,20 +125,23 @@ TEST(Construccion, RowsPerNutrientRestriction)
         EXPECT_EQ(m->Kx, c.kx);
         EXPECT_EQ((*m->NutCol)[0].Usado, c.usado);
         if (c.filas > 0) {
-            EXPECT_DOUBLE_EQ(m->M(1, m->Fils), 0.04);
+            EXPECT_DOUBLE_EQ(m->M(1, m->Fils), 1.0);  // 4 / 100, scaled to a largest coefficient of 1
         }
     }
 }
 
-TEST(Construccion, NutrientCoefficientRoundsHalfToEven)
+// Contents enter unrounded; a nutrient row keeps their proportions (it is
+// scaled so that its largest coefficient is 1, its right-hand side with it).
+TEST(Construccion, NutrientCoefficientsAreTheContentsUnrounded)
 {
-    struct Caso { double contenido, coef; };
-    const Caso casos[] = {{0.125, 0.0012}, {0.135, 0.0014}, {-0.125, -0.0012}, {1.2351, 0.0124}, {250, 2.5}, {0, 0}};
-    for (const Caso& c : casos) {
-        Formula f{{Ins(1, "A", 1)}, {Nut(9, "N", 0.001)}, {{1, 9, c.contenido}}};
+    const double casos[] = {0.125, 0.135, -0.125, 1.2351, 0.0005, 0};
+    for (double c : casos) {
+        Formula f{{Ins(1, "A", 1), Ins(2, "B", 1)}, {Nut(9, "N", 0.002)}, {{1, 9, c}, {2, 9, 250}}};
         auto m = f.Motor();
         Construir(*m);
-        EXPECT_DOUBLE_EQ(m->M(1, 2), c.coef) << c.contenido;
+        EXPECT_DOUBLE_EQ(m->M(2, 2), 1.0) << c;
+        EXPECT_DOUBLE_EQ(m->M(1, 2), c / 250.0) << c;
+        EXPECT_DOUBLE_EQ(m->M(m->Colsb, 2), 0.002 / 2.5) << c;
     }
 }
 
@@ -147,7 +150,7 @@ TEST(Construccion, MissingContentIsZeroAndUnknownNutrientLandsInTheSink)
     Formula f{{Ins(1, "A", 1), Ins(2, "B", 1)}, {Nut(9, "N", 1)}, {{1, 9, 50}, {2, 77, 30}}};
     auto m = f.Motor();
     Construir(*m);
-    EXPECT_DOUBLE_EQ(m->M(1, 2), 0.5);
+    EXPECT_DOUBLE_EQ(m->M(1, 2), 1.0);  // 50 / 100, scaled to 1
     EXPECT_DOUBLE_EQ(m->M(2, 2), 0.0);
     EXPECT_DOUBLE_EQ(m->CN->M(0, 2), 30.0);  // sink row, never read as content
     EXPECT_EQ(m->CN->GetIN(2, 77), Currency());

@@ -64,7 +64,8 @@ TEST(Diagnostico, ShortHundredPercentRowRunsTheGreedyHeuristic)
     EXPECT_EQ(n.Solucion, F(10));
     EXPECT_TRUE(n.Error);
     EXPECT_EQ(n.Est, esSobreMaximo);
-    EXPECT_EQ(m->ErrorStr, "Solución Alterna:\nAlto en Fibra 10.0000");
+    // The excess over the maximum: 10 - 5.
+    EXPECT_EQ(m->ErrorStr, "Solución Alterna:\nAlto en Fibra 5.0000");
     EXPECT_EQ(m->NutSolError, (std::vector<std::int32_t>{9}));
 }
 
@@ -103,8 +104,10 @@ TEST(Diagnostico, IngredientMinimumLeftOutOfTheAlternative)
     EXPECT_EQ(b.Solucion, Currency());
     EXPECT_EQ(b.Est, esBajoMinimo);  // left out with a minimum
     EXPECT_EQ(c.Est, esCero);         // left out without one
-    EXPECT_EQ(m->ErrorStr, "Solución Alterna:\nAlto en A 0.0000\nBajo en B 5.0000");
-    EXPECT_EQ(m->InsSolError, (std::vector<std::int32_t>{1, 2, 0}));
+    // Only the limit the ration breaks is listed: A's equality holds.
+    EXPECT_FALSE(a.Error);
+    EXPECT_EQ(m->ErrorStr, "Solución Alterna:\nBajo en B 5.0000");
+    EXPECT_EQ(m->InsSolError, (std::vector<std::int32_t>{2, 0, 0}));
 }
 
 TEST(Diagnostico, FormulasBeyond255RowsAndLines)

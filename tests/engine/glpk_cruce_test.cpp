@@ -1,8 +1,12 @@
-// Cross-check of the engine against GLPK's simplex on random formulations
-// with a fixed seed: the same verdict, the same optimal cost, and every
-// ration reported optimal meeting every limit on its unrounded amounts.
+// Cross-check of the engine against GLPK's simplex on the exact program
+// (contents unrounded) of random formulations with a fixed seed: the same
+// verdict; for an optimum the same cost within what the four-decimal
+// rounding of the amounts explains; every limit met by the reported ration
+// on the exact contents; every reported level the exact level of the
+// reported ration; every ration, optimal or alternative, whole.
 #include "tests/support/formulas_azar.h"
 #include "tests/support/glpk_ref.h"
+#include "tests/support/rasgos_azar.h"
 
 #include <gtest/gtest.h>
 
@@ -15,89 +19,141 @@ using namespace ovira::prueba;
 
 namespace {
 
-bool DentroDe(double valor, double limite, double escala) { return valor <= limite + 1e-6 * std::max(1.0, std::fabs(escala)); }
+struct Nivel {
+    double valor = 0, tolerancia = 0;
+};
 
-// Checks one optimal ration of the engine against its limits.
-void RevisarLimites(const TMixObject& m, const FormulaAzar& f, const std::string& caso)
+// The exact level of a nutrient in the reported ration (amounts Solucion),
+// and how far rounding the amounts to four decimals can move it.
+Nivel NivelExacto(const TMixObject& m, const FormulaAzar& f, const TNutriente& y, bool enMS)
 {
-    double suma = 0;
-    for (const TInsumo& x : *m.InsCol) {
-        suma += x.SolReal;
-        EXPECT_GE(x.SolReal, -1e-9) << caso << " " << x.Nombre.str();
-        const double mn = x.Restric.Min.ToDouble(), mx = x.Restric.Max.ToDouble();
-        if (x.Restric.Min != Currency()) {
-            EXPECT_TRUE(DentroDe(mn, x.SolReal, mn)) << caso << " " << x.Nombre.str() << " min";
-        }
-        if (mx > 0 && mx < 100) {
-            EXPECT_TRUE(DentroDe(x.SolReal, mx, mx)) << caso << " " << x.Nombre.str() << " max";
+    std::map<std::int32_t, double> c;
+    for (const auto& v : f.val)
+        if (v.IdN == y.Codigo) c[v.IdI] = v.Valor;
+    Nivel r;
+    if (enMS && y.TipoItem == tiMateriaSeca) {
+        double den = 0;
+        for (const TInsumo& x : *m.InsCol) den += x.Solucion.ToDouble() * 100.0 / x.MS.ToDouble();
+        r.valor = 1e4 / den;
+        for (const TInsumo& x : *m.InsCol)
+            if (x.Solucion > Currency()) r.tolerancia += 1e-4 * 100.0 / x.MS.ToDouble() * std::fabs(x.MS.ToDouble() - r.valor) / den;
+    } else {
+        for (const TInsumo& x : *m.InsCol) {
+            const double k = c.count(x.Codigo) ? c[x.Codigo] : 0.0;
+            r.valor += x.Solucion.ToDouble() * k / 100.0;
+            if (x.Solucion > Currency()) r.tolerancia += 1e-4 * std::fabs(k) / 100.0;
         }
     }
-    EXPECT_NEAR(suma, 100.0, 1e-6) << caso;
-    // Nutrient levels from the unrounded amounts and the contents (the read-out
-    // reports a met equality at its value without recomputing it).
-    std::map<std::int32_t, double> nivel;
-    for (const auto& v : f.val) {
-        const int i = m.InsCol->CheckItem(v.IdI);
-        nivel[v.IdN] += CoefGlpk(v.Valor) * (*m.InsCol)[i].SolReal;
+    r.tolerancia += 1e-7 * std::max(1.0, std::fabs(r.valor));
+    return r;
+}
+
+void Revisar(const TMixObject& m, const FormulaAzar& f, const ResultadoGlpk& ref, bool enMS, const std::string& caso)
+{
+    EXPECT_EQ(m.SolOpt, ref.optimo) << caso << ": " << m.ErrorStr;
+    Currency suma, sumaAF;
+    for (const TInsumo& x : *m.InsCol) suma += x.Solucion, sumaAF += x.SolAF;
+    EXPECT_EQ(suma, Currency::FromInt(100)) << caso;
+    if (enMS) {
+        EXPECT_EQ(sumaAF, Currency::FromInt(100)) << caso;
     }
     for (const TNutriente& y : *m.NutCol) {
+        const Nivel l = NivelExacto(m, f, y, enMS);
+        EXPECT_NEAR(y.Solucion.ToDouble(), l.valor, 0.00005 + 1e-9 * std::max(1.0, l.valor)) << caso << " " << y.Nombre.str();
+        if (!m.SolOpt) continue;
         const double mn = y.Restric.Min.ToDouble(), mx = y.Restric.Max.ToDouble();
-        const double l = nivel[y.Codigo];
         if (mn > 0) {
-            EXPECT_TRUE(DentroDe(mn, l, mn)) << caso << " " << y.Nombre.str() << " min " << l;
+            EXPECT_GE(l.valor, mn - l.tolerancia) << caso << " " << y.Nombre.str() << " min";
         }
         if (mx > 0) {
-            EXPECT_TRUE(DentroDe(l, mx, mx)) << caso << " " << y.Nombre.str() << " max " << l;
-        }
-        if (!y.EsEq) {
-            EXPECT_NEAR(y.SolReal, l, 1e-9 * std::max(1.0, l)) << caso << " " << y.Nombre.str();
+            EXPECT_LE(l.valor, mx + l.tolerancia) << caso << " " << y.Nombre.str() << " max";
         }
     }
+    if (!m.SolOpt) {
+        EXPECT_EQ(m.ErrorStr.rfind("Solución Alterna:", 0), 0u) << caso;
+        return;
+    }
+    EXPECT_TRUE(m.ErrorStr.empty()) << caso;
+    double costo = 0, tolerancia = 0;
+    for (const TInsumo& x : *m.InsCol) {
+        const double p = enMS ? x.Precio.ToDouble() * 100.0 / x.MS.ToDouble() : x.Precio.ToDouble();
+        costo += x.Solucion.ToDouble() * p;
+        tolerancia += 1e-4 * std::fabs(p);
+        EXPECT_NE(x.Est, esSobreMaximo) << caso;
+        EXPECT_NE(x.Est, esBajoMinimo) << caso;
+        if (x.Restric.Min > Currency()) {
+            EXPECT_GE(x.Solucion, x.Restric.Min) << caso << " " << x.Nombre.str();
+        }
+        if (x.Restric.Max > Currency() && x.Restric.Max < Currency::FromInt(100)) {
+            EXPECT_LE(x.Solucion, x.Restric.Max) << caso << " " << x.Nombre.str();
+        }
+    }
+    if (ref.optimo) {
+        EXPECT_NEAR(costo, ref.costo, tolerancia + 1e-7 * std::max(1.0, std::fabs(ref.costo))) << caso;
+    }
+    EXPECT_EQ(enMS ? m.SolMS : m.Sol, Currency::FromDouble(costo / 100.0)) << caso;
+}
+
+FormulaAzar Generar(Azar& az, int k, std::string& caso, std::map<std::string, int>& porTipo)
+{
+    const int nIns = az.Entero(5, 60);
+    const int nNut = az.Entero(3, 40);
+    const double u = az.Uniforme(0, 1);
+    const ClaseFormula clase = u < 0.6 ? ClaseFormula::Normal : u < 0.8 ? ClaseFormula::Degenerada : ClaseFormula::Inalcanzable;
+    const double densidad = az.Prob(0.3) ? 1.0 : az.Uniforme(0.2, 0.9);
+    FormulaAzar f = GenerarFormula(az, nIns, nNut, clase, densidad);
+    caso = "formula " + std::to_string(k) + " (" + f.tipo + ", " + std::to_string(nIns) + "x" + std::to_string(nNut) + ")";
+    ++porTipo[f.tipo];
+    return f;
 }
 
 }  // namespace
 
+// The as-fed engine: the program of the random formulations as they are.
 TEST(CruceGlpk, RandomFormulationsAgreeWithGlpk)
 {
     Azar az(20261214);
     std::map<std::string, int> porTipo;
     int optimas = 0, inalcanzables = 0;
-    const int kFormulas = 1000;
-    for (int k = 0; k < kFormulas; ++k) {
-        const int nIns = az.Entero(5, 60);
-        const int nNut = az.Entero(3, 40);
-        const double u = az.Uniforme(0, 1);
-        const ClaseFormula clase = u < 0.6 ? ClaseFormula::Normal : u < 0.8 ? ClaseFormula::Degenerada : ClaseFormula::Inalcanzable;
-        const double densidad = az.Prob(0.3) ? 1.0 : az.Uniforme(0.2, 0.9);
-        const FormulaAzar f = GenerarFormula(az, nIns, nNut, clase, densidad);
-        const std::string caso = "formula " + std::to_string(k) + " (" + f.tipo + ", " + std::to_string(nIns) + "x" +
-                                 std::to_string(nNut) + ")";
-        ++porTipo[f.tipo];
-
+    for (int k = 0; k < 1000; ++k) {
+        std::string caso;
+        const FormulaAzar f = Generar(az, k, caso, porTipo);
         const ResultadoGlpk ref = ResolverGlpk(f);
         TMixMemoria m(TMezclaData{}, f.ins, f.nut, f.val);
         ASSERT_NO_THROW(m.MezclarMinimoCosto()) << caso;
-
-        EXPECT_EQ(m.SolOpt, ref.optimo) << caso << ": " << m.ErrorStr;
-        if (m.SolOpt) {
-            ++optimas;
-            double costo = 0;
-            for (int j = 1; j <= m.Kv; ++j) costo += m.P[j] * (*m.InsCol)[j - 1].SolReal;
-            if (ref.optimo) {
-                EXPECT_NEAR(costo, ref.costo, 1e-6 * std::max(1.0, std::fabs(ref.costo))) << caso;
-            }
-            EXPECT_EQ(m.Sol, Currency::FromDouble(m.Z[m.Colsb] / 100.0)) << caso;
-            RevisarLimites(m, f, caso);
-            EXPECT_TRUE(m.ErrorStr.empty()) << caso;
-        } else {
-            ++inalcanzables;
-            EXPECT_EQ(m.ErrorStr.rfind("Solución Alterna:", 0), 0u) << caso;
-        }
+        Revisar(m, f, ref, false, caso);
+        (m.SolOpt ? optimas : inalcanzables)++;
     }
-    // The mix of cases is what the test is about: make sure every kind ran.
     EXPECT_GT(optimas, 500);
     EXPECT_GT(inalcanzables, 100);
     for (const char* t : {"normal", "fijo al 100", "fila repetida", "mínimo inalcanzable", "máximo inalcanzable",
                           "mínimos sobre 100"})
         EXPECT_GT(porTipo[t], 3) << t;
+}
+
+// On dry-matter basis, with negative prices, trace nutrients, limits on the
+// ration's dry matter and maximums stored as 0.
+TEST(CruceGlpk, DryMatterFormulationsWithEveryFeatureAgreeWithGlpk)
+{
+    Azar az(20261215);
+    std::map<std::string, int> porTipo;
+    int optimas = 0, inalcanzables = 0, negativos = 0, trazas = 0, secas = 0, ceros = 0;
+    for (int k = 0; k < 1000; ++k) {
+        std::string caso;
+        FormulaAzar f = Generar(az, k, caso, porTipo);
+        const RasgosFormula r = AgregarRasgos(az, f);
+        negativos += r.negativos, trazas += r.trazas, secas += r.materiaSeca, ceros += r.maximoCero;
+        const ResultadoGlpk ref = ResolverGlpk(f, true);
+        TMixMemoria m(TMezclaData{}, f.ins, f.nut, f.val);
+        m.EnMS = true;
+        ASSERT_NO_THROW(m.MezclarMinimoCosto()) << caso;
+        Revisar(m, f, ref, true, caso);
+        (m.SolOpt ? optimas : inalcanzables)++;
+    }
+    EXPECT_GT(optimas, 400);
+    EXPECT_GT(inalcanzables, 100);
+    EXPECT_GT(negativos, 50);
+    EXPECT_GT(trazas, 200);
+    EXPECT_GT(secas, 200);
+    EXPECT_GT(ceros, 100);
 }

@@ -85,32 +85,34 @@ TEST(Lectura, StatesOfAnOptimalSolution)
     EXPECT_GT((*m->NutCol)[0].PrecSomb, Currency());
 }
 
-TEST(Lectura, OptimalLevelUnderItsMinimumIsReportedAtTheMinimum)
+TEST(Lectura, AnOptimumMeetsTheMinimumOnTheExactContents)
 {
-    // 0.135 enters the tableau as 0.0014: the tableau meets 0.1 with 71.4286 %
-    // while the true level is 0.0964. Optimal: shown at the minimum, state 7.
+    // 0.135 enters unrounded: 0.1 / 0.00135 = 74.0741 % of A, whose level is
+    // the minimum itself (rounded to 0.0014 it used to be 71.4286 %, a true
+    // level of 0.0964 shown as 0.1).
     Formula f{{Ins(1, "A", 10), Ins(2, "B", 1)}, {Nut(1, "N", 0.1)}, {{1, 1, 0.135}}};
     auto m = f.Resolver();
     ASSERT_TRUE(m->SolOpt);
+    EXPECT_EQ((*m->InsCol)[0].Solucion, F(74.0741));
     const TNutriente& n = (*m->NutCol)[0];
-    EXPECT_NEAR(n.SolReal, 0.135 * 71.428571 / 100, 1e-6);
+    EXPECT_NEAR(n.SolReal, 0.135 * 74.0741 / 100, 1e-12);
     EXPECT_EQ(n.Solucion, F(0.1));
     EXPECT_EQ(n.Est, esEnMinimo);
     EXPECT_FALSE(n.Error);
 }
 
-TEST(Lectura, IngredientWithoutMaximumRowThatEntersBreaksOptimality)
+TEST(Lectura, IngredientWithMaximumZeroIsFreeToEnter)
 {
-    // Maximum 0 builds no row; the cheap ingredient takes everything.
+    // Maximum 0 is "no maximum": the cheap ingredient takes everything and
+    // the ration is optimal.
     Formula f{{Ins(1, "A", 1, 0, 0), Ins(2, "B", 5)}, {}, {}};
     auto m = f.Resolver();
-    EXPECT_FALSE(m->SolOpt);
+    EXPECT_TRUE(m->SolOpt);
     const TInsumo& a = (*m->InsCol)[0];
     EXPECT_EQ(a.Solucion, F(100));
-    EXPECT_EQ(a.Est, esSobreMaximo);
-    EXPECT_TRUE(a.Error);
-    EXPECT_EQ(m->ErrorStr, "Solución Alterna:\nAlto en A 100.0000");
-    EXPECT_EQ(m->InsSolError, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(a.Est, esLibre);
+    EXPECT_FALSE(a.Error);
+    EXPECT_TRUE(m->ErrorStr.empty());
 }
 
 TEST(Lectura, GetValueBaseOfThePlainEngineIsTheArgument)

@@ -17,12 +17,12 @@ TEST(Simplex, MostNegativeReducedCostEntersLowestColumnOnTies)
     EXPECT_DOUBLE_EQ(m->Zt[2], -1.0);
     EXPECT_DOUBLE_EQ(m->Zt[m->Colsb], 100.0);
 
-    // B also sits in a nutrient minimum row: -1 - 0.5.
+    // B also sits in a nutrient minimum row (scaled to a coefficient of 1): -1 - 1.
     Formula masNegativo{{Ins(1, "A", 1), Ins(2, "B", 1)}, {Nut(9, "N", 10)}, {{2, 9, 50}}};
     m = masNegativo.Motor();
     Construir(*m);
     EXPECT_EQ(m->SimplexC(), 2);
-    EXPECT_DOUBLE_EQ(m->Zt[2], -1.5);
+    EXPECT_DOUBLE_EQ(m->Zt[2], -2.0);
 }
 
 TEST(Simplex, RatioTestTiesGoToTheLowestRow)
@@ -55,7 +55,8 @@ TEST(Simplex, PivotMakesAUnitColumn)
     for (int r = 1; r <= m->Fils; ++r) EXPECT_DOUBLE_EQ(m->M(1, r), r == 2 ? 1.0 : 0.0);
     EXPECT_EQ(m->V[2], 1);
     EXPECT_DOUBLE_EQ(m->M(m->Colsb, 1), 50.0);        // 100 - 50
-    EXPECT_DOUBLE_EQ(m->M(m->Colsb, 3), 4.0 - 0.1 * 50); // nutrient row
+    // Nutrient row, scaled by 1 / 0.1: (4 - 0.1 x 50) x 10.
+    EXPECT_DOUBLE_EQ(m->M(m->Colsb, 3), (4.0 - 0.1 * 50) * 10.0);
 }
 
 TEST(Simplex, SolvesSmallFormulas)

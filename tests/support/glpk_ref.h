@@ -18,11 +18,14 @@ struct ResultadoGlpk {
     std::vector<double> x;
 };
 
-// Coefficient of a nutrient row as the tableau holds it: content / 100 at
-// four decimals (the contents here have two, so it is exact).
-inline double CoefGlpk(double contenido) { return std::round(contenido * 100.0) / 10000.0; }
+// Coefficient of a nutrient row of the exact program: content / 100.
+inline double CoefGlpk(double contenido) { return contenido / 100.0; }
 
-inline ResultadoGlpk ResolverGlpk(const FormulaAzar& f)
+// enMS: the amounts are dry-matter percentages, each price is per unit of
+// dry matter (price x 100 / MS), and the dry-matter item is the ration's dry
+// matter as fed, 100 x 100 / sum(x x 100 / MS): a limit on it is one row
+// over the as-fed weight.
+inline ResultadoGlpk ResolverGlpk(const FormulaAzar& f, bool enMS = false)
 {
     const int n = static_cast<int>(f.ins.size());
     glp_prob* lp = glp_create_prob();
@@ -40,7 +43,7 @@ inline ResultadoGlpk ResolverGlpk(const FormulaAzar& f)
         else if (mn != 0) glp_set_col_bnds(lp, i + 1, GLP_LO, mn, 0);
         else if (tieneMax) glp_set_col_bnds(lp, i + 1, GLP_DB, 0, mx);
         else glp_set_col_bnds(lp, i + 1, GLP_LO, 0, 0);
-        glp_set_obj_coef(lp, i + 1, x.Precio.ToDouble());
+        glp_set_obj_coef(lp, i + 1, enMS ? x.Precio.ToDouble() * 100.0 / x.MS.ToDouble() : x.Precio.ToDouble());
     }
     std::vector<int> ia{0}, ja{0};
     std::vector<double> ar{0};
@@ -65,6 +68,15 @@ inline ResultadoGlpk ResolverGlpk(const FormulaAzar& f)
         else continue;
         glp_add_rows(lp, 1);
         ++fila;
+        if (enMS && y.TipoItem == tiMateriaSeca) {
+            // At least L as fed: sum(x 100 / MS) <= 100 x 100 / L; at most H: >=.
+            const double lo = mx > 0 ? 1e4 / mx : 0, hi = mn > 0 ? 1e4 / mn : 0;
+            const int t = tipo == GLP_FX ? GLP_FX : tipo == GLP_DB ? GLP_DB : tipo == GLP_LO ? GLP_UP : GLP_LO;
+            glp_set_row_bnds(lp, fila, t, t == GLP_FX ? hi : lo, hi);
+            for (int i = 0; i < n; ++i)
+                ia.push_back(fila), ja.push_back(i + 1), ar.push_back(100.0 / f.ins[static_cast<std::size_t>(i)].MS.ToDouble());
+            continue;
+        }
         glp_set_row_bnds(lp, fila, tipo, mn, mx);
         for (const auto& [col, coef] : porNutriente[y.Codigo])
             ia.push_back(fila), ja.push_back(col), ar.push_back(coef);
@@ -74,6 +86,7 @@ inline ResultadoGlpk ResolverGlpk(const FormulaAzar& f)
     glp_init_smcp(&parm);
     parm.msg_lev = GLP_MSG_OFF;
     ResultadoGlpk r;
+    glp_scale_prob(lp, GLP_SF_AUTO);
     const int ret = glp_simplex(lp, &parm);
     r.optimo = ret == 0 && glp_get_status(lp) == GLP_OPT;
     if (r.optimo) {

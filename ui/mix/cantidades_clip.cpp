@@ -12,7 +12,11 @@ QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& loca
     const QStringList& titulo = tabla.front();
     if (titulo.value(0) == QStringLiteral("Insumo")) {
         primera = 1;
-        if (titulo.size() > 2 && titulo.at(2) == QStringLiteral("Resultado")) columna = 2;
+        // A formula's grid: its as-fed column when it was copied, since a
+        // mix's amounts are as fed; else its result column.
+        const int fresca = titulo.indexOf(QStringLiteral("B. Fresca%"));
+        if (fresca > 0) columna = fresca;
+        else if (titulo.size() > 2 && titulo.at(2) == QStringLiteral("Resultado")) columna = 2;
     }
     for (int i = primera; i < tabla.size(); ++i) {
         const QStringList& campos = tabla.at(i);
