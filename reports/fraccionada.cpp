@@ -223,8 +223,7 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
     }
     const double kgConcentrado = Mix.SumCAF.ToDouble() * pesoAF / 100.0;
     FilaPeso(h, fila++, "Concentrado", kgConcentrado, Mix.SumCAF.ToDouble(), costoConcentrado);
-    // The whole ration at its one cost (the parts add up to it but for rounding).
-    const Currency costoRacion = Currency::FromDoubleOr(pesoAF * Mix.CostoReal, costoForraje + costoConcentrado);
+    const Currency costoRacion = costoForraje + costoConcentrado;
     TotalPeso(h, fila, "Total ración", pesoAF, costoRacion);
 
     fila += 2;

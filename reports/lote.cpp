@@ -73,8 +73,6 @@ QString PrintLoteXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float M
         totalCosto += costo;
         ++fila;
     }
-    // The whole ration costs its one cost; a part, what its lines add up to.
-    if (Parte == 0) totalCosto = Currency::FromDoubleOr(RedondeoPar(static_cast<double>(Monto) * Mix.CostoReal, -2), totalCosto);
     IXLSRange total = h.Range(fila, 2, fila, 6);
     EstiloTotal(total);
     total.SetHorizontalAlignment(xlHAlignCenter);
@@ -135,8 +133,6 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
         totalCosto += costo;
         ++fila;
     }
-    if (Parte == 0)
-        totalCosto = Currency::FromDoubleOr(static_cast<double>(Monto) * Mix.SumAF.ToDouble() / 100.0 * Mix.CostoReal, totalCosto);
     IXLSRange total = h.Range(fila, 2, fila, 7);
     EstiloTotal(total);
     total.SetHorizontalAlignment(xlHAlignCenter);

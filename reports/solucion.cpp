@@ -40,6 +40,7 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     cab.Cells(2, 7).SetValue(SimboloMoneda() + "/" + UnidadTM);
 
     const TVistaEditor vista(q.que());
+    Currency costoTotal;
     int fila = 13;
     for (const QSqlRecord& r : q.qRI()) {
         const int estado = r.value(QStringLiteral("USAR")).toInt();
@@ -66,6 +67,7 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
         h.Cells(fila, 7).SetValue(Dinero(peso));
         h.Cells(fila, 8).SetNumberFormat(kFmtDinero);
         h.Cells(fila, 8).SetValue(Dinero(costo));
+        costoTotal += costo;
         ++fila;
     }
 
@@ -77,8 +79,7 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     total.Cells(1, 5).SetValue(100);
     total.Cells(1, 6).SetNumberFormat(kFmtPesoTM);
     total.Cells(1, 6).SetValue(static_cast<double>(PesoTM));
-    // The one cost of the ration, per tonne as fed.
-    total.Cells(1, 7).SetValue(TextoDinero(Mix.CostoReal * PesoTM));
+    total.Cells(1, 7).SetValue(TextoDinero(costoTotal.ToDouble()));
 
     TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix));
 

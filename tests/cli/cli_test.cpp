@@ -297,7 +297,16 @@ TEST_P(DemoReportes, EveryKindOfFormulaReport)
     ovira::test::CarpetaTemporal out;
     const std::pair<const char*, const char*> clases[] = {{"solucion", "Sol-"}, {"sensibilidades", "Sens-"}, {"aporte", "Aporte-"},
                                                           {"fraccionada", "SolFrac-"}, {"lote", "Batch-"}};
+    const bool optima = Ovira("solve " + db + " " + std::to_string(GetParam()) + " --json").salida.find("\"optimal\": true") != std::string::npos;
     for (const auto& [clase, prefijo] : clases) {
+        if (!optima && std::string(clase) == "sensibilidades") {
+            // An alternative ration has no sensitivity: refused, nothing written.
+            const Resultado r = Ovira("report " + db + " " + std::to_string(GetParam()) + " --kind sensibilidades --out '" +
+                                      out.ruta().string() + "'");
+            EXPECT_EQ(r.codigo, 1) << r.salida;
+            EXPECT_NE(r.salida.find("sólo se hace sobre una solución óptima"), std::string::npos) << r.salida;
+            continue;
+        }
         const std::string ruta = Reporte("report " + db + " " + std::to_string(GetParam()) + " --kind " + clase, out, prefijo);
         if (abrir) AbreEnGnumeric(ruta, out);
     }

@@ -5,11 +5,13 @@ using namespace ovira;
 using namespace ovira::test;
 
 namespace {
+// A line of a reported ration: its amount at four decimals.
 void Linea(TInsCol& c, int codigo, double solReal, int tipo)
 {
     TInsumo& i = c.Add();
     i.Codigo = codigo;
     i.SolReal = solReal;
+    i.Solucion = Currency::FromDouble(solReal);
     i.Tipo = static_cast<std::uint8_t>(tipo);
 }
 }  // namespace

@@ -42,9 +42,9 @@ TEST_F(Fraccionada, PercentageBasisByFraction)
     EXPECT_EQ(Texto(l, 1, "B15"), "Pasto");
     EXPECT_EQ(Texto(l, 1, "B16"), "Total Forraje");
     EXPECT_DOUBLE_EQ(Numero(l, 1, "C16"), 60);
-    EXPECT_DOUBLE_EQ(Numero(l, 1, "D16"), 82.3646);
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "D16"), 82.3645);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "E16"), 100);
-    EXPECT_DOUBLE_EQ(Numero(l, 1, "F16"), 823.646);
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "F16"), 823.645);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "E14"), 5.2632);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "E15"), 94.7368);
     // Concentrate rows, as-fed share in bold, and their shares adding to 100.
@@ -58,12 +58,12 @@ TEST_F(Fraccionada, PercentageBasisByFraction)
     EXPECT_EQ(Texto(l, 1, "B27"), "Componente");
     EXPECT_EQ(l.Celda(1, "E27").tipo, "vacia");
     EXPECT_EQ(Texto(l, 1, "B28"), "Forraje");
-    EXPECT_DOUBLE_EQ(Numero(l, 1, "D28"), 82.3646);
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "D28"), 82.3645);
     EXPECT_EQ(Texto(l, 1, "B29"), "Concentrado");
     EXPECT_DOUBLE_EQ(Numero(l, 1, "G29"), Numero(l, 1, "G23"));
     EXPECT_EQ(Texto(l, 1, "B30"), "TOTAL");
     EXPECT_DOUBLE_EQ(Numero(l, 1, "C30"), 100);
-    EXPECT_DOUBLE_EQ(Numero(l, 1, "F30"), 1000.001) << "the as-fed percentages, each rounded, add to 100.0001";
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "F30"), 1000) << "the as-fed percentages add up to 100";
     EXPECT_NEAR(Numero(l, 1, "G30"), 87.2908, 1e-9);
 }
 
@@ -82,7 +82,7 @@ TEST_F(Fraccionada, WeightBasis)
     EXPECT_EQ(Texto(l, 1, "E13"), "$");
     struct Fila { const char* celda; const char* texto; double c, d, e; };
     const Fila filas[] = {
-        {"B14", "Pasto", 40, 78.0296, 2},
+        {"B14", "Pasto", 40, 78.0295, 2},
         {"B15", "Heno", 2.2222, 4.335, 0.2222},
         {"B16", "Concentrado", 17.6355 * 20 * 2.563131 / 100, 17.6355, 2.2525},
         {"B17", "Total ración", 51.26262, 100, 4.4747},

@@ -41,11 +41,11 @@ TEST_F(Lote, AsFedBatchOfTheWholeRation)
         cantidad += kg;
         costo += Numero(l, 1, "F" + r);
     }
-    EXPECT_DOUBLE_EQ(Numero(l, 1, "D13"), 78.0296);
-    EXPECT_DOUBLE_EQ(Numero(l, 1, "C13"), 780.296);
+    // As-fed percentages rounded by largest remainders: they add up to 100.
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "D13"), 78.0295);
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "C13"), 780.295);
     EXPECT_EQ(Texto(l, 1, "B17"), "TOTAL");
-    // Within the rounding of the four as-fed percentages (they add to 100.0001).
-    EXPECT_NEAR(Numero(l, 1, "C17"), 1000, 0.0015);
+    EXPECT_NEAR(Numero(l, 1, "C17"), 1000, 1e-9);
     EXPECT_NEAR(Numero(l, 1, "C17"), cantidad, 1e-9);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "D17"), 100);
     EXPECT_EQ(l.Celda(1, "E17").tipo, "vacia");
@@ -116,7 +116,7 @@ TEST_F(Lote, DryMatterBatch)
         EXPECT_DOUBLE_EQ(Numero(l, 1, "E" + r), filas[k].fresca);
         EXPECT_DOUBLE_EQ(Numero(l, 1, "G" + r), filas[k].costo);
     }
-    EXPECT_DOUBLE_EQ(Numero(l, 1, "F13"), 78.0296);
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "F13"), 78.0295);
     EXPECT_EQ(Texto(l, 1, "B17"), "TOTAL");
     EXPECT_DOUBLE_EQ(Numero(l, 1, "C17"), 1000);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "E17"), 2563.1313);

@@ -46,7 +46,12 @@ TEST_F(Sensibilidades, ThreeTablesOnOneSheet)
     EXPECT_EQ(Texto(l, 1, "F16"), "");
     EXPECT_DOUBLE_EQ(Numero(l, 1, "C15"), 50);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "D17"), 0);
-    EXPECT_EQ(Texto(l, 1, "B19"), "El costo de la ración por TM es 87.20");
+    // The ration's one cost: the as-fed amounts as stored x their prices.
+    double costo = 0;
+    for (const TInsumo& x : *mix->InsCol) costo += x.SolAF.ToDouble() * x.Precio.ToDouble() / 100.0;
+    EXPECT_NEAR(mix->CostoReal, costo, 1e-12);
+    EXPECT_EQ(mix->Sol, Currency::FromDouble(costo));
+    EXPECT_EQ(Texto(l, 1, "B19"), "El costo de la ración por TM es 87.29");
 
     // Table 2 from n + 4 (n = 18, the row after the last ingredient).
     EXPECT_EQ(Texto(l, 1, "B22"), "SENSIBILIDAD DE NUTRIENTES");
@@ -76,16 +81,29 @@ TEST_F(Sensibilidades, ThreeTablesOnOneSheet)
 
 TEST_F(Sensibilidades, WeightModeScalesIngredientsOnly)
 {
-    Limites(30);
+    Limites();
     EnPeso(500);
     const auto mix = Resolver();
+    ASSERT_TRUE(mix->SolOpt) << mix->ErrorStr;
     const LibroLeido l = Leer(PrintSensXLS(*mix));
     EXPECT_EQ(Texto(l, 1, "B15"), "Pasto");
     EXPECT_DOUBLE_EQ(Numero(l, 1, "C15"), 250);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "E15"), 250);
-    // The protein that fails: its level in red, its minimum filled red.
-    EXPECT_EQ(Texto(l, 1, "B26"), "Proteína");
-    EXPECT_DOUBLE_EQ(Numero(l, 1, "C26"), 30);
-    EXPECT_EQ(l.Celda(1, "C26").relleno, "#FF0000");
-    EXPECT_EQ(l.Celda(1, "D26").colorFuente, "#FF0000");
+    EXPECT_EQ(Texto(l, 1, "B25"), "Energía");
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "C25"), 2.2) << "nutrient limits are not scaled";
+}
+
+// Shadow prices of a program that cannot be met mean nothing: the report of
+// an alternative ration is refused with a message, and no file is written.
+TEST_F(Sensibilidades, AnAlternativeRationHasNoSensitivityReport)
+{
+    Limites(30);
+    const auto mix = Resolver();
+    ASSERT_FALSE(mix->SolOpt);
+    try {
+        PrintSensXLS(*mix);
+        FAIL() << "the report was written";
+    } catch (const EReporte& e) {
+        EXPECT_NE(std::string(e.what()).find("sólo se hace sobre una solución óptima"), std::string::npos) << e.what();
+    }
 }

@@ -72,7 +72,7 @@ TEST_F(Solucion, OptimalRation)
         EXPECT_DOUBLE_EQ(Numero(l, 1, "F" + r), ins.SolAF.ToDouble());
         EXPECT_DOUBLE_EQ(Numero(l, 1, "G" + r), ins.SolAF.ToDouble() * 10);
         EXPECT_EQ(l.Celda(1, "G" + r).formato, "#,##0.0000");
-        EXPECT_NEAR(Numero(l, 1, "H" + r), ins.SolAF.ToDouble() * 10 * ins.Precio.ToDouble(), 0.00005);
+        EXPECT_NEAR(Numero(l, 1, "H" + r), ins.SolAF.ToDouble() * 10 * ins.Precio.ToDouble(), 0.00005 + 1e-9);
         EXPECT_EQ(l.Celda(1, "H" + r).formato, "#,##0.00");
         EXPECT_EQ(l.Celda(1, "H" + r).horizontal, 3);
         costo += Numero(l, 1, "H" + r);
@@ -147,7 +147,8 @@ TEST_F(Solucion, AlternativeSolutionAndWeightMode)
     EXPECT_EQ(Texto(l, 1, "C15"), "10.0000");
     EXPECT_EQ(Texto(l, 1, "D15"), "10.0000");
     EXPECT_DOUBLE_EQ(Numero(l, 1, "D17"), 20) << "the weight of dry matter";
-    EXPECT_EQ(Texto(l, 1, "B19").rfind("La solución óptima al mínimo costo es de ", 0), 0u);
+    // The alternative's own wording, not the optimum's.
+    EXPECT_EQ(Texto(l, 1, "B19").rfind("El costo de la solución alterna es de ", 0), 0u) << Texto(l, 1, "B19");
     // The protein short of its minimum: filled red, its level in red.
     int pr = 0;
     for (int r = 6; r < 12 && !pr; ++r)

@@ -110,8 +110,9 @@ TEST_F(Mezclas, MixFromASolvedWorkingCopy)
     dm.EditarRISolDM(t, soya, 2, C(0), C(0));
     const int nueva = dm.CrearMezcla(t, grupo, 1, "Desde fórmula");
     EXPECT_EQ(Filas("SELECT Nombre, IdG FROM Mezclas WHERE Id = ?", {nueva}), (QList<QVariantList>{{"Desde fórmula", grupo}}));
+    // The mix's amounts are as fed: the formula's as-fed percentages.
     EXPECT_EQ(Filas("SELECT IdI, Valor, Usar, Perc FROM MIns WHERE IdM = ? ORDER BY IdI", {nueva}),
-              (QList<QVariantList>{{maiz, 750000, 1, QVariant()}, {heno, 250000, 1, QVariant()}}));
+              (QList<QVariantList>{{maiz, 500000, 1, QVariant()}, {heno, 500000, 1, QVariant()}}));
 }
 
 TEST_F(Mezclas, CopyAndDelete)

@@ -132,7 +132,8 @@ TEST_F(Portapapeles, AFormulasResultGridFillsANewMixWithTheSolvedAmounts)
     const int nueva = dm.NuevaMezcla("De la fórmula", vacas);
     TfMM& w = Abrir(nueva);
     w.Accion("acPasteTab")->trigger();
-    QSqlQuery q = dm.Sql("SELECT IdI, Resul FROM TRI WHERE IdF = ?", {editor.R.tIdM});
+    // The amounts are the as-fed percentages: the mix is the formula's ration.
+    QSqlQuery q = dm.Sql("SELECT IdI, AF FROM TRI WHERE IdF = ?", {editor.R.tIdM});
     int lineas = 0;
     while (q.next()) {
         ++lineas;
@@ -140,10 +141,9 @@ TEST_F(Portapapeles, AFormulasResultGridFillsANewMixWithTheSolvedAmounts)
     }
     EXPECT_EQ(lineas, 2);
     EXPECT_EQ(Entero("SELECT count(*) FROM MIns WHERE IdM = ?", {nueva}), 2);
-    // The solved shares (50 and 50) become the amounts as fed: 45 and 15 of
-    // dry matter, so protein is 10 x 75 % + 20 x 25 %.
-    EXPECT_EQ(Campo("Valor", nueva, maiz), 50);
-    EXPECT_EQ(Contenido(nueva, proteina), 12.5);
+    // Its protein (dry basis) is the formula's.
+    EXPECT_NEAR(Contenido(nueva, proteina).value_or(-1), LeerMoneda(dm.Escalar("SELECT Resul FROM TRN WHERE IdF = ? AND IdN = ?", {editor.R.tIdM, proteina})).ToDouble(),
+                0.0001);
     editor.close();
 }
 
