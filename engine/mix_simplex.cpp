@@ -389,13 +389,15 @@ void TMixObject::ProcMainLeastCost()
         // The alternative solution is to meet the relaxed limits: a row met
         // at level zero keeps its limit instead of being dropped with its
         // artificial.
+        // These first phases run to their end: a row left a hair short
+        // would be dropped with its artificial, and its limit with it.
         if (SolAlt2) {
             SolucionAlterna2();
-            ProcLeastCost();
+            Fase(true);
             SacarArtificialesEnCero();
         } else {
             SolucionAlterna();
-            ProcLeastCost();
+            Fase(true);
             SacarArtificialesEnCero();
             Recomendaciones();
         }

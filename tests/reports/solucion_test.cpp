@@ -109,6 +109,13 @@ TEST_F(Solucion, OptimalRation)
     EXPECT_EQ(l.Celda(2, "D" + pr).relleno, "#FFFF00");
     EXPECT_DOUBLE_EQ(Numero(l, 2, "F" + pr), 18);
     EXPECT_EQ(l.Celda(2, "F" + pr).relleno, "#F2F2F2");
+    // Dry matter and price are the ration's as-fed figures, not averages
+    // over its dry matter: 100 / sum(x / MS), and the one cost.
+    double porMS = 0;
+    for (const TInsumo& x : *mix->InsCol) porMS += x.Solucion.ToDouble() / x.MS.ToDouble();
+    EXPECT_NEAR(Numero(l, 2, "E" + std::to_string(fila.at("Materia Seca"))), 100.0 / porMS, 0.00005);
+    EXPECT_DOUBLE_EQ(Numero(l, 2, "E" + std::to_string(fila.at("Materia Seca"))), mix->MSRacion.ToDouble());
+    EXPECT_DOUBLE_EQ(Numero(l, 2, "E" + std::to_string(fila.at("Precio"))), mix->Sol.ToDouble());
 
     // Printing again without solving again writes the same file.
     EXPECT_EQ(PrintSolXLS(*mix, *consultas), ruta);
