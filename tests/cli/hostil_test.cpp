@@ -102,22 +102,25 @@ TEST_F(Hostil, NewerFileIsOnlyReadAndItsMixReportStillWritten)
 
 TEST_F(Hostil, ReportsOfOneSecondKeepTheirOwnFiles)
 {
-    // The solution report is stamped with the formula's date, the same for
-    // every call until the formula is solved and saved again.
-    ovira::test::CarpetaTemporal out;
-    std::set<std::string> rutas;
-    for (int i = 0; i < 3; ++i) {
-        const Resultado r = OviraSalida("report " + db + " 1 --kind solucion --out '" + out.ruta().string() + "'");
-        ASSERT_EQ(r.codigo, 0) << r.salida;
-        rutas.insert(r.salida.substr(0, r.salida.find('\n')));
+    // Three programs at once, so that they stamp the same second (tried
+    // again in the rare case that a second ends between them).
+    bool mismoSegundo = false;
+    for (int intento = 0; intento < 5 && !mismoSegundo; ++intento) {
+        ovira::test::CarpetaTemporal out;
+        const std::string una = "'" + std::string(OVIRA_BIN) + "' report " + db + " 1 --kind aporte --out '" + out.ruta().string() + "'";
+        const Resultado r = Shell("(" + una + " & " + una + " & " + una + " & wait)", false);
+        std::set<std::string> rutas;
+        std::istringstream lineas(r.salida);
+        for (std::string l; std::getline(lineas, l);) rutas.insert(l);
+        ASSERT_EQ(rutas.size(), 3u) << r.salida;
+        for (const std::string& ruta : rutas) EXPECT_GT(std::filesystem::file_size(ruta), 0u) << ruta;
+        std::string primera = *rutas.begin();
+        for (const std::string& ruta : rutas)
+            if (ruta.size() < primera.size()) primera = ruta;
+        const std::string base = primera.substr(0, primera.size() - 4);
+        mismoSegundo = rutas == std::set<std::string>{base + ".xls", base + "-2.xls", base + "-3.xls"};
     }
-    ASSERT_EQ(rutas.size(), 3u);
-    std::string primera = *rutas.begin();
-    for (const std::string& r : rutas)
-        if (r.size() < primera.size()) primera = r;
-    const std::string base = primera.substr(0, primera.size() - 4);
-    EXPECT_EQ(rutas, (std::set<std::string>{base + ".xls", base + "-2.xls", base + "-3.xls"}));
-    for (const std::string& r : rutas) EXPECT_GT(std::filesystem::file_size(r), 0u) << r;
+    EXPECT_TRUE(mismoSegundo);
 }
 
 TEST_F(Hostil, AnyNameRoundTripsThroughJsonAndIsEscapedInText)
