@@ -105,7 +105,7 @@ int ComandoList(const QStringList& args)
         if (json) filas.append(o);
         else Salida(texto.join('\t'));
     }
-    if (json) Salida(QString::fromUtf8(QJsonDocument(filas).toJson(QJsonDocument::Indented)).trimmed());
+    if (json) Salida(TextoJson(filas));
     q.finish();
     dm.CerrarOV4();
     return kSalidaOk;

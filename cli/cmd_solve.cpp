@@ -12,9 +12,7 @@ namespace ovira {
 
 namespace {
 
-// A fixed-point value as a JSON number: the writer prints the shortest text
-// that reads back as the same double, so four decimals at most.
-QJsonValue Numero(Currency c) { return c.ToDouble(); }
+QJsonValue Numero(Currency c) { return NumeroJson(c); }
 QJsonValue NumeroONulo(std::optional<Currency> c) { return c ? Numero(*c) : QJsonValue(); }
 
 // A limit as the editor shows it: no maximum is a blank.
@@ -55,7 +53,7 @@ QJsonObject Json(const TFormulaResuelta& f)
                                {"state", n.Est}, {"error", n.Error}, {"shadow_price", Numero(n.PrecSomb)}});
     }
     o["nutrients"] = nut;
-    Salida(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
+    Salida(TextoJson(o));
     return o;
 }
 

@@ -1,8 +1,17 @@
 #include "cli/salida.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 
 namespace ovira {
+
+QString TextoJson(const QJsonValue& v)
+{
+    const QJsonDocument d = v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject());
+    return QString::fromUtf8(d.toJson(QJsonDocument::Indented)).trimmed();
+}
 
 void Salida(const QString& linea)
 {
