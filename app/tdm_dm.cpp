@@ -207,7 +207,11 @@ bool TdmDM::CerrarActual()
 
 void TdmDM::Abrir(const QString& archivo)
 {
-    if (!dm_.AbrirOV4(archivo)) Preguntas().Error(principal_, QStringLiteral("No se pudo abrir el archivo especificado."));
+    if (!dm_.AbrirOV4(archivo)) {
+        QString texto = QStringLiteral("No se pudo abrir el archivo especificado.");
+        if (!dm_.ErrorApertura().isEmpty()) texto += QLatin1Char('\n') + dm_.ErrorApertura();
+        Preguntas().Error(principal_, texto);
+    }
     ActualizarAcciones();
 }
 

@@ -43,17 +43,18 @@ int ComandoInfo(const QStringList& args)
     if (args.size() != 1) return Uso(QStringLiteral("info espera un archivo"));
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
-    if (!AbrirArchivo(dm, args[0])) return kSalidaError;
-    Salida(QStringLiteral("Archivo: %1").arg(QString::fromStdString(InfoBase.Titulo)));
-    Salida(QStringLiteral("Versión: %1").arg(InfoBase.Version));
-    Salida(QStringLiteral("Serie: %1").arg(QString::fromStdString(InfoBase.Serie.str())));
-    Salida(QStringLiteral("Autor: %1").arg(QString::fromStdString(InfoBase.Autor)));
-    Salida(QStringLiteral("Comentario: %1").arg(QString::fromStdString(InfoBase.Comentario)));
+    if (!AbrirArchivo(dm, args[0], /*soloLeer=*/true)) return kSalidaError;
+    Salida(QStringLiteral("Archivo: %1").arg(Visible(QString::fromStdString(InfoBase.Titulo))));
+    Salida(dm.NecesitaActualizar() ? QStringLiteral("Versión: %1 (necesita actualización a %2)").arg(InfoBase.Version).arg(kVersionActual)
+                                   : QStringLiteral("Versión: %1").arg(InfoBase.Version));
+    Salida(QStringLiteral("Serie: %1").arg(Visible(QString::fromStdString(InfoBase.Serie.str()))));
+    Salida(QStringLiteral("Autor: %1").arg(Visible(QString::fromStdString(InfoBase.Autor))));
+    Salida(QStringLiteral("Comentario: %1").arg(Visible(QString::fromStdString(InfoBase.Comentario))));
     Salida(QStringLiteral("Tablas:"));
     for (const QString& t : TablasDelArchivo(dm)) {
         const QString nombre = QString(t).replace('"', QStringLiteral("\"\""));
         const qlonglong filas = dm.Escalar(QStringLiteral("SELECT count(*) FROM main.\"%1\"").arg(nombre)).toLongLong();
-        Salida(QStringLiteral("  %1 %2").arg(t, -10).arg(filas));
+        Salida(QStringLiteral("  %1 %2").arg(Visible(t), -10).arg(filas));
     }
     dm.CerrarOV4();
     return kSalidaOk;

@@ -78,7 +78,7 @@ int ComandoList(const QStringList& args)
 
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
-    if (!AbrirArchivo(dm, pos[0])) return kSalidaError;
+    if (!AbrirArchivo(dm, pos[0], /*soloLeer=*/true)) return kSalidaError;
     QSqlQuery q;
     if (grupo.isEmpty()) {
         q = dm.Sql(listado->sql);
@@ -100,12 +100,12 @@ int ComandoList(const QStringList& args)
         for (int c = 0; c < listado->columnas.size(); ++c) {
             const QVariant v = q.value(c);
             o[listado->columnas[c]] = v.isNull() ? QJsonValue() : QJsonValue::fromVariant(v);
-            texto << v.toString();
+            texto << Visible(v.toString());
         }
         if (json) filas.append(o);
         else Salida(texto.join('\t'));
     }
-    if (json) Salida(QString::fromUtf8(QJsonDocument(filas).toJson(QJsonDocument::Indented)).trimmed());
+    if (json) Salida(TextoJson(filas));
     q.finish();
     dm.CerrarOV4();
     return kSalidaOk;

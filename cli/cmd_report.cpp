@@ -12,6 +12,8 @@
 #include "reports/marco.h"
 #include "reports/mezcla.h"
 #include "reports/reportes.h"
+#include "store/error_bd.h"
+#include "store/transaccion.h"
 #include "store/valores_sql.h"
 
 #include <QDateTime>
@@ -86,16 +88,33 @@ QString ReporteMezcla(TdmOVD& dm, int m)
         dm.Sql("INSERT INTO DET (IdM, IdN, Nombre, Unidad, Valor) VALUES (?, ?, ?, ?, 0)",
                {m, R.Precio, nombre.left(35), unidad.left(15)});
     }
-    dm.CalcularSumaMS(m);
-    // Lines never costed (or a mix without lines) are recalculated first.
-    QSqlQuery primera = dm.Sql("SELECT MIns.Valor, ValorMS, Perc FROM MIns JOIN Ins ON Ins.Id = MIns.IdI "
-                               "WHERE IdM = ? ORDER BY Ins.Nombre LIMIT 1", {m});
-    const bool sinCalcular = !primera.next() || primera.value(0).isNull() || primera.value(1).isNull() || primera.value(2).isNull();
-    primera.finish();
-    if (sinCalcular) {
-        dm.ActualizarMezcla(m, R.Precio);
-        dm.CalcularSumaMS(m);
-        dm.CalcularPercMS(m);
+    // The mix's totals and its date stamp are written to the file; a file
+    // that takes no writes still gets its report, from the stored totals.
+    QDateTime ahora = QDateTime::currentDateTime();
+    ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+    bool estampada = false;
+    if (dm.SoloLectura()) {
+        Error(QStringLiteral("La base de datos es de sólo lectura: la fecha de la mezcla no se guarda."));
+    } else {
+        try {
+            EnTransaccion(dm.Base(), [&] {
+                dm.CalcularSumaMS(m);
+                // Lines never costed (or a mix without lines) are recalculated first.
+                QSqlQuery primera = dm.Sql("SELECT MIns.Valor, ValorMS, Perc FROM MIns JOIN Ins ON Ins.Id = MIns.IdI "
+                                           "WHERE IdM = ? ORDER BY Ins.Nombre LIMIT 1", {m});
+                const bool sinCalcular = !primera.next() || primera.value(0).isNull() || primera.value(1).isNull() || primera.value(2).isNull();
+                primera.finish();
+                if (sinCalcular) {
+                    dm.ActualizarMezcla(m, R.Precio);
+                    dm.CalcularSumaMS(m);
+                    dm.CalcularPercMS(m);
+                }
+                dm.Sql("UPDATE Mezclas SET Fecha = ? WHERE Id = ?", {ahora.toString(QLatin1String(kFormatoFecha)), m});
+            });
+            estampada = true;
+        } catch (const EErrorBD& e) {
+            Error(QStringLiteral("No se guardó la fecha de la mezcla: %1").arg(e.Texto()));
+        }
     }
     QSqlQuery det = dm.Sql("SELECT IdN FROM DET WHERE IdM = ?", {m});
     QList<int> nutrientes;
@@ -103,9 +122,9 @@ QString ReporteMezcla(TdmOVD& dm, int m)
     det.finish();
     for (int n : nutrientes) dm.CalculaCNMezclaMS(m, n);
 
-    dm.Sql("UPDATE Mezclas SET Fecha = ? WHERE Id = ?",
-           {QDateTime::currentDateTime().toString(QLatin1String(kFormatoFecha)), m});
-    return PrintMezclaXLS(LeerMezclaReporte(dm, R));
+    TMezclaReporte reporte = LeerMezclaReporte(dm, R);
+    if (!estampada) reporte.Fecha = ahora;  // the time of printing, as a stamp would give
+    return PrintMezclaXLS(reporte);
 }
 
 QString ReporteFormula(TdmOVD& dm, int formula, const TOpcionesReporte& o)
@@ -154,7 +173,7 @@ QString LeerOpciones(const QStringList& args, TOpcionesReporte& o)
             o.base = v;
         } else if (a == QLatin1String("--weight")) {
             const auto kg = LeerNumero(v);
-            if (!kg || !(*kg > 0) || *kg > 1e9) return QStringLiteral("--weight espera un peso en kilogramos mayor que 0");
+            if (!kg || !(*kg >= kPesoMinimo) || *kg > 1e9) return QStringLiteral("--weight espera un peso de al menos 0.0001 kg");
             o.solve.peso = *kg;
         } else {
             return QStringLiteral("Opción desconocida: %1").arg(a);
@@ -208,7 +227,7 @@ int ComandoReport(const QStringList& args)
         ruta = ReporteFormula(dm, formula, o);
     }
     dm.CerrarOV4();
-    Salida(ruta);
+    Salida(Visible(ruta));
     return kSalidaOk;
 }
 

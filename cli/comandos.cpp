@@ -35,10 +35,17 @@ int Uso(const QString& problema)
     return kSalidaUso;
 }
 
-bool AbrirArchivo(TdmOVD& dm, const QString& archivo)
+bool AbrirArchivo(TdmOVD& dm, const QString& archivo, bool soloLeer)
 {
-    if (dm.AbrirOV4(archivo)) return true;
-    Error(QStringLiteral("No se pudo abrir el archivo especificado."));
+    if (soloLeer ? dm.AbrirParaLeer(archivo) : dm.AbrirOV4(archivo)) {
+        if (soloLeer && dm.NecesitaActualizar())
+            Error(QStringLiteral("La base de datos es de una versión anterior (%1): se actualizará la próxima vez que se abra para escribir.")
+                      .arg(InfoBase.Version));
+        return true;
+    }
+    QString texto = QStringLiteral("No se pudo abrir el archivo especificado.");
+    if (!dm.ErrorApertura().isEmpty()) texto += QLatin1Char(' ') + dm.ErrorApertura();
+    Error(texto);
     return false;
 }
 

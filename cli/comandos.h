@@ -21,7 +21,9 @@ int EjecutarComando(const QStringList& args);
 // Prints the problem and the usage text; answers the usage exit code.
 int Uso(const QString& problema = {});
 
-// Opens FILE on dm or prints the standard message; false when it failed.
-bool AbrirArchivo(TdmOVD& dm, const QString& archivo);
+// Opens FILE on dm or prints the standard message and the reason; false
+// when it failed. soloLeer opens without writing (no upgrade of an older
+// file, which is only noted).
+bool AbrirArchivo(TdmOVD& dm, const QString& archivo, bool soloLeer = false);
 
 }  // namespace ovira

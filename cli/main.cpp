@@ -1,3 +1,4 @@
+#include "cli/argumentos.h"
 #include "cli/comandos.h"
 
 #include <QCoreApplication>
@@ -5,5 +6,6 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return ovira::EjecutarComando(app.arguments().mid(1));
+    const ovira::TArgumentos argumentos(argc, argv);
+    return ovira::EjecutarComando(argumentos.Lista());
 }

@@ -1,6 +1,7 @@
 #include "cli/resolver.h"
 
 #include "store/error_bd.h"
+#include "store/valores_formula.h"
 #include "store/valores_sql.h"
 
 #include <QSqlQuery>
@@ -42,6 +43,7 @@ TFormulaResuelta ResolverFormula(TdmOVD& dm, int formula, const TOpcionesSolve& 
     if (opciones.peso) {
         dm.Sql("UPDATE TF SET UseCons = 1, Consumo = ? WHERE Id = ?", {Moneda(Currency::FromDouble(*opciones.peso)), r.R.tIdM});
     }
+    ComprobarValoresFormula(dm, r.R.tIdM, r.R.Precio, dm.MS);
     r.consultas = std::make_unique<TConsultasFormula>(dm, r.R.tIdM, r.R.Precio);
     // The editor's start of a solve: weight mode from the copy's own settings.
     const QSqlRecord que = r.consultas->que();

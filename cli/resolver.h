@@ -10,6 +10,10 @@
 
 namespace ovira {
 
+// The smallest weight a formula can hold: one ten-thousandth of a kilogram
+// (less would be stored as 0 with weight mode on).
+inline constexpr double kPesoMinimo = 0.0001;
+
 struct TOpcionesSolve {
     std::optional<double> peso;  // kilograms of dry matter: weight mode
     bool guardar = false;        // write the working copy back ("Guardar al Salir")

@@ -1,12 +1,29 @@
 #pragma once
 
+#include "core/currency.h"
+
+#include <QJsonValue>
 #include <QString>
 
 namespace ovira {
 
-// A line on standard output / standard error, in UTF-8.
+// A line on standard output / standard error, in UTF-8. Error escapes the
+// control characters of the line (but its line ends); Salida writes the line
+// as given, so texts from the file go through Visible first.
 void Salida(const QString& linea);
 void Error(const QString& linea);
+
+// The text with its control characters (C0, DEL, C1) written as \t, \n,
+// \r or \xHH (line separators and direction marks as \u{HHHH}), so that
+// no name can drive the terminal.
+QString Visible(const QString& texto, bool conSaltos = false);
+
+// A fixed-point value as a JSON number: the JSON writer prints the shortest
+// text that reads back as the same double, so four decimals at most.
+inline QJsonValue NumeroJson(Currency c) { return c.ToDouble(); }
+// The text of `--json`: written by Qt's JSON writer, never assembled by hand,
+// so any name (quotes, control characters, astral characters) round-trips.
+QString TextoJson(const QJsonValue& v);
 
 // Exit codes of the ovira command.
 inline constexpr int kSalidaOk = 0;

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -244,14 +246,33 @@ QString CarpetaReportes() { return g_carpeta.isEmpty() ? QDir::tempPath() : g_ca
 
 void SetAbridorReportes(TAbridorReportes abridor) { g_abridor = abridor; }
 
+QString ReservarRutaReporte(const QString& carpeta, const QString& FileName)
+{
+    const QDir dir(carpeta);
+    const bool conExtension = FileName.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive);
+    const QString base = conExtension ? FileName.chopped(4) : FileName;
+    const QString extension = conExtension ? FileName.right(4) : QString();
+    for (int n = 1; n < 10000; ++n) {
+        const QString nombre = n == 1 ? FileName : QStringLiteral("%1-%2%3").arg(base).arg(n).arg(extension);
+        const QString ruta = QDir::cleanPath(dir.absoluteFilePath(nombre));
+        QFile f(ruta);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return ruta;
+        // A name taken (by a file or anything else) moves on; a folder that
+        // cannot be written is the saving's error, reported there.
+        if (!QFileInfo::exists(ruta)) return ruta;
+    }
+    throw EReporte("No se pudo elegir un nombre libre para el reporte " + FileName.toStdString());
+}
+
 QString AbrirXLS(IXLSWorkbook& Workbook, const QString& FileName)
 {
-    const QString ruta = QDir::cleanPath(QDir(CarpetaReportes()).absoluteFilePath(FileName));
+    const QString ruta = ReservarRutaReporte(CarpetaReportes(), FileName);
     try {
         Workbook.SaveAs(ruta.toStdString());
     } catch (const std::exception& e) {
-        // Whatever file is at the path is not this report: it is not opened.
+        // The name taken for this report is given back; nothing is opened.
         Workbook.Close();
+        if (QFileInfo(ruta).isFile() && QFileInfo(ruta).size() == 0) QFile::remove(ruta);
         throw EReporte(e.what());
     }
     Workbook.Close();

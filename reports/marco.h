@@ -148,7 +148,15 @@ QString CarpetaReportes();
 using TAbridorReportes = void (*)(const QString& ruta);
 void SetAbridorReportes(TAbridorReportes abridor);
 
-// Saves the workbook into the reports folder under FileName and closes it;
+// The path a report named FileName takes in carpeta: FileName itself when
+// no file has it, else the first free name with "-2", "-3"… before ".xls".
+// The name is taken at once (an empty file created only if none exists), so
+// reports of one kind and second never replace each other, also when two
+// programs write at the same time.
+QString ReservarRutaReporte(const QString& carpeta, const QString& FileName);
+
+// Saves the workbook into the reports folder under FileName (made unique by
+// ReservarRutaReporte) and closes it;
 // then hands the path to the desktop when a GUI program runs, an opener is
 // installed and OVIRA_NO_OPEN is not "1". Answers the path. A file that
 // cannot be saved raises EReporte with the reason, and nothing is opened.

@@ -12,7 +12,7 @@ secs=${OVIRA_FUZZ_SECONDS:-15}
 solo_compilar=0
 if [ "${1:-}" = "--compilar" ]; then solo_compilar=1; shift; fi
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_csv fuzz_ini fuzz_motor fuzz_importar fuzz_abrir fuzz_portapapeles)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_csv fuzz_ini fuzz_motor fuzz_importar fuzz_abrir fuzz_portapapeles fuzz_actualizar fuzz_json)
 
 export CCACHE_BASEDIR="$src"
 if [ ! -f "$dir/build.ninja" ]; then

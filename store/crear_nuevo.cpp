@@ -37,7 +37,7 @@ void Llenar(QSqlDatabase db)
         CrearTabla(db, tabla);
         QSqlQuery q(db);
         if (tabla.nombre == QLatin1String("Nut")) {
-            q.prepare(QStringLiteral("INSERT INTO Nut (Id, Nombre, Unidad, IdT) VALUES (NULL, ?, '', 1), (NULL, ?, '%', 2)"));
+            Preparar(q, QStringLiteral("INSERT INTO Nut (Id, Nombre, Unidad, IdT) VALUES (NULL, ?, '', 1), (NULL, ?, '%', 2)"));
             q.addBindValue(QStringLiteral("Precio"));
             q.addBindValue(QStringLiteral("Materia Seca"));
             Ejecutar(q);
@@ -73,7 +73,7 @@ bool TdmOVD::CrearNuevo(const QString& S)
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
             db.setDatabaseName(S);
-            if (!db.open()) throw EErrorBD(db.lastError().text());
+            if (!db.open()) LanzarErrorBD(db.lastError());
             Llenar(db);
             db.close();
         }

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QVariant>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace ovira {
 
@@ -21,7 +22,7 @@ int ComoEntero(const QVariant& v)
 {
     bool ok = false;
     const int n = v.toString().trimmed().toInt(&ok);
-    if (!ok) throw EErrorBD(QStringLiteral("Versión no válida en DEF: %1").arg(v.toString()));
+    if (!ok) throw EErrorBD(QStringLiteral("%1 (versión no válida: «%2»)").arg(QString::fromUtf8(kTextoNoEsBase), v.toString().left(40)));
     return n;
 }
 }  // namespace
@@ -42,29 +43,67 @@ void TdmOV4::SetNotificador(TNotificador* n) { notificador_ = n ? n : &mudo_; }
 
 bool TdmOV4::Conectado() const { return Base().isOpen(); }
 
-bool TdmOV4::AbrirOV4(const QString& S)
+bool TdmOV4::AbrirOV4(const QString& S) { return Abrir(S, false); }
+
+bool TdmOV4::AbrirParaLeer(const QString& S) { return Abrir(S, true); }
+
+bool TdmOV4::NecesitaActualizar() const { return Conectado() && InfoBase.Version < kVersionActual; }
+
+void TdmOV4::Conectar(bool soloLeer)
 {
+    QSqlDatabase db = Base();
+    if (db.isOpen()) db.close();
+    db.setDatabaseName(archivo_);
+    // Another program writing the file is waited for up to 5 s.
+    db.setConnectOptions(soloLeer ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+                                  : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) LanzarErrorBD(db.lastError());
+    RegistrarFuncionesMoneda(db);
+    // SQLite falls back to reading only when the file is write-protected.
+    sqlite3* h = ManejadorSqlite(db);
+    soloLectura_ = soloLeer || (h && sqlite3_db_readonly(h, "main") == 1);
+}
+
+bool TdmOV4::Abrir(const QString& S, bool soloLeer)
+{
+    errorApertura_.clear();
     try {
         if (Conectado()) Desconectar();
+        soloLectura_ = false;
         // SQLite would create a missing file; opening never does.
-        if (!QFileInfo(S).isFile()) return false;
-        QSqlDatabase db = Base();
-        db.setDatabaseName(S);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open()) return false;
+        const QFileInfo info(S);
+        if (!info.exists()) {
+            errorApertura_ = QStringLiteral("No se encontró el archivo «%1».").arg(S);
+            return false;
+        }
+        if (!info.isFile()) {
+            errorApertura_ = QString::fromUtf8(kTextoNoEsBase);
+            return false;
+        }
         archivo_ = S;
-        RegistrarFuncionesMoneda(db);
+        Conectar(soloLeer);
         LeerDef(S);
-        if (!CheckOV4Version()) return false;
+        if (InfoBase.Version > kVersionActual) {
+            // A later program may have changed what this one would write.
+            if (!soloLectura_) Conectar(true);
+            Notificador().Mensaje(QStringLiteral("Advertencia"),
+                                  QStringLiteral("La base de datos es de una versión más nueva del programa; se abre sólo para lectura."));
+        }
+        if (!soloLeer && !CheckOV4Version()) return false;
         Notificador().Publicar(kMsgPrincipal, 7, 0);
         Notificador().Publicar(kMsgPrincipal, 1, 0);
         const bool abierto = Conectado();
         GeneraTablasTemporales();
         DespuesDeAbrir();
         return abierto;
-    } catch (const std::exception&) {
+    } catch (const EErrorBD& e) {
         // A half-opened file is not left connected.
         Desconectar();
+        errorApertura_ = e.Texto();
+        return false;
+    } catch (const std::exception&) {
+        Desconectar();
+        errorApertura_ = QString::fromUtf8(kTextoNoEsBase);
         return false;
     }
 }
@@ -72,7 +111,7 @@ bool TdmOV4::AbrirOV4(const QString& S)
 void TdmOV4::LeerDef(const QString& S)
 {
     QSqlQuery q = NewQuery();
-    q.prepare(QStringLiteral("SELECT Valor FROM DEF WHERE Nombre = ?"));
+    Preparar(q, QStringLiteral("SELECT Valor FROM DEF WHERE Nombre = ?"));
     auto buscar = [&q](const char* clave) -> QVariant {
         q.bindValue(0, QString::fromLatin1(clave));
         Ejecutar(q);
@@ -94,8 +133,14 @@ void TdmOV4::LeerDef(const QString& S)
 bool TdmOV4::CheckOV4Version()
 {
     if (InfoBase.Version >= kVersionActual) return true;
-    Notificador().Mensaje(QStringLiteral("Error al cargar Base de datos"),
-                          QStringLiteral("La base de datos que intenta cargar es incompatible con el software"));
+    return RechazarVersion({});
+}
+
+bool TdmOV4::RechazarVersion(const QString& motivo)
+{
+    QString texto = QStringLiteral("La base de datos que intenta cargar es incompatible con el software");
+    if (!motivo.isEmpty()) texto += QStringLiteral("\n") + motivo;
+    Notificador().Mensaje(QStringLiteral("Error al cargar Base de datos"), texto);
     Desconectar();
     return false;
 }
@@ -113,14 +158,6 @@ void TdmOV4::GeneraTablasTemporales()
 QSqlQuery TdmOV4::NewQuery() const { return QSqlQuery(Base()); }
 
 namespace {
-void Preparar(QSqlQuery& q, const QString& sql)
-{
-    if (!q.prepare(sql)) {
-        const QSqlError e = q.lastError();
-        throw EErrorBD(e.databaseText().isEmpty() ? e.text() : e.databaseText());
-    }
-}
-
 void Ligar(QSqlQuery& q, const QVariantList& valores)
 {
     for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
@@ -181,7 +218,7 @@ void TdmOV4::CopiarLineas(const char* destinoI, const char* destinoN, int hacia,
 void TdmOV4::SimpleQuery(const QString& sql, int I)
 {
     QSqlQuery q = NewQuery();
-    if (!q.prepare(sql)) throw EErrorBD(q.lastError().databaseText());
+    Preparar(q, sql);
     q.bindValue(0, I);
     Ejecutar(q);
 }

@@ -26,8 +26,20 @@ public:
     virtual ~TdmOV4();
 
     // Opens database file S, upgrading it when needed; false (without a box
-    // of its own) when the file is missing, unreadable or not ours.
+    // of its own) when the file is missing, unreadable or not ours, with the
+    // reason in ErrorApertura. A file of a newer version opens read-only.
     bool AbrirOV4(const QString& S);
+    // Opens S read-only and never upgrades it: for looking only (an older
+    // file stays as it is; NecesitaActualizar tells).
+    bool AbrirParaLeer(const QString& S);
+    // Why the last open failed, in Spanish; empty when it did not, or when
+    // the upgrade's own box already said it.
+    const QString& ErrorApertura() const { return errorApertura_; }
+    // The open file takes no writes (a newer version, a write-protected file
+    // or AbrirParaLeer).
+    bool SoloLectura() const { return soloLectura_; }
+    // The open file is older than this program's version.
+    bool NecesitaActualizar() const;
     // Closes every child window, frees the kept statements, drops the
     // working tables and disconnects.
     void CerrarOV4();
@@ -145,9 +157,17 @@ protected:
     // Runs after a successful open.
     virtual void DespuesDeAbrir() {}
     void Desconectar();
+    // Ends a failed upgrade: the box with its reason, then disconnects.
+    bool RechazarVersion(const QString& motivo);
 
 private:
+    bool Abrir(const QString& S, bool soloLeer);
+    // (Re)connects to archivo_; read-only when soloLeer.
+    void Conectar(bool soloLeer);
+
     QString conexion_;
+    QString errorApertura_;
+    bool soloLectura_ = false;
     std::map<QString, std::unique_ptr<QSqlQuery>> guardadas_;
     std::map<int, int> usosDET_;  // open windows per mix sharing DET rows
     QString archivo_;

@@ -1,24 +1,127 @@
 #include "store/error_bd.h"
 
+#include "store/esquema.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
 namespace ovira {
 
 namespace {
-[[noreturn]] void Lanzar(const QSqlQuery& q)
+
+// The check of column `columna` as the table of the statement `sql` (an
+// INSERT or UPDATE) declares it; empty when it cannot be told.
+QString CheckDeColumna(const QString& sql, const QString& columna)
 {
-    const QSqlError e = q.lastError();
-    QString texto = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    throw EErrorBD(texto.isEmpty() ? QStringLiteral("Error de la base de datos") : texto);
+    static const QRegularExpression destino(QStringLiteral(R"re(^\s*(?:INSERT\s+(?:OR\s+\w+\s+)?INTO|UPDATE)\s+(?:\w+\.)?"?(\w+))re"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto m = destino.match(sql);
+    if (!m.hasMatch()) return {};
+    const QString tabla = m.captured(1);
+    for (const auto* lista : {&TablasPersistentes(), &TablasTemporales()})
+        for (const TTablaDef& t : *lista) {
+            if (t.nombre.compare(tabla, Qt::CaseInsensitive) != 0) continue;
+            const QRegularExpression check(QStringLiteral(R"re(CHECK\(((?:length\()?"?%1"?\)?\s*(?:<=|>=|IN)[^)]*\)?)\))re")
+                                               .arg(QRegularExpression::escape(columna)));
+            const auto c = check.match(t.crear);
+            if (c.hasMatch()) return c.captured(1);
+        }
+    return {};
 }
+
+// "CHECK constraint failed: length(Unidad) <= 12" and the like, as the
+// schema writes its checks; SQLite may give only the column's name, and
+// then the statement's table tells the bound.
+QString TextoCheck(QString ingles, const QString& sql)
+{
+    static const QRegularExpression soloColumna(QStringLiteral(R"re(^CHECK constraint failed: "?(\w+)"?$)re"));
+    if (const auto m = soloColumna.match(ingles); m.hasMatch()) {
+        const QString check = CheckDeColumna(sql, m.captured(1));
+        if (check.isEmpty()) return QStringLiteral("El campo %1 está fuera de sus límites.").arg(m.captured(1));
+        ingles = check;
+    }
+    static const QRegularExpression largo(QStringLiteral(R"re(length\("?(\w+)"?\) <= (\d+))re"));
+    static const QRegularExpression minimo(QStringLiteral(R"re("?(\w+)"? >= (-?\d+))re"));
+    static const QRegularExpression logico(QStringLiteral(R"re("?(\w+)"? IN \(0, 1\))re"));
+    if (const auto m = largo.match(ingles); m.hasMatch())
+        return QStringLiteral("El campo %1 admite a lo sumo %2 caracteres.").arg(m.captured(1), m.captured(2));
+    if (const auto m = minimo.match(ingles); m.hasMatch())
+        return QStringLiteral("El campo %1 no admite valores menores que %2.").arg(m.captured(1), m.captured(2));
+    if (const auto m = logico.match(ingles); m.hasMatch())
+        return QStringLiteral("El campo %1 sólo admite 0 o 1.").arg(m.captured(1));
+    return QStringLiteral("Un valor está fuera de los límites de su campo.");
+}
+
 }  // namespace
+
+QString TextoErrorBD(const QSqlError& e, const QString& sql)
+{
+    const QString ingles = e.databaseText();
+    bool ok = false;
+    const int codigo = e.nativeErrorCode().toInt(&ok);
+    if (!ok) {
+        // Not from SQLite itself: the driver's own words (connection, a
+        // statement run without a file). Our own functions raise Spanish.
+        if (ingles.contains(QStringLiteral("punto fijo"))) return ingles;
+        return QStringLiteral("Error de la base de datos.");
+    }
+    switch (codigo & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QString::fromUtf8(kTextoEnUso);
+    case SQLITE_FULL:
+        return QStringLiteral("El disco está lleno: no se pudo escribir en la base de datos.");
+    case SQLITE_READONLY:
+        return QStringLiteral("No se puede escribir en la base de datos: el archivo o su carpeta es de sólo lectura.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("No se pudo abrir el archivo de la base de datos (o su carpeta no admite escritura).");
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+        return QString::fromUtf8(kTextoNoEsBase);
+    case SQLITE_IOERR:
+        return QStringLiteral("Error de lectura o escritura en el disco.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("No hay memoria suficiente.");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("Un valor es demasiado grande para la base de datos.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("No hay permiso para usar la base de datos.");
+    case SQLITE_CONSTRAINT:
+        if (ingles.startsWith(QStringLiteral("CHECK"))) return TextoCheck(ingles, sql);
+        if (ingles.startsWith(QStringLiteral("NOT NULL"))) return QStringLiteral("Falta un valor obligatorio.");
+        if (ingles.startsWith(QStringLiteral("UNIQUE")) || ingles.contains(QStringLiteral("PRIMARY KEY")))
+            return QStringLiteral("El registro ya existe.");
+        return QStringLiteral("La base de datos rechazó el cambio.");
+    case SQLITE_ERROR:
+        // Our own SQL functions report in Spanish; a missing table or
+        // column means the file is not ours or not whole.
+        if (ingles.contains(QStringLiteral("punto fijo"))) return ingles;
+        if (ingles.startsWith(QStringLiteral("no such")) || ingles.contains(QStringLiteral("has no column")))
+            return QString::fromUtf8(kTextoNoEsBase);
+        return QStringLiteral("Error de la base de datos (código %1).").arg(codigo);
+    default:
+        return QStringLiteral("Error de la base de datos (código %1).").arg(codigo);
+    }
+}
+
+void LanzarErrorBD(const QSqlError& e, const QString& sql) { throw EErrorBD(TextoErrorBD(e, sql)); }
 
 void Ejecutar(QSqlQuery& q)
 {
-    if (!q.exec()) Lanzar(q);
+    if (!q.exec()) LanzarErrorBD(q.lastError(), q.lastQuery());
 }
 
 void Ejecutar(QSqlQuery& q, const QString& sql)
 {
-    if (!q.exec(sql)) Lanzar(q);
+    if (!q.exec(sql)) LanzarErrorBD(q.lastError(), sql);
+}
+
+void Preparar(QSqlQuery& q, const QString& sql)
+{
+    if (!q.prepare(sql)) LanzarErrorBD(q.lastError(), sql);
 }
 
 }  // namespace ovira

@@ -14,8 +14,21 @@ public:
     QString Texto() const { return QString::fromStdString(what()); }
 };
 
+// Texts shown for what SQLite reports.
+inline constexpr const char* kTextoEnUso = "La base de datos está en uso por otro programa. Intente de nuevo.";
+inline constexpr const char* kTextoNoEsBase = "El archivo no es una base de datos de Ovira DM o está dañado.";
+
+// The Spanish text of an engine error: SQLite's own (English) words never
+// reach the user. A failed CHECK names the field and its bound.
+// sql, the failed statement, tells the table when SQLite names only a column.
+QString TextoErrorBD(const QSqlError& e, const QString& sql = {});
+
 // Runs a prepared (or plain) query and throws EErrorBD when it fails.
 void Ejecutar(QSqlQuery& q);
 void Ejecutar(QSqlQuery& q, const QString& sql);
+// Prepares a query and throws EErrorBD when it fails.
+void Preparar(QSqlQuery& q, const QString& sql);
+// Throws EErrorBD with the text of the query's last error.
+[[noreturn]] void LanzarErrorBD(const QSqlError& e, const QString& sql = {});
 
 }  // namespace ovira

@@ -117,7 +117,7 @@ QStringList ColumnasDe(QSqlDatabase db, const QString& tabla)
 {
     QStringList cols;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    Preparar(q, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
     q.addBindValue(tabla);
     Ejecutar(q);
     while (q.next()) cols << q.value(0).toString();
@@ -153,12 +153,12 @@ void ReconstruirTabla(QSqlDatabase db, const QString& nombre)
     for (const QString& ix : def->indices) Ejecutar(q, ix);
     if (secuencia.isValid()) {
         QSqlQuery s(db);
-        s.prepare(QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"));
+        Preparar(s, QStringLiteral("UPDATE main.sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"));
         s.addBindValue(secuencia);
         s.addBindValue(def->nombre);
         Ejecutar(s);
         if (s.numRowsAffected() == 0) {
-            s.prepare(QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"));
+            Preparar(s, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"));
             s.addBindValue(def->nombre);
             s.addBindValue(secuencia);
             Ejecutar(s);

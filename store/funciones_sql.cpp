@@ -55,10 +55,16 @@ void CurDiv(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 }  // namespace
 
+sqlite3* ManejadorSqlite(QSqlDatabase db)
+{
+    if (!db.isValid() || !db.driver()) return nullptr;
+    const QVariant h = db.driver()->handle();
+    return (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+}
+
 void RegistrarFuncionesMoneda(QSqlDatabase db)
 {
-    const QVariant h = db.driver()->handle();
-    sqlite3* handle = (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+    sqlite3* handle = ManejadorSqlite(db);
     if (!handle) throw EErrorBD(QStringLiteral("La conexión no es SQLite"));
     struct F { const char* nombre; int n; void (*fn)(sqlite3_context*, int, sqlite3_value**); };
     const F funciones[] = {{"cur", 1, Cur}, {"cur_real", 1, CurReal}, {"cur_mul", 2, CurMul}, {"cur_div", 2, CurDiv}};

@@ -10,7 +10,12 @@
 
 #include <QSqlDatabase>
 
+struct sqlite3;
+
 namespace ovira {
+
+// The connection's SQLite handle; nullptr when it is not an open SQLite one.
+sqlite3* ManejadorSqlite(QSqlDatabase db);
 
 // Registers the functions on the connection's SQLite handle.
 void RegistrarFuncionesMoneda(QSqlDatabase db);

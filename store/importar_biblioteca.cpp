@@ -5,6 +5,8 @@
 #include "store/valores_sql.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <cmath>
 #include <set>
 
 namespace ovira {
@@ -39,11 +41,32 @@ std::pair<QString, QString> NombreYUnidad(const QString& encabezado)
     return {m.captured(1).trimmed(), m.captured(2).trimmed()};
 }
 
+// A name without case or accents: "Proteina cruda" and "proteína Cruda"
+// name the same item.
+QString Plegado(const QString& s)
+{
+    QString r;
+    for (const QChar c : s.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) r += c;
+    return r.toCaseFolded();
+}
+
+// The item a heading names: the exact name first, else the one name that
+// differs from it only in case or accents (the lowest id when several do).
+int BuscarItem(TdmOVD& dm, const QString& nombre)
+{
+    if (const int id = dm.GetIdNutriente(nombre)) return id;
+    const QString clave = Plegado(nombre);
+    QSqlQuery q = dm.Sql("SELECT Id, Nombre FROM Nut ORDER BY Id");
+    while (q.next())
+        if (Plegado(q.value(1).toString()) == clave) return q.value(0).toInt();
+    return 0;
+}
+
 int ItemDeColumna(TdmOVD& dm, const QString& nombre, const QString& unidad, TResumenImportacion& r)
 {
     // The file's own dry-matter item, whatever its name there.
-    int id = (nombre.compare(QLatin1String("Materia Seca"), Qt::CaseInsensitive) == 0 && dm.MS > 0) ? dm.MS
-                                                                                                     : dm.GetIdNutriente(nombre);
+    int id = (Plegado(nombre) == Plegado(QStringLiteral("Materia Seca")) && dm.MS > 0) ? dm.MS : BuscarItem(dm, nombre);
     if (id) {
         // A new file's price item has no unit; the file's heading gives it one
         // (a unit the user already set is kept).
@@ -58,6 +81,10 @@ int ItemDeColumna(TdmOVD& dm, const QString& nombre, const QString& unidad, TRes
     if (tipo == 2) dm.SetMS();
     return id;
 }
+
+// A value no window could store: beyond ±1e9, where products of amounts,
+// prices and contents would overflow the fixed-point arithmetic.
+constexpr double kMagnitudMaxima = 1e9;
 
 std::optional<Currency> LeerNumero(QString s, char separador)
 {
@@ -100,6 +127,15 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
 
         for (size_t f = 1; f < tabla.filas.size(); ++f) {
             const TFilaCsv& fila = tabla.filas[f];
+            if (fila.campos.size() == 1 && cab.campos.size() > 2) {
+                // A row written with the other separator reads as one field.
+                for (const char otro : {',', ';', '\t'})
+                    if (otro != tabla.separador && fila.campos[0].find(otro) != std::string::npos)
+                        throw EImportacion(fila.linea, 1,
+                                           QStringLiteral("la fila está separada con «%1» y el encabezado con «%2».")
+                                               .arg(otro == '\t' ? QStringLiteral("tabulador") : QString(QLatin1Char(otro)),
+                                                    QString(QLatin1Char(tabla.separador))));
+            }
             const QString nombre = Texto(fila.campos[0]);
             if (nombre.isEmpty()) throw EImportacion(fila.linea, 1, QStringLiteral("falta el nombre del insumo."));
             ComprobarLargo(nombre, kLargoNombre, fila.linea, 1, "El nombre");
@@ -127,7 +163,18 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
                 const QString celda = Texto(fila.campos[c]);
                 if (celda.isEmpty()) continue;
                 const auto valor = LeerNumero(celda, tabla.separador);
-                if (!valor) throw EImportacion(fila.linea, static_cast<int>(c) + 1, QStringLiteral("«%1» no es un número.").arg(celda));
+                const int col = static_cast<int>(c) + 1;
+                if (!valor) {
+                    // Parse fails also for numbers too large for fixed point.
+                    bool esNumero = false;
+                    QString(celda).replace(',', '.').toDouble(&esNumero);
+                    if (esNumero) throw EImportacion(fila.linea, col, QStringLiteral("«%1» está fuera de rango (máximo 1e9 en valor absoluto).").arg(celda));
+                    throw EImportacion(fila.linea, col, QStringLiteral("«%1» no es un número.").arg(celda));
+                }
+                if (std::abs(valor->ToDouble()) > kMagnitudMaxima)
+                    throw EImportacion(fila.linea, col, QStringLiteral("«%1» está fuera de rango (máximo 1e9 en valor absoluto).").arg(celda));
+                if (items[c - 2] == dm.MS && dm.MS > 0 && (*valor < Currency() || *valor > Currency::FromInt(100)))
+                    throw EImportacion(fila.linea, col, QStringLiteral("la materia seca «%1» debe estar entre 0 y 100.").arg(celda));
                 dm.SqlGuardada("INSERT INTO Vals (IdI, IdN, Valor) VALUES (?, ?, ?) ON CONFLICT (IdI, IdN) DO UPDATE SET Valor = excluded.Valor",
                                {ins, items[c - 2], Moneda(*valor)});
                 ++r.valores;

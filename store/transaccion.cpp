@@ -1,9 +1,11 @@
 #include "store/transaccion.h"
 
 #include "store/error_bd.h"
+#include "store/funciones_sql.h"
 
 #include <QSqlQuery>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace ovira {
 
@@ -14,6 +16,9 @@ std::atomic<unsigned> g_contador{0};
 TTransaccion::TTransaccion(QSqlDatabase db) : db_(std::move(db))
 {
     nombre_ = QStringLiteral("ov_%1").arg(++g_contador);
+    // The outermost savepoint is the transaction itself.
+    sqlite3* h = ManejadorSqlite(db_);
+    exterior_ = h && sqlite3_get_autocommit(h) != 0;
     QSqlQuery q(db_);
     Ejecutar(q, QStringLiteral("SAVEPOINT %1").arg(nombre_));
     abierta_ = true;
@@ -23,6 +28,13 @@ TTransaccion::~TTransaccion()
 {
     if (!abierta_) return;
     QSqlQuery q(db_);
+    if (exterior_) {
+        // Releasing a rolled-back outermost savepoint would commit an empty
+        // write and bump the file's change counter: a refused operation
+        // leaves the file byte for byte as it was.
+        q.exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
     q.exec(QStringLiteral("ROLLBACK TO %1").arg(nombre_));
     q.exec(QStringLiteral("RELEASE %1").arg(nombre_));
 }

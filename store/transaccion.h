@@ -21,6 +21,7 @@ private:
     QSqlDatabase db_;
     QString nombre_;
     bool abierta_ = false;
+    bool exterior_ = false;  // no transaction was open before
 };
 
 // Runs fn inside a transaction and confirms it when fn returns normally.

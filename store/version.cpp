@@ -1,4 +1,6 @@
-// Version check and the three upgrade steps of older files.
+// Version check and the upgrade of older files: all three steps in one
+// transaction, the version written last, so a file is converted whole or
+// left exactly as it was.
 #include "store/dmovd.h"
 
 #include "store/error_bd.h"
@@ -7,60 +9,81 @@
 
 #include <QSqlQuery>
 #include <QVariant>
-#include <functional>
-#include <vector>
 
 namespace ovira {
 
 namespace {
 
-using Paso = std::function<void(QSqlDatabase)>;
-
-Paso Sentencia(const QString& sql)
+void Sentencia(QSqlDatabase db, const QString& sql, const QVariantList& valores = {})
 {
-    return [sql](QSqlDatabase db) {
-        QSqlQuery q(db);
-        Ejecutar(q, sql);
+    QSqlQuery q(db);
+    Preparar(q, sql);
+    for (const QVariant& v : valores) q.addBindValue(v);
+    Ejecutar(q);
+}
+
+bool TieneColumna(QSqlDatabase db, const QString& tabla, const QString& columna)
+{
+    return ColumnasDe(db, tabla).contains(columna, Qt::CaseInsensitive);
+}
+
+// "ALTER TABLE T ADD (a …, b …)": the columns the table still lacks.
+void Agregar(QSqlDatabase db, const QString& tabla, const QStringList& columnas)
+{
+    for (const QString& c : columnas)
+        if (!TieneColumna(db, tabla, c.section(' ', 0, 0)))
+            Sentencia(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabla, c));
+}
+
+// Texts that the rebuilt tables would refuse, named before the rebuild so
+// the user learns which one to shorten.
+void ComprobarLargos(QSqlDatabase db)
+{
+    struct Limite { const char* tabla; const char* columna; int maximo; const char* que; };
+    static const Limite limites[] = {
+        {"Ins", "Nombre", 35, "el nombre del insumo %1"},
+        {"Nut", "Nombre", 35, "el nombre del nutriente %1"},
+        {"Nut", "Unidad", 12, "la unidad del nutriente %1"},
     };
-}
-
-// "ALTER TABLE T ADD (a …, b …)": all columns or none.
-Paso Agregar(const QString& tabla, const QStringList& columnas)
-{
-    return [tabla, columnas](QSqlDatabase db) {
-        TTransaccion t(db);
+    for (const Limite& l : limites) {
+        const QString tabla = QLatin1String(l.tabla), columna = QLatin1String(l.columna);
+        if (!TieneColumna(db, tabla, columna) || !TieneColumna(db, tabla, QStringLiteral("Nombre"))) continue;
         QSqlQuery q(db);
-        for (const QString& c : columnas) Ejecutar(q, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabla, c));
-        t.Confirmar();
-    };
-}
-
-Paso Reconstruir(const QString& tabla)
-{
-    return [tabla](QSqlDatabase db) { ReconstruirTabla(db, tabla); };
-}
-
-Paso Parametros(const QString& sql, const QVariantList& valores)
-{
-    return [sql, valores](QSqlDatabase db) {
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant& v : valores) q.addBindValue(v);
-        Ejecutar(q);
-    };
-}
-
-// Runs the statements of one step in order; the first that fails ends the
-// step silently and leaves the earlier ones done.
-void CorrerPaso(QSqlDatabase db, const std::vector<Paso>& paso)
-{
-    for (const Paso& p : paso) {
-        try {
-            p(db);
-        } catch (const std::exception&) {
-            return;
-        }
+        Ejecutar(q, QStringLiteral("SELECT Nombre, %1 FROM %2 WHERE length(%1) > %3 ORDER BY rowid LIMIT 1").arg(columna, tabla).arg(l.maximo));
+        if (!q.next()) continue;
+        const QString duenio = QStringLiteral("«%1»").arg(q.value(0).toString().left(60));
+        throw EErrorBD(QStringLiteral("No se pudo convertir la base de datos: %1 («%2») tiene más de %3 caracteres, el máximo.")
+                           .arg(QString::fromUtf8(l.que).arg(duenio), q.value(1).toString().left(60))
+                           .arg(l.maximo));
     }
+}
+
+void Actualizar(QSqlDatabase db, int v)
+{
+    if (v < 201011) {
+        // Step 1: a file of the base edition.
+        ComprobarLargos(db);
+        ReconstruirTabla(db, QStringLiteral("Ins"));   // Nombre STRING(35)
+        ReconstruirTabla(db, QStringLiteral("Nut"));   // Nombre STRING(35)
+        ReconstruirTabla(db, QStringLiteral("Vals"));  // Valor without a lower bound
+        Sentencia(db, QStringLiteral("DELETE FROM DEF WHERE Nombre = 'Version'"));
+        Agregar(db, QStringLiteral("Mezclas"), {"SumaMS INTEGER DEFAULT 0", "Costo INTEGER DEFAULT 0"});
+        if (TieneColumna(db, QStringLiteral("MIns"), QStringLiteral("Red"))) Sentencia(db, QStringLiteral("ALTER TABLE MIns DROP COLUMN Red"));
+        Agregar(db, QStringLiteral("MIns"), {"ValorMS INTEGER DEFAULT 0", "PercMS INTEGER DEFAULT 0"});
+        Agregar(db, QStringLiteral("RIns"), {"AF INTEGER DEFAULT 0"});
+    }
+    if (v < 210308) {
+        // Step 2: mixes keep their cost.
+        Agregar(db, QStringLiteral("Mezclas"), {"Costo INTEGER DEFAULT 0"});
+    }
+    // Step 3: the expressions of nutrients, then the version, last of all.
+    if (ColumnasDe(db, QStringLiteral("Rels")).isEmpty()) CrearTabla(db, *BuscarTabla(QStringLiteral("Rels")));
+    QSqlQuery q(db);
+    Preparar(q, QStringLiteral("UPDATE DEF SET Valor = ? WHERE Nombre = 'DMver'"));
+    q.addBindValue(QString::number(kVersionActual));
+    Ejecutar(q);
+    if (q.numRowsAffected() < 1)
+        Sentencia(db, QStringLiteral("INSERT INTO DEF (Nombre, Valor) VALUES ('DMver', ?)"), {QString::number(kVersionActual)});
 }
 
 }  // namespace
@@ -69,37 +92,16 @@ bool TdmOVD::CheckOV4Version()
 {
     int& v = InfoBase.Version;
     if (v >= kVersionActual) return true;
-    QSqlDatabase db = Base();
-
-    if (v < 201011) {
-        // Step 1: a file of the base edition.
-        CorrerPaso(db, {
-            Reconstruir("Ins"),   // Nombre STRING(35)
-            Reconstruir("Nut"),   // Nombre STRING(35)
-            Reconstruir("Vals"),  // Valor without a lower bound
-            Sentencia("DELETE FROM DEF WHERE Nombre = 'Version'"),
-            Agregar("Mezclas", {"SumaMS INTEGER DEFAULT 0", "Costo INTEGER DEFAULT 0"}),
-            Sentencia("ALTER TABLE MIns DROP COLUMN Red"),
-            Agregar("MIns", {"ValorMS INTEGER DEFAULT 0", "PercMS INTEGER DEFAULT 0"}),
-            Agregar("RIns", {"AF INTEGER DEFAULT 0"}),
-            Parametros("INSERT INTO DEF (Nombre, Valor) VALUES (?, ?)", {QStringLiteral("DMver"), QStringLiteral("0")}),
-        });
+    try {
+        EnTransaccion(Base(), [&] { Actualizar(Base(), v); });
+    } catch (const EErrorBD& e) {
+        // The transaction rolled back: the file is byte for byte as it was.
+        const QString motivo = e.Texto().startsWith(QStringLiteral("No se pudo convertir"))
+                                   ? e.Texto()
+                                   : QStringLiteral("No se pudo convertir la base de datos: %1").arg(e.Texto());
+        return RechazarVersion(motivo);
     }
-    if (v < 210308) {
-        // Step 2 (fails harmlessly after step 1, which already added Costo).
-        CorrerPaso(db, {Agregar("Mezclas", {"Costo INTEGER DEFAULT 0"})});
-    }
-    if (v < kVersionActual) {
-        // Step 3: the version is current as soon as DEF says so.
-        CorrerPaso(db, {
-            [&v](QSqlDatabase db) {
-                Parametros("UPDATE DEF SET Valor = ? WHERE Nombre = ?", {QString::number(kVersionActual), QStringLiteral("DMver")})(db);
-                v = kVersionActual;
-            },
-            [](QSqlDatabase db) { CrearTabla(db, *BuscarTabla("Rels")); },
-        });
-    }
-    if (v < kVersionActual) return TdmOV4::CheckOV4Version();  // the box, then disconnect
+    v = kVersionActual;
     return true;
 }
 

@@ -5,8 +5,10 @@
 #include "updater/errores.h"
 #include "updater/firma.h"
 #include "updater/lanzador.h"
+#include "updater/manifiesto.h"
 #include "updater/version.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fstream>
@@ -19,6 +21,7 @@ namespace ovira {
 namespace {
 
 constexpr std::size_t kMaximoFirma = 4096;
+constexpr unsigned long long kMaximoControl = 64 * 1024;
 
 void Linea(std::ostream& salida, std::string_view texto)
 {
@@ -84,7 +87,11 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     const std::string control = carpetaPrograma + "updates.txt";
     Borrar(control);
     Linea(salida, "Descargando archivo de control...");
-    DescargarArchivo(config.Servidor + "updates.txt", control, opciones);
+    try {
+        DescargarArchivo(config.Servidor + "updates.txt", control, opciones, kMaximoControl);
+    } catch (const ErrorTamano&) {
+        return Linea(salida, "Error 08: El archivo de control supera el tamaño máximo (" + std::to_string(kMaximoControl) + " bytes).");
+    }
     if (!Existe(control)) return Linea(salida, "Error 04: Error descargando el archivo update");
 
     Linea(salida, "Archivo de control descargado...");
@@ -104,25 +111,45 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     const std::string& nombre = config.Instaladores[static_cast<std::size_t>(*codigo)];
     const std::string url = config.Servidor + "descarga/" + nombre;
     const std::string instalador = carpetaPrograma + nombre;
+    const auto maximo = static_cast<unsigned long long>(std::max(0LL, config.TamanoMaximoInstalador));
+    const std::string errorTamano =
+        "Error 09: La actualización supera el tamaño máximo (" + std::to_string(maximo) + " bytes).";
+
+    // The signed manifest decides what may run: the version it names must be
+    // newer than the running one, the installer must be its exact bytes. An
+    // empty name (code 7) points at the folder itself, where the download
+    // fails before anything could run.
+    std::optional<TManifiesto> manifiesto;
+    if (!nombre.empty()) {
+        std::string texto;
+        std::optional<TFirma> firma;
+        try {
+            texto = DescargarTexto(url + ".manifiesto", kMaximoManifiesto, opciones);
+            firma = LeerFirma(DescargarTexto(url + ".manifiesto.sig", kMaximoFirma, opciones));
+        } catch (const ErrorDescarga&) {
+        }
+        if (!firma) return Linea(salida, "Error 06: No se encontró la firma de la actualización.");
+        if (!VerificarFirma(texto, *firma, *clave)) return Linea(salida, "Error 07: La firma de la actualización no es válida.");
+        manifiesto = LeerManifiesto(texto);
+        if (!manifiesto || manifiesto->archivo != nombre)
+            return Linea(salida, "Error 10: El manifiesto firmado no es válido o es de otro archivo.");
+        if (!EsVersionMasNueva(manifiesto->version, argumentos[1]))
+            return Linea(salida, "Error 11: La versión firmada (" + manifiesto->version + ") no es más nueva que la instalada.");
+        if (manifiesto->tamano > maximo) return Linea(salida, errorTamano);
+    }
+
     Linea(salida, "Descargando actualización...");
     Borrar(instalador);
-    DescargarArchivo(url, instalador, opciones);
+    try {
+        DescargarArchivo(url, instalador, opciones, maximo);
+    } catch (const ErrorTamano&) {
+        return Linea(salida, errorTamano);
+    }
     if (!Existe(instalador)) return Linea(salida, "Error 05: Error descargando la actualización.");
     Linea(salida, "Archivo descargado correctamente.");
-
-    // Never start an installer that the release key did not sign.
-    std::optional<TFirma> firma;
-    try {
-        firma = LeerFirma(DescargarTexto(url + ".sig", kMaximoFirma, opciones));
-    } catch (const ErrorDescarga&) {
-    }
-    if (!firma) {
+    if (!manifiesto || !CoincideConManifiesto(instalador, *manifiesto)) {
         Borrar(instalador);
-        return Linea(salida, "Error 06: No se encontró la firma de la actualización.");
-    }
-    if (!VerificarFirmaArchivo(instalador, *firma, *clave)) {
-        Borrar(instalador);
-        return Linea(salida, "Error 07: La firma de la actualización no es válida.");
+        return Linea(salida, "Error 12: La actualización descargada no coincide con la firmada.");
     }
 
     Linea(salida, "Ejecutando la actualización.");

@@ -8,11 +8,12 @@ namespace ovira {
 
 namespace {
 
-long LeerNumero(const TIniFile& ini, const char* clave, long porDefecto)
+template <class N>
+N LeerNumero(const TIniFile& ini, const char* clave, N porDefecto)
 {
     const auto texto = ini.Leer("Actualizacion", clave);
     if (!texto) return porDefecto;
-    long v = 0;
+    N v = 0;
     const char* fin = texto->data() + texto->size();
     const auto r = std::from_chars(texto->data(), fin, v);
     return r.ec == std::errc() && r.ptr == fin && v >= 0 ? v : porDefecto;
@@ -37,6 +38,7 @@ TConfigActualizacion CargarConfigActualizacion(const std::string& carpetaProgram
     c.TiempoConexion = LeerNumero(ini, "TiempoConexion", c.TiempoConexion);
     c.TiempoSinDatos = LeerNumero(ini, "TiempoSinDatos", c.TiempoSinDatos);
     c.TiempoMaximo = LeerNumero(ini, "TiempoMaximo", c.TiempoMaximo);
+    c.TamanoMaximoInstalador = LeerNumero(ini, "TamanoMaximoInstalador", c.TamanoMaximoInstalador);
     for (int codigo = 3; codigo <= 8; ++codigo)
         c.Instaladores[codigo] = ini.LeerTexto("Instaladores", std::to_string(codigo), c.Instaladores[codigo]);
     return c;

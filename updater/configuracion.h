@@ -4,12 +4,13 @@
 //
 //   [Actualizacion]
 //   Servidor=https://...            the update server's root (HTTPS only)
-//   ClavePublica=<hex or base64>    Ed25519 key that signs the installers
+//   ClavePublica=<hex or base64>    Ed25519 key that signs the installers' manifests
 //   CertificadosCA=<file>           optional CA bundle instead of the system's
 //   EsperaFinal=3000                ms to wait before ending (code 8: none)
 //   TiempoConexion=30               s to establish a connection
 //   TiempoSinDatos=60               s without a byte before a download fails
 //   TiempoMaximo=3600               s a whole download may take
+//   TamanoMaximoInstalador=268435456  bytes an installer may have (256 MiB)
 //   [Instaladores]
 //   3=...  ...  8=...               installer file name per product code
 
@@ -34,6 +35,7 @@ struct TConfigActualizacion {
     long TiempoConexion = 30;
     long TiempoSinDatos = 60;
     long TiempoMaximo = 3600;
+    long long TamanoMaximoInstalador = 256LL * 1024 * 1024;
     // Installer file name per product code 0..8 (3..8 used); code 7 has none.
     std::array<std::string, 9> Instaladores {"", "", "", "OviraDM3-instalador.run", "OviraDM4-instalador.run",
                                              "OviraDM5-instalador.run", "OviraDM6-instalador.run", "",

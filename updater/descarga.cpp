@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
@@ -63,6 +64,9 @@ Curl Preparar(const std::string& url, const TOpcionesDescarga& o, char* errores)
 // The target file, created on the first bytes (or after an empty success).
 struct Destino {
     const std::string* ruta;
+    unsigned long long maximo;
+    unsigned long long escritos = 0;
+    bool excedido = false;
     int fd = -1;
     int errorLocal = 0;
 
@@ -93,33 +97,50 @@ std::size_t AlArchivo(char* datos, std::size_t tam, std::size_t n, void* usuario
 {
     auto* d = static_cast<Destino*>(usuario);
     const std::size_t total = tam * n;
-    if (!d->Abrir() || !d->Escribir(datos, total)) return 0;  // a short count aborts the transfer
+    if (total > d->maximo - d->escritos) {
+        d->excedido = true;
+        return 0;  // a short count aborts the transfer
+    }
+    if (!d->Abrir() || !d->Escribir(datos, total)) return 0;
+    d->escritos += total;
     return total;
 }
 
 struct Memoria {
     std::string datos;
     std::size_t maximo;
+    bool excedido = false;
 };
 
 std::size_t AMemoria(char* datos, std::size_t tam, std::size_t n, void* usuario)
 {
     auto* m = static_cast<Memoria*>(usuario);
     const std::size_t total = tam * n;
-    if (m->datos.size() + total > m->maximo) return 0;
+    if (total > m->maximo - m->datos.size()) {
+        m->excedido = true;
+        return 0;
+    }
     m->datos.append(datos, total);
     return total;
 }
 
+[[noreturn]] void Excedido(unsigned long long maximo)
+{
+    throw ErrorTamano("El archivo descargado supera el tamaño máximo de " + std::to_string(maximo) + " bytes");
+}
+
 }  // namespace
 
-void DescargarArchivo(const std::string& url, const std::string& archivo, const TOpcionesDescarga& opciones)
+void DescargarArchivo(const std::string& url, const std::string& archivo, const TOpcionesDescarga& opciones,
+                      unsigned long long maximo)
 {
     char errores[CURL_ERROR_SIZE];
     Curl h = Preparar(url, opciones, errores);
-    Destino d {&archivo};
+    Destino d {&archivo, maximo};
     curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, AlArchivo);
     curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &d);
+    // A declared length over the cap is refused before the first byte.
+    curl_easy_setopt(h.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<unsigned long long>(maximo, std::numeric_limits<curl_off_t>::max())));
     const CURLcode r = curl_easy_perform(h.get());
     bool ok = r == CURLE_OK && d.Abrir();
     if (d.fd >= 0) {
@@ -131,6 +152,7 @@ void DescargarArchivo(const std::string& url, const std::string& archivo, const 
     }
     h.reset();
     if (ok) return;
+    if (d.excedido || r == CURLE_FILESIZE_EXCEEDED) Excedido(maximo);
     if (d.errorLocal != 0) throw ErrorSistema::DeErrno(d.errorLocal);
     FalloCurl(r, errores);
 }
@@ -144,6 +166,7 @@ std::string DescargarTexto(const std::string& url, std::size_t maximo, const TOp
     curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &m);
     curl_easy_setopt(h.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maximo));
     const CURLcode r = curl_easy_perform(h.get());
+    if (m.excedido || r == CURLE_FILESIZE_EXCEEDED) Excedido(maximo);
     if (r != CURLE_OK) FalloCurl(r, errores);
     return std::move(m.datos);
 }

@@ -16,12 +16,15 @@ struct TOpcionesDescarga {
 };
 
 // Downloads the URL into a new file (it must not exist yet; created only
-// once the server answers with success). On any failure nothing is left
-// behind and ErrorDescarga (refused address, network, TLS, HTTP status) or
-// ErrorSistema (the local file) is raised with the error's text.
-void DescargarArchivo(const std::string& url, const std::string& archivo, const TOpcionesDescarga& opciones);
+// once the server answers with success), at most `maximo` bytes, counted
+// while streaming. On any failure nothing is left behind and ErrorDescarga
+// (refused address, network, TLS, HTTP status), ErrorTamano (over the cap)
+// or ErrorSistema (the local file) is raised with the error's text.
+void DescargarArchivo(const std::string& url, const std::string& archivo, const TOpcionesDescarga& opciones,
+                      unsigned long long maximo);
 
-// Downloads a small resource into memory; more than maximo bytes is an error.
+// Downloads a small resource into memory; more than maximo bytes raises
+// ErrorTamano.
 std::string DescargarTexto(const std::string& url, std::size_t maximo, const TOpcionesDescarga& opciones);
 
 }  // namespace ovira

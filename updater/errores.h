@@ -14,6 +14,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A download stopped because it grew beyond its size cap; nothing of it
+// is left on disk.
+class ErrorTamano : public ErrorDescarga {
+public:
+    using ErrorDescarga::ErrorDescarga;
+};
+
 // A call into the operating system that failed; the message is its error text.
 class ErrorSistema : public std::runtime_error {
 public:

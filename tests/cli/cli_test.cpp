@@ -1,4 +1,5 @@
 // Runs the ovira program as a user would.
+#include "tests/cli/proceso.h"
 #include "tests/support/temp_dir.h"
 
 #include <array>
@@ -8,22 +9,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-namespace {
-struct Resultado { int codigo; std::string salida; };
-
-// Runs ovira with the arguments (shell-quoted here), capturing both streams.
-Resultado Ovira(const std::string& args)
-{
-    const std::string cmd = std::string("'") + OVIRA_BIN + "' " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    const int st = pclose(p);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
-}
-}  // namespace
 
 TEST(OviraCli, NewThenInfo)
 {
@@ -239,18 +224,6 @@ TEST_F(Demo, FormulaThatCannotBeSolvedExitsWithTheEnginesMessage)
 }
 
 namespace {
-// Runs any command line, capturing both streams.
-Resultado Shell(const std::string& cmd)
-{
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    const int st = pclose(p);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
-}
-
 // The first sheet as ssconvert reads it (values as their formats show them).
 Resultado PrimeraHoja(const std::string& xls, const ovira::test::CarpetaTemporal& dir)
 {

@@ -76,20 +76,37 @@ TEST(MarcoReporte, AFileThatCannotBeSavedIsAnErrorAndNothingIsOpened)
     SetCarpetaReportes(QString::fromStdString(dir.ruta().string()));
     SetAbridorReportes(Anotar);
     g_abiertos.clear();
-    // Something that is not this report stands at the path.
+    // Something that is not a report stands at the path: it is left alone
+    // and the report takes the next name.
     std::filesystem::create_directory(dir / "Sol-260305-090807.xls");
-    try {
-        AbrirXLS(*LibroDeUnaHoja(), QStringLiteral("Sol-260305-090807.xls"));
-        FAIL() << "saving over a folder must fail";
-    } catch (const EReporte& e) {
-        EXPECT_NE(std::string(e.what()).find("Sol-260305-090807.xls"), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(g_abiertos.isEmpty());
+    EXPECT_EQ(AbrirXLS(*LibroDeUnaHoja(), QStringLiteral("Sol-260305-090807.xls")).toStdString(), dir / "Sol-260305-090807-2.xls");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "Sol-260305-090807.xls"));
 
     // A folder that does not exist.
     SetCarpetaReportes(QString::fromStdString(dir / "no-existe"));
-    EXPECT_THROW(AbrirXLS(*LibroDeUnaHoja(), QStringLiteral("Sens-260305-090807.xls")), EReporte);
+    try {
+        AbrirXLS(*LibroDeUnaHoja(), QStringLiteral("Sens-260305-090807.xls"));
+        FAIL() << "saving into a missing folder must fail";
+    } catch (const EReporte& e) {
+        EXPECT_NE(std::string(e.what()).find("Sens-260305-090807.xls"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(g_abiertos.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-existe"));
     SetCarpetaReportes({});
     SetAbridorReportes(nullptr);
+}
+
+TEST(MarcoReporte, ReportsOfTheSameSecondNeverReplaceEachOther)
+{
+    test::CarpetaTemporal dir;
+    SetCarpetaReportes(QString::fromStdString(dir.ruta().string()));
+    QStringList rutas;
+    for (int i = 0; i < 3; ++i) rutas << AbrirXLS(*LibroDeUnaHoja(), QStringLiteral("Aporte-260305-090807.xls"));
+    EXPECT_EQ(rutas, (QStringList{QString::fromStdString(dir / "Aporte-260305-090807.xls"),
+                                  QString::fromStdString(dir / "Aporte-260305-090807-2.xls"),
+                                  QString::fromStdString(dir / "Aporte-260305-090807-3.xls")}));
+    for (const QString& r : rutas) EXPECT_GT(std::filesystem::file_size(r.toStdString()), 0u) << r.toStdString();
+    // Another kind in the same second keeps its own plain name.
+    EXPECT_EQ(AbrirXLS(*LibroDeUnaHoja(), QStringLiteral("Sol-260305-090807.xls")).toStdString(), dir / "Sol-260305-090807.xls");
+    SetCarpetaReportes({});
 }

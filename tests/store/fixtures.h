@@ -7,7 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <ostream>
 #include <vector>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace ovira::test {
 

@@ -1,6 +1,8 @@
 #include "store/importar_biblioteca.h"
 #include "tests/store/archivo_abierto.h"
 
+#include <QFile>
+
 using namespace ovira;
 using namespace ovira::test;
 
@@ -63,6 +65,15 @@ TEST_F(Importar, ABadLineLeavesTheFileAsItWas)
         {"Nombre;Tipo;Fósforo [%]\n;Concentrado;1\n", 2, 1, "nombre"},
         {"Insumo;Tipo\n", 1, 0, "Nombre"},
         {"Nombre;Tipo\n\"abierto;1\n", 2, 0, "Comillas"},
+        // Dry matter outside 0-100, magnitudes over 1e9, a row written with
+        // the other separator.
+        {"Nombre;Tipo;Materia Seca [%]\nNuevo;Concentrado;100,5\n", 2, 3, "entre 0 y 100"},
+        {"Nombre;Tipo;Materia Seca [%]\nNuevo;Concentrado;-1\n", 2, 3, "entre 0 y 100"},
+        {"Nombre;Tipo;Precio\nNuevo;Concentrado;1000000001\n", 2, 3, "fuera de rango"},
+        {"Nombre;Tipo;Fósforo [%]\nNuevo;Concentrado;-2e9\n", 2, 3, "fuera de rango"},
+        {"Nombre;Tipo;Precio\nNuevo;Concentrado;1e300\n", 2, 3, "fuera de rango"},
+        {"Nombre;Tipo;Fósforo [%]\nNuevo,Concentrado,1\n", 2, 1, "separada con «,»"},
+        {"Nombre,Tipo,Fósforo [%]\nNuevo;Concentrado;1\n", 2, 1, "separada con «;»"},
     };
     for (const Caso& c : casos) {
         try {
@@ -83,4 +94,32 @@ TEST_F(Importar, DryMatterColumnIsTheFilesDryMatterItem)
     ImportarBiblioteca(dm, "Nombre,Tipo,Materia Seca [%]\nAvena,Concentrado,89\n");
     EXPECT_EQ(dm.GetValor(dm.GetIdInsumo("Avena"), dm.MS).Raw(), 890000);
     EXPECT_EQ(Entero("SELECT count(*) FROM Nut WHERE IdT = 2"), 1);
+}
+
+TEST_F(Importar, ARefusedImportLeavesTheFileByteForByte)
+{
+    ImportarBiblioteca(dm, kBiblioteca);
+    auto bytes = [&] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray antes = bytes();
+    ASSERT_FALSE(antes.isEmpty());
+    // The failure comes after new rows were written inside the transaction.
+    EXPECT_THROW(ImportarBiblioteca(dm, "Nombre;Tipo;Fósforo [%]\nNuevo;Concentrado;0,3\nOtro;Pasto;1\n"), EImportacion);
+    EXPECT_EQ(bytes(), antes) << "not even SQLite's change counter moves";
+}
+
+TEST_F(Importar, HeadingsMatchItemsWithoutCaseOrAccents)
+{
+    ImportarBiblioteca(dm, kBiblioteca);
+    const int pc = dm.GetIdNutriente("Proteína cruda");
+    const int items = Entero("SELECT count(*) FROM Nut");
+    const TResumenImportacion r = ImportarBiblioteca(dm, "Nombre;Tipo;precio;PROTEINA CRUDA [%];materia seca\nMaíz grano;;0,3;10;87\n");
+    EXPECT_EQ(r.itemsNuevos, 0);
+    EXPECT_EQ(Entero("SELECT count(*) FROM Nut"), items);
+    const int maiz = dm.GetIdInsumo("Maíz grano");
+    EXPECT_EQ(dm.GetValor(maiz, 1).Raw(), 3000);
+    EXPECT_EQ(dm.GetValor(maiz, pc).Raw(), 100000);
+    EXPECT_EQ(dm.GetValor(maiz, dm.MS).Raw(), 870000);
 }

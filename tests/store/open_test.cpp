@@ -1,4 +1,5 @@
 #include "store/dmovd.h"
+#include "store/error_bd.h"
 #include "tests/store/fixtures.h"
 #include "tests/support/temp_dir.h"
 
@@ -80,10 +81,19 @@ TEST(AbrirOV4, RefusesWhatIsNotOneOfOurFiles)
     { TArchivoCrudo f(sinDef); f.Sql("CREATE TABLE Ins (Id INTEGER)"); }
     const QString faltante = QString::fromStdString(dir / "no-existe.ovd");
 
-    for (const QString& ruta : {basura, vacio, sinDef, faltante, QString::fromStdString(dir.ruta().string())}) {
+    const QString noEsBase = QString::fromUtf8(kTextoNoEsBase);
+    const std::pair<QString, QString> casos[] = {
+        {basura, noEsBase},
+        {vacio, noEsBase},
+        {sinDef, noEsBase},
+        {faltante, "No se encontró el archivo «" + faltante + "»."},
+        {QString::fromStdString(dir.ruta().string()), noEsBase},
+    };
+    for (const auto& [ruta, motivo] : casos) {
         TNotificadorPrueba aviso;
         TdmOVD dm(&aviso);
         EXPECT_FALSE(dm.AbrirOV4(ruta)) << ruta.toStdString();
+        EXPECT_EQ(dm.ErrorApertura(), motivo) << ruta.toStdString();
         EXPECT_FALSE(dm.Conectado());
         EXPECT_TRUE(aviso.mensajes.isEmpty()) << "no box of its own";
         EXPECT_TRUE(aviso.publicados.empty());
@@ -98,12 +108,26 @@ TEST(AbrirOV4, HigherVersionOpensUnchanged)
     { TArchivoCrudo f(ruta); f.Sql("UPDATE DEF SET Valor = '300101' WHERE Nombre = 'DMver'"); }
     QList<QVariantList> antes;
     { TArchivoCrudo f(ruta); antes = f.Filas("SELECT * FROM DEF ORDER BY rowid"); }
+    QByteArray bytes;
+    { QFile f(ruta); ASSERT_TRUE(f.open(QIODevice::ReadOnly)); bytes = f.readAll(); }
     for (int vez = 0; vez < 2; ++vez) {
-        TdmOVD dm;
+        TNotificadorPrueba aviso;
+        TdmOVD dm(&aviso);
         ASSERT_TRUE(dm.AbrirOV4(ruta));
         EXPECT_EQ(InfoBase.Version, 300101);
+        // Read-only, with a warning; a write is refused in Spanish.
+        EXPECT_TRUE(dm.SoloLectura());
+        EXPECT_EQ(aviso.mensajes, QStringList{"Advertencia|La base de datos es de una versión más nueva del programa; se abre sólo para lectura."});
+        try {
+            dm.NuevoInsumo("Avena");
+            ADD_FAILURE() << "a newer file takes no writes";
+        } catch (const EErrorBD& e) {
+            EXPECT_TRUE(e.Texto().startsWith("No se puede escribir en la base de datos")) << e.what();
+        }
+        dm.SimpleQuery("INSERT INTO TF (Nombre, IdG) VALUES ('copia', ?)", 1);  // the working tables still work
         dm.CerrarOV4();
     }
+    { QFile f(ruta); ASSERT_TRUE(f.open(QIODevice::ReadOnly)); EXPECT_EQ(f.readAll(), bytes); }
     TArchivoCrudo f(ruta);
     EXPECT_EQ(f.Filas("SELECT * FROM DEF ORDER BY rowid"), antes);
     EXPECT_EQ(f.Valor("SELECT count(*) FROM sqlite_master WHERE name = 'Rels'").toInt(), 1);
@@ -134,4 +158,40 @@ TEST(LoadIniFile, FillsTheSettingsFromTheProgramFolder)
     EXPECT_TRUE(dm.LoadIniFile());
     EXPECT_EQ(IniReportes, "/tmp/rep/");
     EXPECT_EQ(IniFolder, QString::fromStdString(dir / "DM/"));
+}
+
+TEST(ErroresBD, SQLiteNeverSpeaksEnglishToTheUser)
+{
+    CarpetaTemporal dir;
+    const QString ruta = Nuevo(dir);
+    TdmOVD dm;
+    ASSERT_TRUE(dm.AbrirOV4(ruta));
+    // A CHECK names the field and its bound.
+    struct Caso { const char* sql; const char* texto; };
+    const Caso casos[] = {
+        {"INSERT INTO Nut (Nombre, Unidad) VALUES ('P', 'unidad muy larga')", "El campo Unidad admite a lo sumo 12 caracteres."},
+        {"INSERT INTO RNut (IdF, IdN, \"Min\") VALUES (1, 1, -5)", "El campo Min no admite valores menores que 0."},
+        {"INSERT INTO EI (IdG, IdI, Used) VALUES (1, 1, 7)", "El campo Used sólo admite 0 o 1."},
+        {"SELECT Nada FROM Ins", kTextoNoEsBase},
+    };
+    for (const Caso& c : casos) {
+        try {
+            dm.Sql(c.sql);
+            ADD_FAILURE() << c.sql;
+        } catch (const EErrorBD& e) {
+            EXPECT_EQ(e.Texto(), QString::fromUtf8(c.texto)) << c.sql;
+        }
+    }
+
+    // Another program holds the file: the store waits, then says so.
+    TArchivoCrudo otro(ruta);
+    otro.Sql("BEGIN EXCLUSIVE");
+    try {
+        dm.NuevoInsumo("Avena");
+        ADD_FAILURE() << "the file is locked";
+    } catch (const EErrorBD& e) {
+        EXPECT_EQ(e.Texto(), QString::fromUtf8(kTextoEnUso));
+    }
+    otro.Sql("ROLLBACK");
+    EXPECT_GT(dm.NuevoInsumo("Avena"), 0);
 }

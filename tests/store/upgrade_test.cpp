@@ -1,8 +1,10 @@
 #include "store/dmovd.h"
+#include "store/error_bd.h"
 #include "store/esquema.h"
 #include "tests/store/fixtures.h"
 #include "tests/support/temp_dir.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace ovira;
@@ -98,8 +100,72 @@ TEST(Upgrade, AFileThatCannotBeUpgradedShowsTheBoxAndStaysClosed)
     TdmOVD dm(&aviso);
     EXPECT_FALSE(dm.AbrirOV4(ruta));
     EXPECT_FALSE(dm.Conectado());
-    EXPECT_EQ(aviso.mensajes,
-              QStringList{"Error al cargar Base de datos|La base de datos que intenta cargar es incompatible con el software"});
+    ASSERT_EQ(aviso.mensajes.size(), 1);
+    EXPECT_TRUE(aviso.mensajes[0].startsWith("Error al cargar Base de datos|La base de datos que intenta cargar es incompatible con el "
+                                             "software\nNo se pudo convertir la base de datos: "))
+        << aviso.mensajes[0].toStdString();
     EXPECT_TRUE(aviso.publicados.empty());
     EXPECT_LT(InfoBase.Version, 210801);
+}
+
+namespace {
+QByteArray Bytes(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+TEST(Upgrade, AFailedUpgradeLeavesTheFileByteForByteAndSaysWhy)
+{
+    // A base-edition unit longer than the 12 characters the current layout
+    // holds: the rebuilt nutrient table would refuse it.
+    CarpetaTemporal dir;
+    const QString ruta = QString::fromStdString(dir / "base.ovd");
+    CrearArchivoBase(ruta);
+    { TArchivoCrudo f(ruta); f.Sql("UPDATE Nut SET Unidad = 'Mcal/kg de MS' WHERE Nombre = 'Proteína'"); }
+    const QByteArray antes = Bytes(ruta);
+    for (int vez = 0; vez < 2; ++vez) {
+        TNotificadorPrueba aviso;
+        TdmOVD dm(&aviso);
+        EXPECT_FALSE(dm.AbrirOV4(ruta));
+        EXPECT_FALSE(dm.Conectado());
+        ASSERT_EQ(aviso.mensajes.size(), 1);
+        const QString& m = aviso.mensajes[0];
+        EXPECT_TRUE(m.contains("la unidad del nutriente «Proteína» («Mcal/kg de MS») tiene más de 12 caracteres")) << m.toStdString();
+        EXPECT_EQ(Bytes(ruta), antes) << "vez " << vez;
+    }
+    {
+        TArchivoCrudo f(ruta);
+        EXPECT_EQ(f.Valor("SELECT Valor FROM DEF WHERE Nombre = 'Version'").toString(), "200910");
+        EXPECT_EQ(f.Valor("SELECT count(*) FROM DEF WHERE Nombre = 'DMver'").toInt(), 0);
+        EXPECT_FALSE(ColumnasDe(f.db(), "RIns").contains("AF"));
+        EXPECT_FALSE(ColumnasDe(f.db(), "MIns").contains("ValorMS"));
+        // Once shortened, the same file converts whole.
+        f.Sql("UPDATE Nut SET Unidad = 'Mcal/kg' WHERE Nombre = 'Proteína'");
+    }
+    TdmOVD dm;
+    ASSERT_TRUE(dm.AbrirOV4(ruta));
+    EXPECT_EQ(InfoBase.Version, 210801);
+    dm.Sql("INSERT INTO RIns (IdF, IdI, AF) VALUES (7, 1, 5)");
+    EXPECT_EQ(dm.Escalar("SELECT count(*) FROM MIns WHERE ValorMS = 0").toInt(), 1);
+}
+
+TEST(Upgrade, LookingAtAnOlderFileNeverWritesIt)
+{
+    CarpetaTemporal dir;
+    const QString ruta = QString::fromStdString(dir / "base.ovd");
+    CrearArchivoBase(ruta);
+    const QByteArray antes = Bytes(ruta);
+    {
+        TdmOVD dm;
+        ASSERT_TRUE(dm.AbrirParaLeer(ruta));
+        EXPECT_TRUE(dm.SoloLectura());
+        EXPECT_TRUE(dm.NecesitaActualizar());
+        EXPECT_EQ(InfoBase.Version, 200910);
+        EXPECT_EQ(dm.Escalar("SELECT count(*) FROM Ins").toInt(), 1);
+        EXPECT_THROW(dm.NuevoInsumo("Avena"), EErrorBD);
+        dm.CerrarOV4();
+    }
+    EXPECT_EQ(Bytes(ruta), antes);
 }

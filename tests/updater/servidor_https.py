@@ -2,8 +2,11 @@
 
 Usage: servidor_https.py FOLDER CERT KEY
 Prints the port it listens on, serves FOLDER, and ends when its standard
-input closes (the test ended) or after five minutes at most. A file whose
-name starts with "lento" is sent only half, then the connection stalls.
+input closes (the test ended) or after five minutes at most. An installer
+whose name starts with "lento" (and ends with ".sh") is sent only half, then
+the connection stalls; its manifest and signature are served whole. One
+whose name starts with "sinlargo" is sent without a length, ending when the
+connection closes, so that only the bytes tell its size.
 """
 import functools
 import http.server
@@ -20,7 +23,17 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         ruta = self.translate_path(self.path)
-        if not os.path.basename(ruta).startswith("lento") or not os.path.isfile(ruta):
+        nombre = os.path.basename(ruta)
+        if nombre.startswith("sinlargo") and nombre.endswith(".sh") and os.path.isfile(ruta):
+            with open(ruta, "rb") as f:
+                datos = f.read()
+            self.send_response(200)
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(datos)
+            self.close_connection = True
+            return
+        if not (nombre.startswith("lento") and nombre.endswith(".sh")) or not os.path.isfile(ruta):
             return super().do_GET()
         with open(ruta, "rb") as f:
             datos = f.read()

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 #include <poll.h>
 #include <sodium.h>
 #include <spawn.h>
@@ -44,6 +45,23 @@ std::string Leer(const fs::path& ruta)
 bool Openssl(const std::string& argumentos)
 {
     return std::system(("/usr/bin/openssl " + argumentos + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string Sha256Hex(const std::string& datos)
+{
+    unsigned char h[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(h, reinterpret_cast<const unsigned char*>(datos.data()), datos.size());
+    char hex[2 * crypto_hash_sha256_BYTES + 1];
+    return sodium_bin2hex(hex, sizeof hex, h, sizeof h);
+}
+
+// The value of code `codigo` in a control text ("5=4.0.13").
+std::string ValorDe(const std::string& control, const std::string& codigo)
+{
+    std::istringstream lineas(control);
+    for (std::string l; std::getline(lineas, l);)
+        if (l.rfind(codigo + "=", 0) == 0) return l.substr(codigo.size() + 1);
+    return "";
 }
 
 std::string Reemplazar(std::string s, const std::string& de, const std::string& a)
@@ -152,7 +170,20 @@ struct Entorno {
 
 Entorno* entorno = nullptr;
 
-enum class Firma { Buena, Ausente, DeOtraClave, InstaladorAlterado };
+// What the server publishes beside each installer: its manifest (version
+// from the control file, name, size, SHA-256) signed with the release key,
+// or one of the faults a hostile or broken server could offer.
+enum class Firma {
+    Buena,
+    Ausente,             // no manifest signature
+    DeOtraClave,         // the manifest signed by another key
+    InstaladorAlterado,  // the installer's bytes differ from the signed ones
+    Truncado,            // the installer ends early
+    ManifiestoViejo,     // replay: an old release's manifest and installer (4.0.11)
+    Anterior,            // downgrade: a validly signed 4.0.10
+    OtroArchivo,         // the manifest of another product's installer
+    TamanoFalso,         // the signed size is small, the installer is not
+};
 
 struct Caso {
     const char* nombre;
@@ -177,8 +208,8 @@ std::vector<std::string> Mas(std::vector<std::string> a, const std::vector<std::
     return a;
 }
 
-const std::vector<std::string> kHastaDescargar =
-    Mas(kHastaRevisar, {"Actualización encontrada...", "Descargando actualización..."});
+const std::vector<std::string> kHastaEncontrar = Mas(kHastaRevisar, {"Actualización encontrada..."});
+const std::vector<std::string> kHastaDescargar = Mas(kHastaEncontrar, {"Descargando actualización..."});
 const std::vector<std::string> kHastaEjecutar =
     Mas(kHastaDescargar, {"Archivo descargado correctamente.", "Ejecutando la actualización."});
 
@@ -198,11 +229,29 @@ const Caso kCasos[] = {
     {"VersionNueva", {"5", "4.0.12"}, "4=9.9.9\n5=4.0.13\n", Firma::Buena, "", false,
      Mas(kHastaEjecutar, {"Actualización concluida."}), true},
     {"InstaladorAlterado", {"5", "4.0.12"}, "5=4.0.13\n", Firma::InstaladorAlterado, "", false,
-     Mas(kHastaDescargar, {"Archivo descargado correctamente.", "Error 07: La firma de la actualización no es válida."})},
+     Mas(kHastaDescargar, {"Archivo descargado correctamente.", "Error 12: La actualización descargada no coincide con la firmada."})},
+    {"InstaladorTruncado", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Truncado, "", false,
+     Mas(kHastaDescargar, {"Archivo descargado correctamente.", "Error 12: La actualización descargada no coincide con la firmada."})},
     {"FirmaDeOtraClave", {"5", "4.0.12"}, "5=4.0.13\n", Firma::DeOtraClave, "", false,
-     Mas(kHastaDescargar, {"Archivo descargado correctamente.", "Error 07: La firma de la actualización no es válida."})},
+     Mas(kHastaEncontrar, {"Error 07: La firma de la actualización no es válida."})},
     {"SinFirma", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Ausente, "", false,
-     Mas(kHastaDescargar, {"Archivo descargado correctamente.", "Error 06: No se encontró la firma de la actualización."})},
+     Mas(kHastaEncontrar, {"Error 06: No se encontró la firma de la actualización."})},
+    // The control file offers 4.0.13 but the signed manifest is an old one.
+    {"ManifiestoViejoRepetido", {"5", "4.0.12"}, "5=4.0.13\n", Firma::ManifiestoViejo, "", false,
+     Mas(kHastaEncontrar, {"Error 11: La versión firmada (4.0.11) no es más nueva que la instalada."})},
+    {"VersionAnterior", {"5", "4.0.12"}, "5=9.9.9\n", Firma::Anterior, "", false,
+     Mas(kHastaEncontrar, {"Error 11: La versión firmada (4.0.10) no es más nueva que la instalada."})},
+    {"ManifiestoDeOtroArchivo", {"5", "4.0.12"}, "5=4.0.13\n", Firma::OtroArchivo, "", false,
+     Mas(kHastaEncontrar, {"Error 10: El manifiesto firmado no es válido o es de otro archivo."})},
+    // Over the caps: the download stops, nothing is left, nothing runs.
+    {"ArchivoDeControlEnorme", {"5", "4.0.12"}, "", Firma::Buena, "", false,
+     {"Iniciando...", "Descargando archivo de control...", "Error 08: El archivo de control supera el tamaño máximo (65536 bytes)."}},
+    {"InstaladorEnorme", {"5", "4.0.12"}, "5=4.0.13\n", Firma::TamanoFalso, "TamanoMaximoInstalador=1000\n", false,
+     Mas(kHastaDescargar, {"Error 09: La actualización supera el tamaño máximo (1000 bytes)."})},
+    {"InstaladorEnormeSinLargo", {"4", "4.0.12"}, "4=4.0.13\n", Firma::TamanoFalso, "TamanoMaximoInstalador=1000\n", false,
+     Mas(kHastaDescargar, {"Error 09: La actualización supera el tamaño máximo (1000 bytes)."})},
+    {"InstaladorMayorQueElMaximo", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Buena, "TamanoMaximoInstalador=10\n", false,
+     Mas(kHastaEncontrar, {"Error 09: La actualización supera el tamaño máximo (10 bytes)."})},
     {"ServidorResponde404", {"5", "4.0.12"}, nullptr, Firma::Buena, "", false,
      {"Iniciando...", "Descargando archivo de control...", "ErrorDescarga: The requested URL returned error: 404"}},
     // Code 7 has no installer name: the target is the program's folder itself.
@@ -255,22 +304,37 @@ protected:
         ini += Reemplazar(extra, "{servidor}", entorno->servidor);
         ini += "Servidor=" + entorno->servidor + "\nCertificadosCA=" + entorno->ca.string() +
                "\nClavePublica=" + entorno->ClavePublicaHex() + "\nEsperaFinal=" + std::to_string(espera) +
-               "\n[Instaladores]\n5=prueba5.sh\n6=lento6.sh\n8=prueba8.sh\n";
+               "\n[Instaladores]\n4=sinlargo4.sh\n5=prueba5.sh\n6=lento6.sh\n8=prueba8.sh\n";
         Escribir(entorno->programa / "update.ini", ini);
     }
 
-    // Publishes every installer with the signature the case asks for.
+    // Publishes every installer with the manifest and signature the case
+    // asks for. An empty control text stands for one far over its cap.
     void Publicar(const char* control, Firma firma)
     {
-        if (control) Escribir(entorno->www / "updates.txt", control);
-        for (const char* nombre : {"prueba5.sh", "lento6.sh", "prueba8.sh"}) {
+        if (control) Escribir(entorno->www / "updates.txt", *control ? std::string(control) : std::string(100000, '#') + "\n5=9\n");
+        const std::pair<const char*, const char*> productos[] = {
+            {"4", "sinlargo4.sh"}, {"5", "prueba5.sh"}, {"6", "lento6.sh"}, {"8", "prueba8.sh"}};
+        for (const auto& [codigo, nombre] : productos) {
             const fs::path ruta = entorno->www / "descarga" / nombre;
             std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> otraPublica;
             std::array<unsigned char, crypto_sign_SECRETKEYBYTES> otraSecreta;
             crypto_sign_keypair(otraPublica.data(), otraSecreta.data());
             const unsigned char* clave = firma == Firma::DeOtraClave ? otraSecreta.data() : entorno->secreta.data();
-            Escribir(ruta, firma == Firma::InstaladorAlterado ? kInstalador + "echo otro\n" : kInstalador);
-            if (firma != Firma::Ausente) Escribir(ruta.string() + ".sig", entorno->Firmar(kInstalador, clave));
+
+            std::string version = control ? ValorDe(control, codigo) : "";
+            if (firma == Firma::ManifiestoViejo) version = "4.0.11";
+            if (firma == Firma::Anterior) version = "4.0.10";
+            const std::string firmado = firma == Firma::TamanoFalso ? kInstalador + "#" + std::string(4000, 'x') + "\n" : kInstalador;
+            std::string servido = firmado;
+            if (firma == Firma::InstaladorAlterado) servido += "echo otro\n";
+            if (firma == Firma::Truncado) servido.resize(servido.size() / 2);
+            const std::string manifiesto = "version=" + version + "\narchivo=" + (firma == Firma::OtroArchivo ? "prueba8.sh" : nombre) +
+                                           "\ntamano=" + std::to_string(firma == Firma::TamanoFalso ? 50 : firmado.size()) +
+                                           "\nsha256=" + Sha256Hex(firmado) + "\n";
+            Escribir(ruta, servido);
+            Escribir(ruta.string() + ".manifiesto", manifiesto);
+            if (firma != Firma::Ausente) Escribir(ruta.string() + ".manifiesto.sig", entorno->Firmar(manifiesto, clave));
         }
     }
 };

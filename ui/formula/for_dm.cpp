@@ -5,6 +5,7 @@
 #include "app/preguntas.h"
 #include "core/numeric.h"
 #include "store/dmovd.h"
+#include "store/valores_formula.h"
 #include "store/valores_sql.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/portapapeles.h"
@@ -549,6 +550,7 @@ void TfForDM::acMCExecute()
         // The engine reads the row as the screen shows it.
         PostQue();
         CloseMix();
+        ComprobarValoresFormula(dm_, R.tIdM, R.Precio, dm_.MS);
         InitMix();
         mix_->MezclarMinimoCosto();
         if (mix_->SolOpt)

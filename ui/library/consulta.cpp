@@ -15,9 +15,9 @@ TConsulta::TConsulta(TdmOV4& dm, QStringList lineas, QObject* parent) : QSqlQuer
 void TConsulta::Abrir()
 {
     QSqlQuery q = dm_.NewQuery();
-    if (!q.prepare(SQL.join(QLatin1Char(' ')))) throw EErrorBD(q.lastError().text());
+    if (!q.prepare(SQL.join(QLatin1Char(' ')))) LanzarErrorBD(q.lastError());
     for (auto it = parametros_.cbegin(); it != parametros_.cend(); ++it) q.bindValue(it.key(), it.value());
-    if (!q.exec()) throw EErrorBD(q.lastError().text());
+    if (!q.exec()) LanzarErrorBD(q.lastError());
     setQuery(std::move(q));
     abierta_ = true;
 }
