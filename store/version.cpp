@@ -93,6 +93,11 @@ bool TdmOVD::CheckOV4Version()
     int& v = InfoBase.Version;
     if (v >= kVersionActual) return true;
     try {
+        // A damaged file is not written into.
+        QSqlQuery q(Base());
+        Ejecutar(q, QStringLiteral("PRAGMA quick_check(1)"));
+        if (!q.next() || q.value(0).toString() != QLatin1String("ok")) throw EErrorBD(QString::fromUtf8(kTextoNoEsBase));
+        q.finish();
         EnTransaccion(Base(), [&] { Actualizar(Base(), v); });
     } catch (const EErrorBD& e) {
         // The transaction rolled back: the file is byte for byte as it was.

@@ -148,7 +148,8 @@ TEST_F(Escritorio, AnsweringNoKeepsTheOpenFileAndItsWindows)
 TEST_F(Escritorio, OpeningAFileThatDoesNotOpenSaysSo)
 {
     comandos->foAccept(carpeta + "no_existe.ovd");
-    EXPECT_EQ(preguntas.avisos, QStringList{"No se pudo abrir el archivo especificado."});
+    EXPECT_EQ(preguntas.avisos,
+              QStringList{"No se pudo abrir el archivo especificado.\nNo se encontró el archivo «" + carpeta + "no_existe.ovd»."});
     EXPECT_FALSE(dm->Conectado());
 }
 

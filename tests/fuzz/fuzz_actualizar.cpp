@@ -1,10 +1,14 @@
 // Opening an older (or damaged older) database file: the upgrade converts it
-// whole, or refuses and leaves the file byte for byte as it was.
+// whole, or refuses and leaves the file byte for byte as it was; looking
+// only never writes.
 #include "store/dmovd.h"
-#include "store/esquema.h"
 #include "tests/fuzz/fuzz_qt.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +21,54 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     fuzz::IniciarQt(argc, argv);
     return 0;
 }
+
+namespace {
+
+// Reads the file through a read-only connection of its own, apart from the
+// store: DEF's DMver, else its Version, else -1; a table's columns.
+template <class F>
+auto Leer(const QString& archivo, F&& fn)
+{
+    const QString nombre = QStringLiteral("fuzz_crudo");
+    decltype(fn(std::declval<QSqlDatabase&>())) r {};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(archivo);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) r = fn(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    return r;
+}
+
+int Version(const QString& archivo)
+{
+    return Leer(archivo, [](QSqlDatabase& db) {
+        for (const char* clave : {"DMver", "Version"}) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT Valor FROM DEF WHERE Nombre = '%1'").arg(QLatin1String(clave))) && q.next()) {
+                bool ok = false;
+                const int v = q.value(0).toString().trimmed().toInt(&ok);
+                return ok ? v : -1;
+            }
+        }
+        return -1;
+    });
+}
+
+QStringList Columnas(const QString& archivo, const char* tabla)
+{
+    return Leer(archivo, [tabla](QSqlDatabase& db) {
+        QStringList c;
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(QLatin1String(tabla))))
+            while (q.next()) c << q.value(0).toString();
+        return c;
+    });
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo)
 {
@@ -37,29 +89,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     TdmOVD dm;
     dm.SetCarpetaPrograma(QString::fromStdString(fuzz::Carpeta().string()));
     // Looking first never writes.
-    int version = -1;
-    if (dm.AbrirParaLeer(archivo)) {
-        version = InfoBase.Version;
-        dm.CerrarOV4();
-    }
+    if (dm.AbrirParaLeer(archivo)) dm.CerrarOV4();
     if (bytes() != antes) std::abort();
+    const int version = Version(archivo);
 
     const bool abierto = dm.AbrirOV4(archivo);
     if (abierto != dm.Conectado()) std::abort();
-    if (!abierto) {
-        if (bytes() != antes) std::abort();  // refused: untouched
-        return 0;
-    }
-    if (version >= 0 && version < kVersionActual) {
-        // Converted whole: every column and table the upgrade adds is there.
-        const QSqlDatabase db = dm.Base();
-        if (!ColumnasDe(db, "RIns").contains("AF") || !ColumnasDe(db, "MIns").contains("ValorMS") ||
-            !ColumnasDe(db, "MIns").contains("PercMS") || !ColumnasDe(db, "Mezclas").contains("SumaMS") ||
-            !ColumnasDe(db, "Mezclas").contains("Costo") || ColumnasDe(db, "Rels").isEmpty())
-            std::abort();
-        if (dm.Escalar(QStringLiteral("SELECT Valor FROM DEF WHERE Nombre = 'DMver'")).toString() != QString::number(kVersionActual))
-            std::abort();
-    }
     dm.CerrarOV4();
+    if (bytes() == antes) return 0;
+    // Written: then converted whole, what each step of the file's version
+    // adds is there (also when the open then failed for another reason).
+    if (version < 0 || version >= kVersionActual || Version(archivo) != kVersionActual) std::abort();
+    const QStringList rins = Columnas(archivo, "RIns"), mins = Columnas(archivo, "MIns"), mezclas = Columnas(archivo, "Mezclas");
+    if (version < 201011 && (!rins.contains("AF") || !mins.contains("ValorMS") || !mins.contains("PercMS") || !mezclas.contains("SumaMS")))
+        std::abort();
+    if (version < 210308 && !mezclas.contains("Costo")) std::abort();
+    if (Columnas(archivo, "Rels").isEmpty()) std::abort();
     return 0;
 }

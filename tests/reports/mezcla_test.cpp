@@ -2,6 +2,7 @@
 #include "reports/mezcla.h"
 #include "tests/reports/racion.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 using namespace ovira;
@@ -89,8 +90,9 @@ TEST_F(Mezcla, LinesInUseAndTheMixTotals)
         }
     EXPECT_TRUE(proteina);
 
-    // The same mix printed again within the second replaces the file.
-    EXPECT_EQ(PrintMezclaXLS(m), ruta);
+    // The same mix printed again within the second keeps the earlier report.
+    EXPECT_EQ(PrintMezclaXLS(m), ruta.chopped(4) + "-2.xls");
+    EXPECT_TRUE(QFile::exists(ruta));
 }
 
 TEST_F(Mezcla, WithoutNutrientRowsTheContentSheetHasItsHeadsOnly)

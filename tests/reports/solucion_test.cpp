@@ -3,6 +3,7 @@
 #include "reports/reportes.h"
 #include "tests/reports/racion.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 using namespace ovira;
@@ -117,8 +118,10 @@ TEST_F(Solucion, OptimalRation)
     EXPECT_DOUBLE_EQ(Numero(l, 2, "E" + std::to_string(fila.at("Materia Seca"))), mix->MSRacion.ToDouble());
     EXPECT_DOUBLE_EQ(Numero(l, 2, "E" + std::to_string(fila.at("Precio"))), mix->Sol.ToDouble());
 
-    // Printing again without solving again writes the same file.
-    EXPECT_EQ(PrintSolXLS(*mix, *consultas), ruta);
+    // Printing again without solving again stamps the same name; the earlier
+    // report stays and the new one takes "-2".
+    EXPECT_EQ(PrintSolXLS(*mix, *consultas), ruta.chopped(4) + "-2.xls");
+    EXPECT_TRUE(QFile::exists(ruta));
 }
 
 TEST_F(Solucion, StateMarksOfAnIngredient)
