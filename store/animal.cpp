@@ -4,6 +4,7 @@
 
 #include "store/esquema.h"
 #include "store/transaccion.h"
+#include "store/valores_sql.h"
 
 namespace ovira {
 
@@ -58,6 +59,26 @@ void TdmOV4::GuardarReqNut(int G, const QMap<QString, int>& m)
         Sql("DELETE FROM ReqNut WHERE IdG = ?", {G});
         for (auto it = m.begin(); it != m.end(); ++it)
             Sql("INSERT INTO ReqNut (IdG, Req, IdN) VALUES (?, ?, ?)", {G, it.key(), it.value()});
+    });
+}
+
+void TdmOV4::AplicarRequerimientos(int F, int G, int T, const TDescripcionAnimal& d, const QMap<QString, int>& m,
+                                   const QList<QPair<int, Currency>>& minimos)
+{
+    EnTransaccion(Base(), [&] {
+        GuardarAnimal(F, d);
+        GuardarReqNut(G, m);
+        for (const auto& [n, minimo] : minimos) {
+            QSqlQuery q = Sql("SELECT \"Max\" FROM TRN WHERE IdF = ? AND IdN = ?", {T, n});
+            if (!q.next()) {
+                q.finish();
+                NuevaRN(T, n, minimo, Currency());
+                continue;
+            }
+            const std::optional<Currency> max = LeerMonedaONulo(q.value(0));
+            q.finish();
+            EditarRN(T, n, minimo, max && *max >= minimo ? *max : Currency());
+        }
     });
 }
 

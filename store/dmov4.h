@@ -131,6 +131,12 @@ public:
     // Requirement name -> nutrient id chosen for group G (0: none chosen).
     QMap<QString, int> LeerReqNut(int G);
     void GuardarReqNut(int G, const QMap<QString, int>& m);
+    // The requirement dialog's "Aplicar a la fórmula", whole or not at all:
+    // the description of stored formula F, the choices of group G and each
+    // nutrient's minimum in working copy T (a maximum below the new minimum
+    // is dropped).
+    void AplicarRequerimientos(int F, int G, int T, const TDescripcionAnimal& d, const QMap<QString, int>& m,
+                               const QList<QPair<int, Currency>>& minimos);
 
     // ---- Mixes (mezclas.cpp) ----
     int NuevaMezcla(const QString& Nombre, int Grupo);
