@@ -151,7 +151,9 @@ void TfRequerimientos::Construir()
     });
     consumo->addWidget(edConsumo_, 1);
     consumo->addWidget(predicho);
-    fd->addRow(QStringLiteral("&Consumo (kg MS/d)"), consumo);
+    auto* lbConsumo = new QLabel(QStringLiteral("&Consumo (kg MS/d)"), dieta);
+    lbConsumo->setBuddy(edConsumo_);
+    fd->addRow(lbConsumo, consumo);
     derecha->addWidget(dieta);
 
     tabla_ = new QTableWidget(static_cast<int>(requisitos_.size()), 5, this);
@@ -162,6 +164,7 @@ void TfRequerimientos::Construir()
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->horizontalHeader()->setSectionResizeMode(cReq, QHeaderView::ResizeToContents);
     tabla_->horizontalHeader()->setSectionResizeMode(cNutriente, QHeaderView::Stretch);
+    tabla_->setMinimumWidth(640);
     derecha->addWidget(tabla_, 1);
     LlenarTabla();
     lbSinNutriente_ = new QLabel(this);
@@ -200,6 +203,7 @@ void TfRequerimientos::Construir()
         Calcular();
     });
     connect(cbRaza_, &QComboBox::currentIndexChanged, this, [this] { Calcular(); });
+    resize(1180, 700);
 }
 
 void TfRequerimientos::LlenarTabla()
