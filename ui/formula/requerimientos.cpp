@@ -295,9 +295,7 @@ req::Entradas TfRequerimientos::Entradas() const
     e["An_StatePhys"] = cbEstado_->currentData().toString().toStdString();
     e["An_Breed"] = cbRaza_->currentData().toString().toStdString();
     for (const CampoDef& c : kAnimal) {
-        QDoubleSpinBox* s = campos_.value(QLatin1String(c.nombre));
-        s->setEnabled(!c.leche || Lactante());
-        if (!c.leche || Lactante()) e[c.nombre] = s->value();
+        if (!c.leche || Lactante()) e[c.nombre] = campos_.value(QLatin1String(c.nombre))->value();
     }
     for (const CampoDef& c : kDieta) e[c.nombre] = campos_.value(QLatin1String(c.nombre))->value();
     e["An_DMIn"] = edConsumo_->value();
@@ -310,6 +308,9 @@ bool TfRequerimientos::LlevarPeso() const { return chPeso_->isChecked(); }
 void TfRequerimientos::Calcular()
 {
     if (cargando_) return;
+    // Milk and days in milk belong to lactating cows only.
+    for (const CampoDef& c : kAnimal)
+        if (c.leche) campos_.value(QLatin1String(c.nombre))->setEnabled(Lactante());
     try {
         resultado_ = req::Calcular(Entradas());
         lbError_->clear();

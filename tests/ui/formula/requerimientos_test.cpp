@@ -174,3 +174,24 @@ TEST_F(Requerimientos, AnInvalidDescriptionCannotBeApplied)
     EXPECT_EQ(Entero("SELECT count(*) FROM TRN WHERE IdF = ?", {w->R.tIdM}), 0);
     EXPECT_TRUE(dm.LeerAnimal(f).isEmpty());
 }
+
+TEST_F(Requerimientos, ADryCowHasNoMilkFieldsAndItsOwnIntake)
+{
+    Abrir();
+    resp.manejadores = {[&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfRequerimientos&>(dlg);
+        d.findChild<QComboBox*>("cbEstado")->setCurrentIndex(1);  // Vaca seca
+        d.Campo("An_GestDay")->setValue(265);
+        EXPECT_FALSE(d.Campo("Trg_MilkProd")->isEnabled());
+        EXPECT_FALSE(d.Entradas().count("Trg_MilkProd"));
+        EXPECT_TRUE(d.Resultado());
+        EXPECT_EQ(d.Resultado()->ecuacionConsumo, "Dt_DMIn_DryCow1_Close");
+        EXPECT_EQ(*d.Resultado()->Valor("Trg_Mlk_NEout"), 0);
+        d.findChild<QComboBox*>("cbEstado")->setCurrentIndex(2);  // Novilla
+        EXPECT_EQ(d.Campo("An_Parity_rl")->value(), 0);
+        EXPECT_EQ(d.Resultado()->ecuacionConsumo.rfind("Dt_DMIn_Heif_", 0), 0u);
+        return false;
+    }};
+    w->Accion("acRequerimientos")->trigger();
+    EXPECT_TRUE(resp.manejadores.empty());
+}
