@@ -21,7 +21,8 @@ std::string_view Vista(const QByteArray& b) { return {b.constData(), static_cast
 int ComandoDemo(const QStringList& args)
 {
     if (args.size() != 1) return Uso(QStringLiteral("demo espera un archivo"));
-    const QByteArray biblioteca = Recurso("biblioteca.csv"), formulas = Recurso("formulas.csv");
+    const QByteArray biblioteca = Recurso("biblioteca.csv"), formulas = Recurso("formulas.csv"),
+                     animales = Recurso("animales.json");
     TNotificadorMudo mudo;
     TdmOVD dm(&mudo);
     if (!dm.CrearNuevo(args[0])) {
@@ -30,7 +31,7 @@ int ComandoDemo(const QStringList& args)
     }
     try {
         if (!AbrirArchivo(dm, args[0])) throw std::runtime_error("No se pudo abrir el archivo especificado.");
-        const TResumenDemo r = LlenarDemo(dm, Vista(biblioteca), Vista(formulas));
+        const TResumenDemo r = LlenarDemo(dm, Vista(biblioteca), Vista(formulas), Vista(animales));
         dm.CerrarOV4();
         Salida(QStringLiteral("Base de datos de ejemplo creada: %1 grupos, %2 fórmulas (%3 con solución óptima), %4 mezclas.")
                    .arg(r.grupos).arg(r.formulas).arg(r.resueltas).arg(r.mezclas));

@@ -25,7 +25,10 @@ const char* const kUso =
     "  report ARCHIVO --mezcla MEZCLA [--out CARPETA]\n"
     "                              escribe el reporte (.xls) en la carpeta temporal o en CARPETA\n"
     "                              y muestra su ruta\n"
-    "  demo ARCHIVO                crea la base de datos de ejemplo";
+    "  demo ARCHIVO                crea la base de datos de ejemplo\n"
+    "  requerimientos ANIMAL.json [--json]\n"
+    "                              requerimientos de una vaca o novilla lechera descrita en\n"
+    "                              ANIMAL.json (claves con los nombres del modelo)";
 }  // namespace
 
 int Uso(const QString& problema)
@@ -59,6 +62,7 @@ int EjecutarComando(const QStringList& args)
         {QStringLiteral("solve"), ComandoSolve},
         {QStringLiteral("report"), ComandoReport},
         {QStringLiteral("demo"), ComandoDemo},
+        {QStringLiteral("requerimientos"), ComandoRequerimientos},
     };
     if (args.isEmpty()) return Uso();
     if (args[0] == QLatin1String("-h") || args[0] == QLatin1String("--help")) {

@@ -5,7 +5,13 @@
 #include "store/error_bd.h"
 #include "store/importar_biblioteca.h"
 #include "store/transaccion.h"
+#include "requerimientos/minimos.h"
+#include "requerimientos/modelo.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
 #include <map>
 
 namespace ovira {
@@ -28,9 +34,49 @@ int Buscar(int id, const QString& que, const QString& nombre, int linea)
     return id;
 }
 
+// The animal of formula F (working copy T, group G): its description, and its
+// requirements as the minimums of the group's nutrients that match them by
+// name and unit, per kg of the intake the model uses.
+void AplicarAnimal(TdmOVD& dm, int F, int G, int T, const QJsonObject& animal, const QString& formula)
+{
+    req::Entradas e;
+    TDescripcionAnimal d;
+    for (auto it = animal.begin(); it != animal.end(); ++it) {
+        if (it->isString()) e[it.key().toStdString()] = it->toString().toStdString();
+        else e[it.key().toStdString()] = it->toDouble();
+        d.append({it.key(), it->isString() ? QVariant(it->toString()) : QVariant(it->toDouble())});
+    }
+    req::Resultado r;
+    try {
+        r = req::Calcular(e);
+    } catch (const req::ErrorEntrada& x) {
+        throw EErrorBD(QStringLiteral("animales.json, «%1»: %2").arg(formula, QString::fromUtf8(x.what())));
+    }
+    struct Nut { int id; std::string nombre, unidad; };
+    std::vector<Nut> nutrientes;
+    QSqlQuery q = dm.Sql(QStringLiteral("SELECT N.Id, N.Nombre, N.Unidad FROM Nut N JOIN EN E ON E.IdN = N.Id "
+                                        "WHERE E.IdG = ? AND E.Used = 1 ORDER BY N.Nombre, N.Id"),
+                         {G});
+    while (q.next()) nutrientes.push_back({q.value(0).toInt(), q.value(1).toString().toStdString(), q.value(2).toString().toStdString()});
+    q.finish();
+    QMap<QString, int> elegidos;
+    QList<QPair<int, Currency>> minimos;
+    for (const req::Requisito& x : req::RequisitosDeDieta(r)) {
+        int elegido = 0;
+        for (const Nut& n : nutrientes) {
+            if (!req::Coincide(x, n.nombre, n.unidad)) continue;
+            elegido = n.id;
+            minimos.append({n.id, Currency::FromDouble(*req::MinimoEnUnidad(x, r.consumo, n.unidad))});
+            break;
+        }
+        elegidos.insert(QString::fromStdString(x.clave), elegido);
+    }
+    dm.AplicarRequerimientos(F, G, T, d, elegidos, minimos);
+}
+
 }  // namespace
 
-TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_view formulas)
+TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_view formulas, std::string_view animales)
 {
     TResumenDemo r;
     EnTransaccion(dm.Base(), [&] {
@@ -72,6 +118,17 @@ TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_vie
             } else {
                 const int nut = Buscar(dm.GetIdNutriente(item), QStringLiteral("el nutriente"), item, f.linea);
                 dm.NuevaRN(t, nut, min, Numero(Campo(f, 6), Currency(), f.linea));
+            }
+        }
+        if (!animales.empty()) {
+            const QJsonArray lista = QJsonDocument::fromJson(QByteArray(animales.data(), static_cast<qsizetype>(animales.size()))).array();
+            for (const QJsonValue& v : lista) {
+                const QJsonObject a = v.toObject();
+                const QString grupo = a.value("grupo").toString(), formula = a.value("formula").toString();
+                const QString clave = grupo + '\n' + formula;
+                if (!copias.count(clave))
+                    throw EErrorBD(QStringLiteral("animales.json: no existe la fórmula «%1» en «%2».").arg(formula, grupo));
+                AplicarAnimal(dm, formulasPorNombre[clave], grupos[grupo], copias[clave], a.value("animal").toObject(), formula);
             }
         }
         // Every formula is solved as the editor would, then stored with its results.

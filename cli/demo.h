@@ -1,6 +1,8 @@
 #pragma once
 // The sample database: the feed library of data/biblioteca.csv, and the
-// groups, formulas and mixes of data/formulas.csv, every formula solved.
+// groups, formulas and mixes of data/formulas.csv, the animals of
+// data/animales.json whose requirements become their formulas' nutrient
+// minimums, every formula solved.
 
 #include "store/dmovd.h"
 
@@ -13,6 +15,7 @@ struct TResumenDemo {
 };
 
 // Fills the open, empty database dm. All or nothing.
-TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_view formulas);
+TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_view formulas,
+                        std::string_view animales = {});
 
 }  // namespace ovira

@@ -83,7 +83,7 @@ void TdmOV4::CopiarNC(int N)
 void TdmOV4::EliminaValoresNutriente(int Nut)
 {
     EnTransaccion(Base(), [&] {
-        for (const char* t : {"Vals", "EN", "RNut"}) Sql(QStringLiteral("DELETE FROM %1 WHERE IdN = ?").arg(QLatin1String(t)), {Nut});
+        for (const char* t : {"Vals", "EN", "RNut", "ReqNut"}) Sql(QStringLiteral("DELETE FROM %1 WHERE IdN = ?").arg(QLatin1String(t)), {Nut});
     });
 }
 

@@ -69,6 +69,9 @@ int TdmOV4::GuardarNFormulaTemporal(int T)
                                      "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons FROM TF WHERE Id = ?",
                                      {T}, QStringLiteral("No existe la copia de trabajo %1.").arg(T));
         CopiarLineas("RIns", "RNut", nueva, "TRI", "TRN", T);
+        // The new formula describes the same animal as the one it was opened from.
+        const QVariant origen = Escalar("SELECT RIdF FROM TF WHERE Id = ?", {T});
+        if (!origen.isNull()) CopiarAnimal(origen.toInt(), nueva);
         return nueva;
     });
 }

@@ -12,11 +12,17 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QList>
+#include <QMap>
+#include <QPair>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace ovira {
+
+// An animal description: model variable names with a number (double) or a text.
+using TDescripcionAnimal = QList<QPair<QString, QVariant>>;
 
 class TdmOV4 {
 public:
@@ -129,6 +135,21 @@ public:
     std::vector<int> CheckNutEnGrupo(int F, int G);
     std::vector<int> CheckInsEnGrupo(int F, int G);
 
+    // ---- Animal requirements (animal.cpp) ----
+    // The animal described for stored formula F (empty when none).
+    TDescripcionAnimal LeerAnimal(int F);
+    // Replaces the description of formula F, whole or not at all.
+    void GuardarAnimal(int F, const TDescripcionAnimal& d);
+    // Requirement name -> nutrient id chosen for group G (0: none chosen).
+    QMap<QString, int> LeerReqNut(int G);
+    void GuardarReqNut(int G, const QMap<QString, int>& m);
+    // The requirement dialog's "Aplicar a la fórmula", whole or not at all:
+    // the description of stored formula F, the choices of group G and each
+    // nutrient's minimum in working copy T (a maximum below the new minimum
+    // is dropped).
+    void AplicarRequerimientos(int F, int G, int T, const TDescripcionAnimal& d, const QMap<QString, int>& m,
+                               const QList<QPair<int, Currency>>& minimos);
+
     // ---- Mixes (mezclas.cpp) ----
     int NuevaMezcla(const QString& Nombre, int Grupo);
     int CopiarMezcla(int M);
@@ -144,6 +165,8 @@ public:
 protected:
     // Reads DEF into InfoBase; throws when the table or a lookup fails.
     void LeerDef(const QString& S);
+    // Copies the animal description of formula desde to formula hacia.
+    void CopiarAnimal(int desde, int hacia);
     // Frees the kept statements (name searches, restriction inserts, ...).
     void LiberarConsultas();
     // Runs an INSERT … SELECT that copies one row and answers the new id;

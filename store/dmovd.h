@@ -49,9 +49,14 @@ public:
     void SetCarpetaPrograma(const QString& carpeta) { carpetaPrograma_ = carpeta; }
 
 protected:
-    void DespuesDeAbrir() override { SetMS(); }
+    void DespuesDeAbrir() override
+    {
+        AgregarTablasAnimal();
+        SetMS();
+    }
 
 private:
+    void AgregarTablasAnimal();
     QString carpetaPrograma_;
 };
 

@@ -85,7 +85,25 @@ std::vector<TTablaDef> HacerTemporales()
     };
 }
 
+std::vector<TTablaDef> HacerAnimal()
+{
+    return {
+        // One row per described value: a model variable name and its number or text.
+        Tabla("Animal", {"IdF INTEGER NOT NULL", Texto("Clave", 40) + " NOT NULL", "Numero REAL", Texto("Texto", 40),
+                         "CONSTRAINT Id PRIMARY KEY (IdF, Clave)"}),
+        // IdN 0: the user chose no nutrient for that requirement.
+        Tabla("ReqNut", {"IdG INTEGER NOT NULL", Texto("Req", 20) + " NOT NULL", "IdN INTEGER NOT NULL",
+                         "CONSTRAINT Id PRIMARY KEY (IdG, Req)"}),
+    };
+}
+
 }  // namespace
+
+const std::vector<TTablaDef>& TablasAnimal()
+{
+    static const std::vector<TTablaDef> t = HacerAnimal();
+    return t;
+}
 
 const std::vector<TTablaDef>& TablasPersistentes()
 {

@@ -23,6 +23,10 @@ const TTablaDef* BuscarTabla(const QString& nombre);
 // TF, TRI and TRN as TEMP tables of the connection.
 const std::vector<TTablaDef>& TablasTemporales();
 
+// The animal descriptions of formulas and the requirement-to-nutrient
+// choices of groups (animal requirements), beside the designed tables.
+const std::vector<TTablaDef>& TablasAnimal();
+
 // Creates a table with its indexes.
 void CrearTabla(QSqlDatabase db, const TTablaDef& t);
 

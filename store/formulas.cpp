@@ -23,6 +23,7 @@ int TdmOV4::CopiarFormula(int F)
                                      "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons FROM Formulas WHERE Id = ?",
                                      {F}, QStringLiteral("No existe la fórmula %1.").arg(F));
         CopiarLineas("RIns", "RNut", copia, "RIns", "RNut", F);
+        CopiarAnimal(F, copia);
         return copia;
     });
 }
@@ -32,6 +33,7 @@ void TdmOV4::EliminaFormula(int F)
     EnTransaccion(Base(), [&] {
         Sql("DELETE FROM RIns WHERE IdF = ?", {F});
         Sql("DELETE FROM RNut WHERE IdF = ?", {F});
+        Sql("DELETE FROM Animal WHERE IdF = ?", {F});
         Sql("DELETE FROM Formulas WHERE Id = ?", {F});
     });
 }

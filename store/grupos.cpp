@@ -69,7 +69,9 @@ int TdmOV4::CopiarGrupo(int Grupo)
                                   .lastInsertId()
                                   .toInt();
             CopiarLineas("RIns", "RNut", copia, "RIns", "RNut", f);
+            CopiarAnimal(f, copia);
         }
+        Sql("INSERT INTO ReqNut (IdG, Req, IdN) SELECT ?, Req, IdN FROM ReqNut WHERE IdG = ?", {nuevo, Grupo});
         for (int m : Ids(Sql("SELECT Id FROM Mezclas WHERE IdG = ? ORDER BY Id", {Grupo}))) {
             const int copia = Sql("INSERT INTO Mezclas (Nombre, IdG, Fecha, Valor, SumaMS, Costo) "
                                   "SELECT Nombre, ?, Fecha, Valor, SumaMS, Costo FROM Mezclas WHERE Id = ?",
@@ -88,11 +90,13 @@ void TdmOV4::EliminaValoresGrupo(int Gr)
     EnTransaccion(Base(), [&] {
         Sql("DELETE FROM RIns WHERE IdF IN (SELECT Id FROM Formulas WHERE IdG = ?)", {Gr});
         Sql("DELETE FROM RNut WHERE IdF IN (SELECT Id FROM Formulas WHERE IdG = ?)", {Gr});
+        Sql("DELETE FROM Animal WHERE IdF IN (SELECT Id FROM Formulas WHERE IdG = ?)", {Gr});
         Sql("DELETE FROM Formulas WHERE IdG = ?", {Gr});
         Sql("DELETE FROM MIns WHERE IdM IN (SELECT Id FROM Mezclas WHERE IdG = ?)", {Gr});
         Sql("DELETE FROM Mezclas WHERE IdG = ?", {Gr});
         Sql("DELETE FROM EI WHERE IdG = ?", {Gr});
         Sql("DELETE FROM EN WHERE IdG = ?", {Gr});
+        Sql("DELETE FROM ReqNut WHERE IdG = ?", {Gr});
     });
 }
 

@@ -11,6 +11,7 @@ salida="$(realpath -m "${1:-docs/img}")"
 build_dir="${OVIRA_BUILD_DIR:-build}"
 formula="Vaca en lactancia 35 L"
 imposible="ENl 1,85 y 50% forraje (imposible)"
+requerimientos="Vaca 25 L (requerimientos)"
 
 scripts/deps.sh docs
 # Only what the install and the screenshots need is built.
@@ -29,7 +30,8 @@ mezcla=$("$bin/ovira" list "$base" mixes | sed -n 2p | cut -f2)
 
 env HOME="$tmp/casa" TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen OVIRA_NO_OPEN=1 \
     LD_PRELOAD="$PWD/$build_dir/tools/libovira_guion.so" OVIRA_GUION_CAPTURAS="$salida" \
-    OVIRA_GUION_FORMULA="$formula" OVIRA_GUION_IMPOSIBLE="$imposible" OVIRA_GUION_MEZCLA="$mezcla" \
+    OVIRA_GUION_FORMULA="$formula" OVIRA_GUION_IMPOSIBLE="$imposible" \
+    OVIRA_GUION_REQUERIMIENTOS="$requerimientos" OVIRA_GUION_MEZCLA="$mezcla" \
     "$bin/ovira-dm" 2>"$tmp/errores" || { cat "$tmp/errores" >&2; exit 1; }
 grep -v -e '^QStandardPaths' -e 'This plugin does not support' "$tmp/errores" >&2 || true
 

@@ -128,7 +128,7 @@ protected:
         db = "'" + (dir / "demo.ovd") + "'";
         const Resultado r = Ovira("demo " + db);
         ASSERT_EQ(r.codigo, 0) << r.salida;
-        ASSERT_NE(r.salida.find("3 grupos, 10 fórmulas (7 con solución óptima), 3 mezclas"), std::string::npos) << r.salida;
+        ASSERT_NE(r.salida.find("3 grupos, 11 fórmulas (8 con solución óptima), 3 mezclas"), std::string::npos) << r.salida;
     }
     ovira::test::CarpetaTemporal dir;
     std::string db;
@@ -285,7 +285,7 @@ TEST_P(DemoReportes, EveryKindOfFormulaReport)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulas, DemoReportes, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Formulas, DemoReportes, ::testing::Range(1, 12));
 
 TEST_F(Demo, ReportOfEverySampleMix)
 {

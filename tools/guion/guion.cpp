@@ -8,9 +8,11 @@
 //   OVIRA_GUION_CAPTURAS=DIR    saves screenshots in DIR and quits: the
 //                               splash, the group window, the editor after a
 //                               solve of the formulas OVIRA_GUION_FORMULA and
-//                               OVIRA_GUION_IMPOSIBLE (optional), and the mix
-//                               OVIRA_GUION_MEZCLA when the program opens mix
-//                               windows
+//                               OVIRA_GUION_IMPOSIBLE (optional), the
+//                               "Requerimientos del animal" dialog of formula
+//                               OVIRA_GUION_REQUERIMIENTOS (optional), and the
+//                               mix OVIRA_GUION_MEZCLA when the program opens
+//                               mix windows
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
@@ -225,6 +227,36 @@ void Formula(TGuion* g, const QString& carpeta, const QString& formula, const QS
     };
 }
 
+// Opens the formula from the group window and grabs its "Requerimientos del
+// animal" dialog as nombre.png, then cancels it.
+void Requerimientos(TGuion* g, const QString& carpeta, const QString& formula, const QString& nombre)
+{
+    auto editores = std::make_shared<int>(0);
+    g->pasos << [formula, editores] {
+        QWidget* grupo = Ventana("fGrupo");
+        for (QMdiSubWindow* s : Ventanas())
+            if (s->widget() == grupo) s->mdiArea()->setActiveSubWindow(s);
+        if (!ElegirEnGrupos("dbgF", formula)) {
+            std::fprintf(stderr, "guion: no hay fórmula «%s»\n", qPrintable(formula));
+            Terminar(7);
+        }
+        *editores = Ventanas().size();
+        Disparar(grupo, "acFEdit");
+        return true;
+    } << [editores] { return Ventanas().size() > *editores; } << Esperar(300) << [] {
+        QMdiSubWindow* s = Ventanas().last();
+        // The dialog is modal: the step returns to the loop first.
+        QTimer::singleShot(0, s->widget(), [w = s->widget()] { Disparar(w, "acRequerimientos"); });
+        return true;
+    } << Esperar(800) << [carpeta, nombre] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m) return false;
+        Guardar(m, carpeta, (nombre + QStringLiteral(".png")).toUtf8().constData());
+        m->close();
+        return true;
+    };
+}
+
 void Capturas(const QString& carpeta, TGuion* g)
 {
     const QString formula = qEnvironmentVariable("OVIRA_GUION_FORMULA");
@@ -252,6 +284,8 @@ void Capturas(const QString& carpeta, TGuion* g)
     // The formula editor after a solve: every line coloured by its state.
     Formula(g, carpeta, formula, "formula");
     if (!imposible.isEmpty()) Formula(g, carpeta, imposible, "formula-imposible");
+    const QString requerimientos = qEnvironmentVariable("OVIRA_GUION_REQUERIMIENTOS");
+    if (!requerimientos.isEmpty()) Requerimientos(g, carpeta, requerimientos, "requerimientos");
 
     // The mix window, when this program opens one (window code 6).
     g->pasos << [mezcla, ventanas] {

@@ -15,6 +15,7 @@
 #include "ui/formula/edt_r.h"
 #include "ui/formula/limites_modelo.h"
 #include "ui/formula/numeros.h"
+#include "ui/formula/requerimientos.h"
 #include "ui/formula/reportes_formula.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
@@ -93,6 +94,8 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     barra->addAction(NuevaAccion("acGuardarIns", QStringLiteral("G&uardar como insumo"),
                                  QStringLiteral("Guardar resultado de la fórmula como insumo")));
     barra->addAction(NuevaAccion("acMezcla", QStringLiteral("&Crear mezcla...")));
+    barra->addAction(NuevaAccion("acRequerimientos", QStringLiteral("Requerimientos del &animal..."),
+                                 QStringLiteral("Lleva los requerimientos del animal a los mínimos de nutrientes")));
     QAction* guardar = NuevaAccion("acGuardar", QStringLiteral("Guardar al &Salir"));
     guardar->setCheckable(true);
     guardar->setChecked(true);
@@ -287,6 +290,7 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     // The window's menu, merged into the main menu.
     menu_ = new QMenu(QStringLiteral("&Fórmula"), this);
     menu_->addAction(acciones_["acMC"]);
+    menu_->addAction(acciones_["acRequerimientos"]);
     menu_->addSeparator();
     menu_->addAction(NuevaAccion("acCopiarIns", QStringLiteral("Copiar lista de insumos")));
     menu_->addAction(NuevaAccion("acCopiarNut", QStringLiteral("Copiar lista de nutrientes")));
@@ -305,6 +309,7 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     conectar("acBatch", &TfForDM::acBatchExecute);
     conectar("acGuardarIns", &TfForDM::acGuardarInsumo);
     conectar("acMezcla", &TfForDM::acCrearMezcla);
+    conectar("acRequerimientos", &TfForDM::acRequerimientos);
     conectar("acEditarRI", &TfForDM::EditarRI);
     conectar("acPrecio", &TfForDM::PrecioRI);
     conectar("acAgregarRI", &TfForDM::AgregarRI);
@@ -947,6 +952,27 @@ void TfForDM::closeEvent(QCloseEvent* e)
         CloseMix();
     }
     TVentanaMDI::closeEvent(e);
+}
+
+// ---- Animal requirements ----
+
+void TfForDM::acRequerimientos()
+{
+    // The weight as shown, in kilograms of dry matter.
+    const double escala = cbUnidad_->currentIndex() == 1 ? 1000.0 : 1.0;
+    const double kg = useCons_ ? LeerMonedaUsuario(edConsumo_->text()).ToDouble() / escala : 0.0;
+    TfRequerimientos d(dm_, R.IdM, R.IdG, R.tIdM, kg, this);
+    if (Preguntas().Ejecutar(d) != QDialog::Accepted) return;
+    const QStringList sin = d.Aplicar();
+    if (d.LlevarPeso()) {
+        rgUseCons_->button(1)->setChecked(true);
+        edConsumo_->setText(QLocale::system().toString(d.Consumo() * escala, 'f', 2));
+        PostQue();
+    }
+    Refrescar(1);
+    if (!sin.isEmpty())
+        Preguntas().Avisar(this, QStringLiteral("Sin nutriente de la fórmula, no se aplicaron: ") + sin.join(QStringLiteral(", ")),
+                           TIcono::Informacion);
 }
 
 }  // namespace ovira

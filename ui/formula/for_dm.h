@@ -75,6 +75,8 @@ public:
     void acBatchExecute();
     void acGuardarInsumo();
     void acCrearMezcla();
+    // "Requerimientos del animal...": the animal's requirements as nutrient minimums.
+    void acRequerimientos();
     // Properties page: post or cancel the edits of the working copy's row.
     void PostQue();
     void CancelQue();

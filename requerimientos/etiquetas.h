@@ -1,0 +1,11 @@
+#pragma once
+// Spanish names of the quantities a nutritionist reads first (the totals);
+// empty for the rest, which go by the model's name.
+
+#include <string_view>
+
+namespace ovira::req {
+
+const char* Etiqueta(std::string_view nombre);
+
+}  // namespace ovira::req

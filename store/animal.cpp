@@ -1,0 +1,91 @@
+// Animal descriptions of formulas and the requirement-to-nutrient choices of
+// groups (animal requirements).
+#include "store/dmovd.h"
+
+#include "store/esquema.h"
+#include "store/transaccion.h"
+#include "store/valores_sql.h"
+
+namespace ovira {
+
+// The schema step of the requirement tables: files of any version get them on
+// opening, older ones right after their upgrade. A file that cannot take them
+// (read-only) still opens; the feature then reports the store's error on use.
+void TdmOVD::AgregarTablasAnimal()
+{
+    try {
+        EnTransaccion(Base(), [&] {
+            for (const TTablaDef& t : TablasAnimal()) {
+                if (!ColumnasDe(Base(), t.nombre).isEmpty()) continue;
+                CrearTabla(Base(), t);
+            }
+        });
+    } catch (const std::exception&) {
+    }
+}
+
+TDescripcionAnimal TdmOV4::LeerAnimal(int F)
+{
+    TDescripcionAnimal d;
+    QSqlQuery q = Sql("SELECT Clave, Numero, Texto FROM Animal WHERE IdF = ? ORDER BY rowid", {F});
+    while (q.next()) d.append({q.value(0).toString(), q.value(1).isNull() ? q.value(2) : QVariant(q.value(1).toDouble())});
+    return d;
+}
+
+void TdmOV4::GuardarAnimal(int F, const TDescripcionAnimal& d)
+{
+    EnTransaccion(Base(), [&] {
+        Sql("DELETE FROM Animal WHERE IdF = ?", {F});
+        for (const auto& [clave, valor] : d) {
+            const bool texto = valor.typeId() == QMetaType::QString;
+            Sql("INSERT INTO Animal (IdF, Clave, Numero, Texto) VALUES (?, ?, ?, ?)",
+                {F, clave, texto ? QVariant(QMetaType(QMetaType::Double)) : QVariant(valor.toDouble()),
+                 texto ? valor : QVariant(QMetaType(QMetaType::QString))});
+        }
+    });
+}
+
+QMap<QString, int> TdmOV4::LeerReqNut(int G)
+{
+    QMap<QString, int> m;
+    QSqlQuery q = Sql("SELECT Req, IdN FROM ReqNut WHERE IdG = ?", {G});
+    while (q.next()) m.insert(q.value(0).toString(), q.value(1).toInt());
+    return m;
+}
+
+void TdmOV4::GuardarReqNut(int G, const QMap<QString, int>& m)
+{
+    EnTransaccion(Base(), [&] {
+        Sql("DELETE FROM ReqNut WHERE IdG = ?", {G});
+        for (auto it = m.begin(); it != m.end(); ++it)
+            Sql("INSERT INTO ReqNut (IdG, Req, IdN) VALUES (?, ?, ?)", {G, it.key(), it.value()});
+    });
+}
+
+void TdmOV4::AplicarRequerimientos(int F, int G, int T, const TDescripcionAnimal& d, const QMap<QString, int>& m,
+                                   const QList<QPair<int, Currency>>& minimos)
+{
+    EnTransaccion(Base(), [&] {
+        GuardarAnimal(F, d);
+        GuardarReqNut(G, m);
+        for (const auto& [n, minimo] : minimos) {
+            QSqlQuery q = Sql("SELECT \"Max\" FROM TRN WHERE IdF = ? AND IdN = ?", {T, n});
+            if (!q.next()) {
+                q.finish();
+                NuevaRN(T, n, minimo, Currency());
+                continue;
+            }
+            const std::optional<Currency> max = LeerMonedaONulo(q.value(0));
+            q.finish();
+            EditarRN(T, n, minimo, max && *max >= minimo ? *max : Currency());
+        }
+    });
+}
+
+void TdmOV4::CopiarAnimal(int desde, int hacia)
+{
+    Sql("INSERT INTO Animal (IdF, Clave, Numero, Texto) SELECT ?, Clave, Numero, Texto FROM Animal WHERE IdF = ? ORDER BY rowid",
+        {hacia, desde});
+}
+
+}  // namespace ovira

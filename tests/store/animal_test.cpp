@@ -1,0 +1,99 @@
+// The animal descriptions of formulas and the requirement-to-nutrient choices
+// of groups: stored, read back, carried by copies, gone with their owner, and
+// added to older files on opening.
+#include "store/esquema.h"
+#include "tests/store/archivo_abierto.h"
+#include "tests/store/fixtures.h"
+
+using namespace ovira;
+using namespace ovira::test;
+
+namespace {
+
+class Animal : public ArchivoAbierto {
+protected:
+    void SetUp() override
+    {
+        ArchivoAbierto::SetUp();
+        LlenarBiblioteca();
+        f = dm.NuevaFormula("Lecheras", grupo);
+    }
+    const TDescripcionAnimal vaca{{"An_StatePhys", QString("Lactating Cow")}, {"An_BW", 650.5}, {"Trg_MilkProd", 35.0},
+                                  {"An_Breed", QString("Holstein")}};
+    int f = 0;
+};
+
+}  // namespace
+
+TEST_F(Animal, StoredDescriptionReadsBackAfterReopening)
+{
+    EXPECT_TRUE(dm.LeerAnimal(f).isEmpty());
+    dm.GuardarAnimal(f, vaca);
+    dm.GuardarReqNut(grupo, {{"ENl", 0}, {"Ca", proteina}});
+    dm.CerrarOV4();
+    ASSERT_TRUE(dm.AbrirOV4(ruta));
+    EXPECT_EQ(dm.LeerAnimal(f), vaca);
+    EXPECT_EQ(dm.LeerReqNut(grupo), (QMap<QString, int>{{"ENl", 0}, {"Ca", proteina}}));
+    // Storing again replaces the whole description.
+    dm.GuardarAnimal(f, {{"An_BW", 700.0}});
+    EXPECT_EQ(dm.LeerAnimal(f), (TDescripcionAnimal{{"An_BW", 700.0}}));
+}
+
+TEST_F(Animal, ABadValueLeavesTheFormerDescription)
+{
+    dm.GuardarAnimal(f, vaca);
+    const TDescripcionAnimal malo{{"An_BW", 600.0}, {QString(41, 'x'), 1.0}};  // the name does not fit
+    EXPECT_THROW(dm.GuardarAnimal(f, malo), EErrorBD);
+    EXPECT_EQ(dm.LeerAnimal(f), vaca);
+}
+
+TEST_F(Animal, CopiesCarryTheDescriptionAndDeletionsTakeItAway)
+{
+    dm.GuardarAnimal(f, vaca);
+    dm.GuardarReqNut(grupo, {{"Ca", proteina}});
+    const int copia = dm.CopiarFormula(f);
+    EXPECT_EQ(dm.LeerAnimal(copia), vaca);
+    // "Save as" from the editor's working copy.
+    const int t = dm.GeneraFormulaTemporal(f);
+    const int nueva = dm.GuardarNFormulaTemporal(t);
+    EXPECT_EQ(dm.LeerAnimal(nueva), vaca);
+    // A copied group takes its formulas' animals and its choices along.
+    const int g2 = dm.CopiarGrupo(grupo);
+    EXPECT_EQ(dm.LeerReqNut(g2), (QMap<QString, int>{{"Ca", proteina}}));
+    EXPECT_EQ(Entero("SELECT count(*) FROM Animal A JOIN Formulas F ON F.Id = A.IdF WHERE F.IdG = ?", {g2}), 3 * 4);
+
+    dm.EliminaFormula(copia);
+    EXPECT_TRUE(dm.LeerAnimal(copia).isEmpty());
+    EXPECT_EQ(dm.LeerAnimal(f), vaca);
+    dm.EliminaValoresGrupo(g2);
+    EXPECT_TRUE(dm.LeerReqNut(g2).isEmpty());
+    EXPECT_EQ(Entero("SELECT count(*) FROM Animal"), 2 * 4);  // f and nueva remain
+    // A deleted nutrient is no longer anyone's choice.
+    dm.EliminaValoresNutriente(proteina);
+    EXPECT_TRUE(dm.LeerReqNut(grupo).isEmpty());
+}
+
+TEST(AnimalUpgrade, OlderAndCurrentFilesGetTheTablesOnOpening)
+{
+    for (const char* dmver : {"210308", "210801"}) {
+        CarpetaTemporal dir;
+        const QString ruta = QString::fromStdString(dir / "dm.ovd");
+        CrearArchivoDM(ruta, dmver, /*costo=*/true);
+        {
+            TArchivoCrudo f(ruta);
+            EXPECT_TRUE(ColumnasDe(f.db(), "Animal").isEmpty()) << dmver;
+        }
+        {
+            TdmOVD dm;
+            ASSERT_TRUE(dm.AbrirOV4(ruta)) << dmver;
+            dm.GuardarAnimal(1, {{"An_BW", 600.0}});
+            dm.CerrarOV4();
+        }
+        TArchivoCrudo f(ruta);
+        EXPECT_EQ(ColumnasDe(f.db(), "Animal"), (QStringList{"IdF", "Clave", "Numero", "Texto"})) << dmver;
+        EXPECT_EQ(ColumnasDe(f.db(), "ReqNut"), (QStringList{"IdG", "Req", "IdN"})) << dmver;
+        EXPECT_EQ(f.Valor("SELECT Numero FROM Animal WHERE IdF = 1 AND Clave = 'An_BW'").toDouble(), 600.0);
+        // The designed version stays.
+        EXPECT_EQ(f.Valor("SELECT Valor FROM DEF WHERE Nombre = 'DMver'").toString(), "210801") << dmver;
+    }
+}

@@ -1,0 +1,197 @@
+// "Requerimientos del animal..." from the formula editor: the dialog opened
+// through the editor's action, applied to the formula, which then solves; the
+// description and the nutrient choices come back when it opens again.
+#include "tests/ui/formula/base_formula.h"
+
+#include "requerimientos/modelo.h"
+#include "ui/formula/numeros.h"
+#include "ui/formula/requerimientos.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+
+using namespace ovira;
+using namespace ovira::test;
+
+namespace {
+
+class Requerimientos : public BaseFormula {
+protected:
+    void SetUp() override
+    {
+        BaseFormula::SetUp();
+        enl = dm.NuevoNutriente("ENl", "Mcal/kg", 0);
+        calcio = dm.NuevoNutriente("Ca", "%", 0);
+        dm.AddValor(pasto, enl, C(1.3));
+        dm.AddValor(grano, enl, C(1.9));
+        dm.AddValor(pasto, calcio, C(0.9));
+        dm.AddValor(grano, calcio, C(0.1));
+        LimiteI(pasto, 0, 100);
+        LimiteI(grano, 0, 100);
+    }
+    int enl = 0, calcio = 0;
+};
+
+// The mid-lactation cow of the reference scenarios, in the dialog's fields.
+void DescribirVaca(TfRequerimientos& d)
+{
+    d.findChild<QComboBox*>("cbEstado")->setCurrentIndex(0);
+    const std::pair<const char*, double> valores[] = {
+        {"An_BW", 625}, {"An_BW_mature", 700}, {"An_Parity_rl", 1}, {"An_LactDay", 100}, {"An_GestDay", 46},
+        {"Fet_BWbrth", 44.1}, {"Trg_MilkProd", 25.1}, {"Trg_MilkFatp", 4.55}, {"Trg_MilkTPp", 3.66},
+        {"Trg_MilkLacp", 4.85}, {"Trg_FrmGain", 0.19}, {"Dt_NDF", 33}, {"Dt_acCa", 0.393}};
+    for (const auto& [nombre, valor] : valores) d.Campo(nombre)->setValue(valor);
+    d.Campo("An_DMIn")->setValue(24.52);
+}
+
+}  // namespace
+
+TEST_F(Requerimientos, TheEditorOffersTheCommandInItsMenuAndToolBar)
+{
+    Abrir();
+    QAction* a = w->Accion("acRequerimientos");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), "Requerimientos del &animal...");
+    EXPECT_TRUE(w->MenuPropio()->actions().contains(a));
+    bool enBarra = false;
+    for (QToolBar* tb : w->findChildren<QToolBar*>()) enBarra = enBarra || tb->actions().contains(a);
+    EXPECT_TRUE(enBarra);
+}
+
+TEST_F(Requerimientos, AppliedRequirementsBecomeMinimumsAndTheFormulaSolves)
+{
+    Abrir();
+    double enlMin = 0, caMin = 0, predicho = 0;
+    QString sinNutriente;
+    resp.manejadores = {[&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfRequerimientos&>(dlg);
+        EXPECT_EQ(d.windowTitle(), "Requerimientos del animal");
+        // A new description starts from a Holstein cow eating what she is predicted to.
+        EXPECT_EQ(d.findChild<QComboBox*>("cbEstado")->currentText(), "Vaca en lactación");
+        EXPECT_EQ(d.findChild<QComboBox*>("cbRaza")->currentText(), "Holstein");
+        EXPECT_TRUE(d.Resultado());
+        EXPECT_DOUBLE_EQ(d.Campo("An_DMIn")->value(), std::round(d.Resultado()->consumoPredicho * 100) / 100);
+        // Matched by name and unit: ENl and Ca; nothing for the rest.
+        EXPECT_EQ(d.Nutriente("ENl")->currentData().toInt(), enl);
+        EXPECT_EQ(d.Nutriente("Ca")->currentData().toInt(), calcio);
+        EXPECT_EQ(d.Nutriente("PM")->currentData().toInt(), 0);
+        DescribirVaca(d);
+        const req::Resultado& r = *d.Resultado();
+        predicho = r.consumoPredicho;
+        enlMin = *r.Valor("Trg_NELuse") / 24.52;
+        caMin = *r.Valor("Dt_CaReq_DMI");
+        EXPECT_EQ(d.Tabla()->item(0, 4)->text(), Fijo4(enlMin) + " Mcal/kg");
+        sinNutriente = d.findChild<QLabel*>("lbSinNutriente")->text();
+        d.findChild<QCheckBox*>("chPeso")->setChecked(true);
+        d.findChild<QPushButton*>("btAplicar")->click();
+        return true;
+    }};
+    w->Accion("acRequerimientos")->trigger();
+    ASSERT_EQ(resp.dialogos, QStringList{"Requerimientos del animal"});
+    EXPECT_NEAR(enlMin, 1.405, 0.01);   // about 34.4 Mcal/d over 24.52 kg
+    EXPECT_NEAR(caMin, 0.553, 0.005);  // about 53.3 g/d absorbed at 0.393
+    EXPECT_TRUE(sinNutriente.contains("Proteína metabolizable")) << sinNutriente.toStdString();
+
+    // The minimums, in the nutrients' units, without maximum.
+    EXPECT_EQ(Filas("SELECT IdN, \"Min\", \"Max\" FROM TRN WHERE IdF = ? ORDER BY IdN", {w->R.tIdM}),
+              (QList<QVariantList>{{enl, Moneda(C(enlMin)).toLongLong(), QVariant()},
+                                   {calcio, Moneda(C(caMin)).toLongLong(), QVariant()}}));
+    // Those without a nutrient are listed, not applied.
+    ASSERT_FALSE(resp.avisos.isEmpty());
+    EXPECT_TRUE(resp.avisos.last().startsWith("Sin nutriente de la fórmula, no se aplicaron: Proteína metabolizable"));
+    // The weight mode: the intake in kg of dry matter.
+    EXPECT_TRUE(w->UseCons());
+    EXPECT_EQ(w->Consumo(), C(24.52));
+    EXPECT_EQ(Filas("SELECT UseCons, Consumo FROM TF WHERE Id = ?", {w->R.tIdM}),
+              (QList<QVariantList>{{1, Moneda(C(24.52)).toLongLong()}}));
+
+    w->acMCExecute();
+    ASSERT_TRUE(w->Mix());
+    EXPECT_TRUE(w->Mix()->SolOpt) << w->Mix()->ErrorStr;
+    const double enlSol = Dinero("SELECT Resul FROM TRN WHERE IdF = ? AND IdN = ?", {w->R.tIdM, enl});
+    const double caSol = Dinero("SELECT Resul FROM TRN WHERE IdF = ? AND IdN = ?", {w->R.tIdM, calcio});
+    EXPECT_GE(enlSol + 1e-4, C(enlMin).ToDouble());
+    EXPECT_GE(caSol + 1e-4, C(caMin).ToDouble());
+    EXPECT_GT(predicho, 0);
+
+    // Stored with the formula and remembered for the group.
+    const TDescripcionAnimal d = dm.LeerAnimal(f);
+    EXPECT_TRUE(d.contains(qMakePair(QString("An_StatePhys"), QVariant(QString("Lactating Cow")))));
+    EXPECT_TRUE(d.contains(qMakePair(QString("An_BW"), QVariant(625.0))));
+    EXPECT_EQ(dm.LeerReqNut(grupo).value("ENl"), enl);
+    EXPECT_EQ(dm.LeerReqNut(grupo).value("PM"), 0);
+}
+
+TEST_F(Requerimientos, ReopeningShowsTheDescriptionAndTheChoicesAgain)
+{
+    Abrir();
+    resp.manejadores = {[&](QDialog& dlg) {
+                            auto& d = dynamic_cast<TfRequerimientos&>(dlg);
+                            DescribirVaca(d);
+                            d.findChild<QComboBox*>("cbRaza")->setCurrentIndex(1);  // Jersey
+                            // Another nutrient for Ca: the choice is the user's.
+                            d.Nutriente("Ca")->setCurrentIndex(d.Nutriente("Ca")->findData(proteina));
+                            return true;
+                        },
+                        [&](QDialog& dlg) {
+                            auto& d = dynamic_cast<TfRequerimientos&>(dlg);
+                            EXPECT_EQ(d.findChild<QComboBox*>("cbRaza")->currentText(), "Jersey");
+                            EXPECT_EQ(d.Campo("An_BW")->value(), 625);
+                            EXPECT_EQ(d.Campo("An_GestDay")->value(), 46);
+                            EXPECT_EQ(d.Campo("An_DMIn")->value(), 24.52);
+                            EXPECT_EQ(d.Nutriente("Ca")->currentData().toInt(), proteina);
+                            EXPECT_EQ(d.Nutriente("ENl")->currentData().toInt(), enl);
+                            return false;
+                        }};
+    w->Accion("acRequerimientos")->trigger();
+    w.reset();  // closes, saving the working copy
+    Abrir();
+    w->Accion("acRequerimientos")->trigger();
+    EXPECT_EQ(resp.dialogos.size(), 2);
+    EXPECT_TRUE(resp.manejadores.empty());
+}
+
+TEST_F(Requerimientos, AnInvalidDescriptionCannotBeApplied)
+{
+    Abrir();
+    resp.manejadores = {[&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfRequerimientos&>(dlg);
+        d.Campo("An_GestLength")->setValue(200);
+        d.Campo("An_GestDay")->setValue(250);
+        EXPECT_FALSE(d.Resultado());
+        EXPECT_FALSE(d.findChild<QPushButton*>("btAplicar")->isEnabled());
+        EXPECT_TRUE(d.findChild<QLabel*>("lbError")->text().contains("\"An_GestDay\""));
+        return false;
+    }};
+    w->Accion("acRequerimientos")->trigger();
+    EXPECT_EQ(Entero("SELECT count(*) FROM TRN WHERE IdF = ?", {w->R.tIdM}), 0);
+    EXPECT_TRUE(dm.LeerAnimal(f).isEmpty());
+}
+
+TEST_F(Requerimientos, ADryCowHasNoMilkFieldsAndItsOwnIntake)
+{
+    Abrir();
+    resp.manejadores = {[&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfRequerimientos&>(dlg);
+        d.findChild<QComboBox*>("cbEstado")->setCurrentIndex(1);  // Vaca seca
+        d.Campo("An_GestDay")->setValue(265);
+        EXPECT_FALSE(d.Campo("Trg_MilkProd")->isEnabled());
+        EXPECT_FALSE(d.Entradas().count("Trg_MilkProd"));
+        EXPECT_TRUE(d.Resultado());
+        EXPECT_EQ(d.Resultado()->ecuacionConsumo, "Dt_DMIn_DryCow1_Close");
+        EXPECT_EQ(*d.Resultado()->Valor("Trg_Mlk_NEout"), 0);
+        d.findChild<QComboBox*>("cbEstado")->setCurrentIndex(2);  // Novilla
+        EXPECT_EQ(d.Campo("An_Parity_rl")->value(), 0);
+        EXPECT_EQ(d.Resultado()->ecuacionConsumo.rfind("Dt_DMIn_Heif_", 0), 0u);
+        return false;
+    }};
+    w->Accion("acRequerimientos")->trigger();
+    EXPECT_TRUE(resp.manejadores.empty());
+}

@@ -1,0 +1,391 @@
+#include "ui/formula/requerimientos.h"
+
+#include "store/dmovd.h"
+#include "ui/formula/numeros.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace ovira {
+
+namespace {
+
+struct CampoDef {
+    const char* nombre;
+    const char* etiqueta;
+    double min, max;
+    int decimales;
+    double defecto;  // a Holstein cow in mid lactation
+    bool leche;      // only for lactating cows
+};
+
+const CampoDef kAnimal[] = {
+    {"An_BW", "Peso vivo (kg)", 1, 2000, 1, 650, false},
+    {"An_BW_mature", "Peso adulto (kg)", 1, 2000, 1, 700, false},
+    {"An_BCS", "Condición corporal (1-5)", 1, 5, 2, 3, false},
+    {"An_Parity_rl", "Partos (0 novilla, 1 primípara, 2 multípara)", 0, 2, 1, 2, false},
+    {"An_AgeDay", "Edad (d)", 0, 20000, 0, 1500, false},
+    {"An_LactDay", "Días en leche", 0, 1000, 0, 100, true},
+    {"An_GestDay", "Días de preñez (0 vacía)", 0, 400, 0, 0, false},
+    {"An_GestLength", "Duración de la gestación (d)", 1, 400, 0, 280, false},
+    {"Fet_BWbrth", "Peso al nacer del ternero (kg)", 1, 150, 1, 44.1, false},
+    {"Trg_MilkProd", "Producción de leche (kg/d)", 0, 150, 1, 35, true},
+    {"Trg_MilkFatp", "Grasa de la leche (%)", 0, 10, 2, 3.8, true},
+    {"Trg_MilkTPp", "Proteína verdadera de la leche (%)", 0, 10, 2, 3.1, true},
+    {"Trg_MilkLacp", "Lactosa de la leche (%)", 0, 10, 2, 4.85, true},
+    {"Trg_FrmGain", "Ganancia de estructura (kg/d)", 0, 5, 2, 0, false},
+    {"Trg_RsrvGain", "Ganancia de reservas (kg/d)", -5, 5, 2, 0, false},
+    {"Env_DistParlor", "Distancia a la sala de ordeño (m)", 0, 50000, 0, 0, false},
+    {"Env_TripsParlor", "Viajes a la sala de ordeño por día", 0, 50, 0, 0, false},
+    {"Env_Topo", "Desnivel subido (m/d)", 0, 10000, 0, 0, false},
+};
+
+// Diet-level values: NDF and the absorption coefficients of a mixed dairy ration.
+const CampoDef kDieta[] = {
+    {"Dt_NDF", "FDN de la dieta (% de la MS)", 0, 100, 1, 30, false},
+    {"Dt_acCa", "Coeficiente de absorción del Ca", 0.01, 1, 3, 0.40, false},
+    {"Dt_acP", "Coeficiente de absorción del P", 0.01, 1, 3, 0.73, false},
+    {"Dt_acMg", "Coeficiente de absorción del Mg", 0.01, 1, 3, 0.27, false},
+    {"Dt_acNa", "Coeficiente de absorción del Na", 0.01, 1, 3, 1.0, false},
+    {"Dt_acCl", "Coeficiente de absorción del Cl", 0.01, 1, 3, 0.92, false},
+    {"Dt_acK", "Coeficiente de absorción del K", 0.01, 1, 3, 1.0, false},
+};
+
+const std::pair<const char*, const char*> kEstados[] = {
+    {"Lactating Cow", "Vaca en lactación"}, {"Dry Cow", "Vaca seca"}, {"Heifer", "Novilla"}};
+const std::pair<const char*, const char*> kRazas[] = {{"Holstein", "Holstein"}, {"Jersey", "Jersey"}, {"Other", "Otra"}};
+
+enum Columna { cReq, cDiario, cUnidad, cNutriente, cMinimo };
+
+QString Texto(const std::string& s) { return QString::fromStdString(s); }
+
+bool EsFdn(const QString& nombre)
+{
+    const QString n = nombre.trimmed().toUpper();
+    return n == QLatin1String("FDN") || n == QLatin1String("NDF");
+}
+
+}  // namespace
+
+TfRequerimientos::TfRequerimientos(TdmOVD& dm, int F, int G, int T, double consumo, QWidget* parent)
+    : QDialog(parent), dm_(dm), F_(F), G_(G), T_(T), consumoFormula_(consumo)
+{
+    setObjectName(QStringLiteral("fRequerimientos"));
+    setWindowTitle(QStringLiteral("Requerimientos del animal"));
+    QSqlQuery q = dm_.Sql(QStringLiteral("SELECT N.Id, N.Nombre, N.Unidad FROM Nut N JOIN EN E ON E.IdN = N.Id "
+                                         "WHERE E.IdG = ? AND E.Used = 1 ORDER BY N.Nombre, N.Id"),
+                          {G_});
+    while (q.next()) nutrientes_.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    q.finish();
+    elegidos_ = dm_.LeerReqNut(G_);
+    requisitos_ = req::RequisitosDeDieta(req::Resultado{});
+    Construir();
+    CargarDescripcion();
+}
+
+QDoubleSpinBox* TfRequerimientos::NuevoCampo(const char* nombre, double min, double max, int decimales, double valor)
+{
+    auto* s = new QDoubleSpinBox(this);
+    s->setObjectName(QLatin1String(nombre));
+    s->setRange(min, max);
+    s->setDecimals(decimales);
+    s->setValue(valor);
+    s->setAlignment(Qt::AlignRight);
+    s->setLocale(QLocale::system());
+    campos_.insert(QLatin1String(nombre), s);
+    connect(s, &QDoubleSpinBox::valueChanged, this, [this] { Calcular(); });
+    return s;
+}
+
+void TfRequerimientos::Construir()
+{
+    auto* v = new QVBoxLayout(this);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h, 1);
+
+    auto* animal = new QGroupBox(QStringLiteral("Animal"), this);
+    auto* fa = new QFormLayout(animal);
+    cbEstado_ = new QComboBox(animal);
+    cbEstado_->setObjectName(QStringLiteral("cbEstado"));
+    for (const auto& [modelo, texto] : kEstados) cbEstado_->addItem(QString::fromUtf8(texto), QLatin1String(modelo));
+    fa->addRow(QStringLiteral("&Estado fisiológico"), cbEstado_);
+    cbRaza_ = new QComboBox(animal);
+    cbRaza_->setObjectName(QStringLiteral("cbRaza"));
+    for (const auto& [modelo, texto] : kRazas) cbRaza_->addItem(QString::fromUtf8(texto), QLatin1String(modelo));
+    fa->addRow(QStringLiteral("&Raza"), cbRaza_);
+    for (const CampoDef& c : kAnimal)
+        fa->addRow(QString::fromUtf8(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
+    h->addWidget(animal);
+
+    auto* derecha = new QVBoxLayout;
+    auto* dieta = new QGroupBox(QStringLiteral("Dieta"), this);
+    auto* fd = new QFormLayout(dieta);
+    for (const CampoDef& c : kDieta)
+        fd->addRow(QString::fromUtf8(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
+    lbPredicho_ = new QLabel(dieta);
+    lbPredicho_->setObjectName(QStringLiteral("lbPredicho"));
+    fd->addRow(QStringLiteral("Consumo predicho"), lbPredicho_);
+    auto* consumo = new QHBoxLayout;
+    edConsumo_ = new QDoubleSpinBox(dieta);
+    edConsumo_->setObjectName(QStringLiteral("An_DMIn"));
+    edConsumo_->setRange(0.1, 100);
+    edConsumo_->setDecimals(2);
+    edConsumo_->setAlignment(Qt::AlignRight);
+    edConsumo_->setLocale(QLocale::system());
+    connect(edConsumo_, &QDoubleSpinBox::valueChanged, this, [this] { Calcular(); });
+    auto* predicho = new QPushButton(QStringLiteral("&Usar el predicho"), dieta);
+    predicho->setObjectName(QStringLiteral("btPredicho"));
+    connect(predicho, &QPushButton::clicked, this, [this] {
+        if (resultado_) edConsumo_->setValue(resultado_->consumoPredicho);
+    });
+    consumo->addWidget(edConsumo_, 1);
+    consumo->addWidget(predicho);
+    auto* lbConsumo = new QLabel(QStringLiteral("&Consumo (kg MS/d)"), dieta);
+    lbConsumo->setBuddy(edConsumo_);
+    fd->addRow(lbConsumo, consumo);
+    derecha->addWidget(dieta);
+
+    tabla_ = new QTableWidget(static_cast<int>(requisitos_.size()), 5, this);
+    tabla_->setObjectName(QStringLiteral("tbRequerimientos"));
+    tabla_->setHorizontalHeaderLabels({QStringLiteral("Requerimiento"), QStringLiteral("Por día"), QStringLiteral("Unidad"),
+                                       QStringLiteral("Nutriente"), QStringLiteral("Mínimo")});
+    tabla_->verticalHeader()->hide();
+    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->horizontalHeader()->setSectionResizeMode(cReq, QHeaderView::ResizeToContents);
+    tabla_->horizontalHeader()->setSectionResizeMode(cNutriente, QHeaderView::Stretch);
+    tabla_->setMinimumWidth(640);
+    derecha->addWidget(tabla_, 1);
+    LlenarTabla();
+    lbSinNutriente_ = new QLabel(this);
+    lbSinNutriente_->setObjectName(QStringLiteral("lbSinNutriente"));
+    lbSinNutriente_->setWordWrap(true);
+    derecha->addWidget(lbSinNutriente_);
+    lbOmisiones_ = new QLabel(this);
+    lbOmisiones_->setObjectName(QStringLiteral("lbOmisiones"));
+    lbOmisiones_->setWordWrap(true);
+    derecha->addWidget(lbOmisiones_);
+    lbError_ = new QLabel(this);
+    lbError_->setObjectName(QStringLiteral("lbError"));
+    lbError_->setWordWrap(true);
+    lbError_->setStyleSheet(QStringLiteral("color: #c00000"));
+    derecha->addWidget(lbError_);
+    chPeso_ = new QCheckBox(QStringLiteral("Formular el &peso del consumo (kg de materia seca)"), this);
+    chPeso_->setObjectName(QStringLiteral("chPeso"));
+    derecha->addWidget(chPeso_);
+    h->addLayout(derecha, 1);
+
+    auto* botones = new QDialogButtonBox(this);
+    btAplicar_ = botones->addButton(QStringLiteral("&Aplicar a la fórmula"), QDialogButtonBox::AcceptRole);
+    btAplicar_->setObjectName(QStringLiteral("btAplicar"));
+    btAplicar_->setDefault(true);
+    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
+    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    v->addWidget(botones);
+    connect(cbEstado_, &QComboBox::currentIndexChanged, this, [this] {
+        if (cargando_) return;
+        // Heifers have not calved; cows have.
+        QDoubleSpinBox* partos = campos_.value(QStringLiteral("An_Parity_rl"));
+        const bool novilla = cbEstado_->currentData().toString() == QLatin1String("Heifer");
+        if (novilla && partos->value() > 0) partos->setValue(0);
+        if (!novilla && partos->value() == 0) partos->setValue(2);
+        Calcular();
+    });
+    connect(cbRaza_, &QComboBox::currentIndexChanged, this, [this] { Calcular(); });
+    resize(1180, 700);
+}
+
+void TfRequerimientos::LlenarTabla()
+{
+    for (int f = 0; f < static_cast<int>(requisitos_.size()); ++f) {
+        const req::Requisito& q = requisitos_[f];
+        tabla_->setItem(f, cReq, new QTableWidgetItem(Texto(q.etiqueta)));
+        tabla_->setItem(f, cDiario, new QTableWidgetItem);
+        tabla_->item(f, cDiario)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tabla_->setItem(f, cUnidad, new QTableWidgetItem(q.clase == req::Clase::Energia ? QStringLiteral("Mcal/d")
+                                                                                        : QStringLiteral("g/d")));
+        tabla_->setItem(f, cMinimo, new QTableWidgetItem);
+        tabla_->item(f, cMinimo)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* cb = new QComboBox(tabla_);
+        cb->setObjectName(QStringLiteral("cbNut_") + Texto(q.clave));
+        cb->addItem(QStringLiteral("(ninguno)"), 0);
+        int elegido = 0;
+        const QString clave = Texto(q.clave);
+        for (const NutrienteLib& n : nutrientes_) {
+            cb->addItem(n.unidad.isEmpty() ? n.nombre : QStringLiteral("%1 (%2)").arg(n.nombre, n.unidad), n.id);
+            if (elegidos_.contains(clave)) {
+                if (elegidos_.value(clave) == n.id) elegido = cb->count() - 1;
+            } else if (!elegido && req::Coincide(q, n.nombre.toStdString(), n.unidad.toStdString())) {
+                elegido = cb->count() - 1;
+            }
+        }
+        cb->setCurrentIndex(elegido);
+        connect(cb, &QComboBox::currentIndexChanged, this, [this] { ActualizarMinimos(); });
+        tabla_->setCellWidget(f, cNutriente, cb);
+    }
+}
+
+QComboBox* TfRequerimientos::Nutriente(const QString& clave) const
+{
+    for (int f = 0; f < static_cast<int>(requisitos_.size()); ++f)
+        if (Texto(requisitos_[f].clave) == clave) return qobject_cast<QComboBox*>(tabla_->cellWidget(f, cNutriente));
+    return nullptr;
+}
+
+void TfRequerimientos::CargarDescripcion()
+{
+    cargando_ = true;
+    const TDescripcionAnimal d = dm_.LeerAnimal(F_);
+    std::optional<double> consumo;
+    for (const auto& [clave, valor] : d) {
+        if (clave == QLatin1String("An_StatePhys")) {
+            const int i = cbEstado_->findData(valor.toString());
+            if (i >= 0) cbEstado_->setCurrentIndex(i);
+        } else if (clave == QLatin1String("An_Breed")) {
+            const int i = cbRaza_->findData(valor.toString());
+            if (i >= 0) cbRaza_->setCurrentIndex(i);
+        } else if (clave == QLatin1String("An_DMIn")) {
+            consumo = valor.toDouble();
+        } else if (QDoubleSpinBox* s = campos_.value(clave)) {
+            s->setValue(valor.toDouble());
+        }
+    }
+    const bool conFdn = std::any_of(d.begin(), d.end(), [](const auto& p) { return p.first == QLatin1String("Dt_NDF"); });
+    if (!conFdn) {
+        // The ration's NDF when the group has it and the working copy holds its result.
+        for (const NutrienteLib& n : nutrientes_) {
+            if (!EsFdn(n.nombre)) continue;
+            const QVariant r = dm_.Escalar(QStringLiteral("SELECT Resul FROM TRN WHERE IdF = ? AND IdN = ?"), {T_, n.id});
+            if (!r.isNull() && r.toLongLong() > 0) campos_.value(QStringLiteral("Dt_NDF"))->setValue(Currency::FromRaw(r.toLongLong()).ToDouble());
+        }
+    }
+    cargando_ = false;
+    if (!consumo && consumoFormula_ > 0) consumo = consumoFormula_;
+    if (consumo) {
+        const QSignalBlocker b(edConsumo_);
+        edConsumo_->setValue(*consumo);
+        Calcular();
+    } else {
+        // Without an intake of its own the animal eats what it is predicted to.
+        Calcular();
+        if (resultado_) {
+            const QSignalBlocker b(edConsumo_);
+            edConsumo_->setValue(resultado_->consumoPredicho);
+        }
+        Calcular();
+    }
+}
+
+bool TfRequerimientos::Lactante() const { return cbEstado_->currentData().toString() == QLatin1String("Lactating Cow"); }
+
+req::Entradas TfRequerimientos::Entradas() const
+{
+    req::Entradas e;
+    e["An_StatePhys"] = cbEstado_->currentData().toString().toStdString();
+    e["An_Breed"] = cbRaza_->currentData().toString().toStdString();
+    for (const CampoDef& c : kAnimal) {
+        if (!c.leche || Lactante()) e[c.nombre] = campos_.value(QLatin1String(c.nombre))->value();
+    }
+    for (const CampoDef& c : kDieta) e[c.nombre] = campos_.value(QLatin1String(c.nombre))->value();
+    e["An_DMIn"] = edConsumo_->value();
+    return e;
+}
+
+double TfRequerimientos::Consumo() const { return edConsumo_->value(); }
+bool TfRequerimientos::LlevarPeso() const { return chPeso_->isChecked(); }
+
+void TfRequerimientos::Calcular()
+{
+    if (cargando_) return;
+    // Milk and days in milk belong to lactating cows only.
+    for (const CampoDef& c : kAnimal)
+        if (c.leche) campos_.value(QLatin1String(c.nombre))->setEnabled(Lactante());
+    try {
+        resultado_ = req::Calcular(Entradas());
+        lbError_->clear();
+    } catch (const req::ErrorEntrada& e) {
+        resultado_.reset();
+        lbError_->setText(QString::fromUtf8(e.what()));
+    }
+    btAplicar_->setEnabled(resultado_.has_value());
+    if (!resultado_) {
+        lbPredicho_->clear();
+        for (int f = 0; f < tabla_->rowCount(); ++f) {
+            tabla_->item(f, cDiario)->setText({});
+            tabla_->item(f, cMinimo)->setText({});
+        }
+        return;
+    }
+    lbPredicho_->setText(QStringLiteral("%1 kg MS/d").arg(QLocale::system().toString(resultado_->consumoPredicho, 'f', 2)));
+    lbPredicho_->setToolTip(Texto(resultado_->ecuacionConsumo));
+    requisitos_ = req::RequisitosDeDieta(*resultado_);
+    for (int f = 0; f < static_cast<int>(requisitos_.size()); ++f)
+        tabla_->item(f, cDiario)->setText(QLocale::system().toString(requisitos_[f].diario, 'f', 2));
+    QStringList supuestos;
+    for (const req::Omision& o : resultado_->omisiones)
+        supuestos << QStringLiteral("%1 = %2 (%3)").arg(Texto(o.nombre), QLocale::system().toString(o.valor, 'g', 6), Texto(o.motivo));
+    lbOmisiones_->setText(supuestos.isEmpty() ? QString() : QStringLiteral("Valores supuestos: ") + supuestos.join(QStringLiteral("; ")));
+    ActualizarMinimos();
+}
+
+void TfRequerimientos::ActualizarMinimos()
+{
+    QStringList sin;
+    for (int f = 0; f < static_cast<int>(requisitos_.size()); ++f) {
+        auto* cb = qobject_cast<QComboBox*>(tabla_->cellWidget(f, cNutriente));
+        const int id = cb->currentData().toInt();
+        QString texto;
+        if (id > 0 && resultado_) {
+            const NutrienteLib* n = nullptr;
+            for (const NutrienteLib& x : nutrientes_)
+                if (x.id == id) n = &x;
+            if (const auto m = req::MinimoEnUnidad(requisitos_[f], Consumo(), n->unidad.toStdString()))
+                texto = QStringLiteral("%1 %2").arg(Fijo4(*m), n->unidad);
+            else
+                texto = QStringLiteral("unidad no corresponde");
+        }
+        tabla_->item(f, cMinimo)->setText(texto);
+        if (texto.isEmpty() || !resultado_ || texto == QLatin1String("unidad no corresponde")) sin << Texto(requisitos_[f].etiqueta);
+    }
+    lbSinNutriente_->setText(sin.isEmpty() ? QString()
+                                           : QStringLiteral("Sin nutriente de la fórmula (no se aplican): ") +
+                                                 sin.join(QStringLiteral(", ")));
+}
+
+QStringList TfRequerimientos::Aplicar()
+{
+    if (!resultado_) return {};
+    TDescripcionAnimal d;
+    for (const auto& [clave, valor] : Entradas()) {
+        if (const auto* t = std::get_if<std::string>(&valor)) d.append({Texto(clave), Texto(*t)});
+        else d.append({Texto(clave), std::get<double>(valor)});
+    }
+    QMap<QString, int> elegidos;
+    QList<QPair<int, Currency>> minimos;
+    QStringList sin;
+    for (int f = 0; f < static_cast<int>(requisitos_.size()); ++f) {
+        const req::Requisito& q = requisitos_[f];
+        const int id = qobject_cast<QComboBox*>(tabla_->cellWidget(f, cNutriente))->currentData().toInt();
+        elegidos.insert(Texto(q.clave), id);
+        std::optional<double> m;
+        for (const NutrienteLib& n : nutrientes_)
+            if (n.id == id) m = req::MinimoEnUnidad(q, Consumo(), n.unidad.toStdString());
+        if (m) minimos.append({id, Currency::FromDouble(*m)});
+        else sin << Texto(q.etiqueta);
+    }
+    dm_.AplicarRequerimientos(F_, G_, T_, d, elegidos, minimos);
+    return sin;
+}
+
+}  // namespace ovira
