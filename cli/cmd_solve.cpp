@@ -1,5 +1,6 @@
 // ovira solve FILE FORMULA [--weight KG] [--save] [--json]
 #include "cli/comandos.h"
+#include "cli/json_cifras.h"
 #include "cli/notificador_consola.h"
 #include "cli/resolver.h"
 #include "cli/salida.h"
@@ -11,28 +12,6 @@
 namespace ovira {
 
 namespace {
-
-// Numbers with four decimals in the JSON text: the JSON writer prints doubles
-// with up to 17 digits, so the value is written through a marker and put back.
-class TJson {
-public:
-    QJsonValue Numero(Currency c)
-    {
-        const QString marca = QStringLiteral("@@%1@@").arg(valores_.size());
-        valores_ << QString::fromStdString(c.ToString());
-        return marca;
-    }
-    QJsonValue NumeroONulo(std::optional<Currency> c) { return c ? Numero(*c) : QJsonValue(); }
-    QString Texto(const QJsonObject& o) const
-    {
-        QString t = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed();
-        for (int i = valores_.size() - 1; i >= 0; --i) t.replace(QStringLiteral("\"@@%1@@\"").arg(i), valores_[i]);
-        return t;
-    }
-
-private:
-    QStringList valores_;
-};
 
 // A limit as the editor shows it: no maximum is a blank.
 std::optional<Currency> Maximo(const TNutriente& n, bool insumo)

@@ -14,6 +14,7 @@ int ComandoImport(const QStringList& args);
 int ComandoSolve(const QStringList& args);
 int ComandoReport(const QStringList& args);
 int ComandoDemo(const QStringList& args);
+int ComandoBarrido(const QStringList& args);
 
 // Dispatches args (without the program name) to its sub-command.
 int EjecutarComando(const QStringList& args);

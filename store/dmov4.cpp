@@ -50,7 +50,8 @@ bool TdmOV4::AbrirOV4(const QString& S)
         if (!QFileInfo(S).isFile()) return false;
         QSqlDatabase db = Base();
         db.setDatabaseName(S);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(soloLectura_ ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+                                          : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) return false;
         archivo_ = S;
         RegistrarFuncionesMoneda(db);
@@ -67,6 +68,14 @@ bool TdmOV4::AbrirOV4(const QString& S)
         Desconectar();
         return false;
     }
+}
+
+bool TdmOV4::AbrirSoloLectura(const QString& S)
+{
+    soloLectura_ = true;
+    const bool abierto = AbrirOV4(S);
+    soloLectura_ = false;
+    return abierto;
 }
 
 void TdmOV4::LeerDef(const QString& S)

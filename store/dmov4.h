@@ -28,6 +28,10 @@ public:
     // Opens database file S, upgrading it when needed; false (without a box
     // of its own) when the file is missing, unreadable or not ours.
     bool AbrirOV4(const QString& S);
+    // Opens S for reading only: the file is never written (its working
+    // tables live in memory as always). A file that would need an upgrade
+    // cannot be opened this way.
+    bool AbrirSoloLectura(const QString& S);
     // Closes every child window, frees the kept statements, drops the
     // working tables and disconnects.
     void CerrarOV4();
@@ -151,6 +155,7 @@ private:
     std::map<QString, std::unique_ptr<QSqlQuery>> guardadas_;
     std::map<int, int> usosDET_;  // open windows per mix sharing DET rows
     QString archivo_;
+    bool soloLectura_ = false;  // the next open is read-only
     TNotificadorMudo mudo_;
     TNotificador* notificador_;
 };
