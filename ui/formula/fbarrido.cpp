@@ -38,16 +38,22 @@ QString Nombres(const TLineasFormula& f, const std::vector<int>& v)
 }
 
 // A chart whose x axis spans the sweep's range, with a y axis from the data.
-QChart* NuevoGrafico(const QString& titulo, const QString& tituloY, double desde, double hasta)
+// Both charts get legends and y labels of the same width, so that their plot
+// areas, one over the other, share the x axis.
+QChart* NuevoGrafico(const QString& titulo, const QString& tituloY, const QString& formatoY, double desde, double hasta)
 {
+    constexpr double kAnchoLeyenda = 240;
     auto* c = new QChart;
     c->setTitle(titulo);
     c->legend()->setAlignment(Qt::AlignRight);
+    c->legend()->setMinimumWidth(kAnchoLeyenda);
+    c->legend()->setMaximumWidth(kAnchoLeyenda);
     auto* x = new QValueAxis(c);
     x->setRange(desde, hasta);
     x->setLabelFormat(QStringLiteral("%.4g"));
     auto* y = new QValueAxis(c);
     y->setTitleText(tituloY);
+    y->setLabelFormat(formatoY);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     return c;
@@ -119,8 +125,8 @@ void TfBarrido::Graficos()
 {
     const double desde = r_.desde.ToDouble(), hasta = r_.hasta.ToDouble();
     const QString eje = Texto(TituloParametro(f_, r_.parametro));
-    QChart* costo = NuevoGrafico(QStringLiteral("Costo de la ración"), QStringLiteral("Costo"), desde, hasta);
-    QChart* insumos = NuevoGrafico(QStringLiteral("Inclusión de los insumos"), QStringLiteral("% de la MS"), desde, hasta);
+    QChart* costo = NuevoGrafico(QStringLiteral("Costo de la ración"), QStringLiteral("Costo"), QStringLiteral("%.3f"), desde, hasta);
+    QChart* insumos = NuevoGrafico(QStringLiteral("Inclusión de los insumos"), QStringLiteral("% de la MS"), QStringLiteral("%5.1f"), desde, hasta);
     insumos->axes(Qt::Horizontal).first()->setTitleText(eje);
 
     // Costs: the steps the engine solved (an impossible step's alternative
