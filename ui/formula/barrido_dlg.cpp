@@ -5,6 +5,7 @@
 #include "ui/formula/numeros.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -117,6 +118,24 @@ void TfBarridoDlg::accept()
         return;
     }
     QDialog::accept();
+}
+
+TProgresoBarrido::TProgresoBarrido(int total, QWidget* padre)
+    : dialogo_(QStringLiteral("Formulando el barrido..."), QStringLiteral("Cancelar"), 0, total, padre)
+{
+    dialogo_.setObjectName(QStringLiteral("pgBarrido"));
+    dialogo_.setWindowTitle(QStringLiteral("Barrido"));
+    dialogo_.setWindowModality(Qt::WindowModal);
+    dialogo_.setMinimumDuration(kEsperaMs);
+    dialogo_.setValue(0);
+}
+
+bool TProgresoBarrido::operator()(int hechos, int total)
+{
+    if (dialogo_.maximum() != total) dialogo_.setMaximum(total);
+    dialogo_.setValue(hechos);
+    QCoreApplication::processEvents();
+    return !dialogo_.wasCanceled();
 }
 
 }  // namespace ovira

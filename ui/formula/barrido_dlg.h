@@ -8,6 +8,7 @@
 #endif
 
 #include <QDialog>
+#include <QProgressDialog>
 
 class QComboBox;
 class QLineEdit;
@@ -46,6 +47,20 @@ private:
     QLineEdit* edDesde_;
     QLineEdit* edHasta_;
     QSpinBox* spPasos_;
+};
+
+// The progress of a sweep: a window-modal box with "Cancelar" that shows
+// once the sweep has run for half a second. Called after each point, it
+// answers false once cancelled.
+class TProgresoBarrido {
+public:
+    static constexpr int kEsperaMs = 500;
+    TProgresoBarrido(int total, QWidget* padre);
+    bool operator()(int hechos, int total);
+    QProgressDialog& Dialogo() { return dialogo_; }
+
+private:
+    QProgressDialog dialogo_;
 };
 
 }  // namespace ovira

@@ -38,7 +38,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProgressDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +49,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace ovira {
 
@@ -586,20 +586,10 @@ void TfForDM::acBarrido(int k)
     if (Preguntas().Ejecutar(dlg) != QDialog::Accepted) return;
 
     // A long sweep shows its progress after half a second and can be cancelled.
-    const int pasos = dlg.Pasos();
-    QProgressDialog avance(QStringLiteral("Formulando el barrido..."), QStringLiteral("Cancelar"), 0, pasos, this);
-    avance.setObjectName(QStringLiteral("pgBarrido"));
-    avance.setWindowTitle(QStringLiteral("Barrido"));
-    avance.setWindowModality(Qt::WindowModal);
-    avance.setMinimumDuration(500);
-    avance.setValue(0);
+    TProgresoBarrido avance(dlg.Pasos(), this);
     TBarrido barrido(lineas);
-    TResultadoBarrido r = barrido.Ejecutar(dlg.Parametro(), dlg.Desde(), dlg.Hasta(), pasos, [&avance](int hechos, int) {
-        avance.setValue(hechos);
-        QCoreApplication::processEvents();
-        return !avance.wasCanceled();
-    });
-    avance.reset();
+    TResultadoBarrido r = barrido.Ejecutar(dlg.Parametro(), dlg.Desde(), dlg.Hasta(), dlg.Pasos(), std::ref(avance));
+    avance.Dialogo().reset();
     bool alguno = false;
     for (const TPuntoBarrido& p : r.puntos) alguno = alguno || p.resuelto;
     if (r.puntos.empty()) return;

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtCharts/QChart>
@@ -156,4 +157,36 @@ TEST_F(Barrido, NutrientRowPresetsItsMinimumAndCancelLeavesNoWindow)
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->TablaPuntos()->item(0, 3)->text(), QStringLiteral("Óptima"));
     EXPECT_EQ(v->TablaPuntos()->item(7, 3)->text(), QStringLiteral("Imposible"));
+}
+
+// The progress box waits half a second before it shows, offers "Cancelar",
+// and once cancelled stops the sweep after the point in hand.
+TEST(ProgresoBarrido, ShowsAfterHalfASecondAndCancels)
+{
+    QWidget ventana;
+    TProgresoBarrido p(10, &ventana);
+    EXPECT_EQ(p.Dialogo().minimumDuration(), 500);
+    EXPECT_EQ(p.Dialogo().windowModality(), Qt::WindowModal);
+    QStringList botones;
+    for (auto* b : p.Dialogo().findChildren<QPushButton*>()) botones << b->text();
+    EXPECT_EQ(botones, QStringList{QStringLiteral("Cancelar")});
+    EXPECT_TRUE(p(1, 10));
+    EXPECT_EQ(p.Dialogo().value(), 1);
+
+    // A sweep of the engine stops where the box was cancelled.
+    TLineasFormula f;
+    f.enMS = false;
+    LineaInsumo a, b;
+    a.Codigo = 1, a.Nombre = "A", a.Precio = Currency::FromInt(1);
+    b.Codigo = 2, b.Nombre = "B", b.Precio = Currency::FromInt(2);
+    f.insumos = {a, b};
+    TBarrido barrido(f);
+    int llamadas = 0;
+    const TResultadoBarrido r = barrido.Ejecutar({TipoParametro::Precio, 0}, Currency::FromInt(0), Currency::FromInt(3), 10,
+                                                 [&](int hechos, int total) {
+                                                     if (++llamadas == 4) p.Dialogo().cancel();
+                                                     return p(hechos, total);
+                                                 });
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_EQ(r.puntos.size(), 4u);
 }
