@@ -81,7 +81,7 @@ TfBarrido::TfBarrido(TLineasFormula lineas, TResultadoBarrido resultado, QString
     barra->addWidget(aviso, 1);
     auto* copiar = new QPushButton(QStringLiteral("&Copiar"), this);
     copiar->setObjectName(QStringLiteral("btCopiar"));
-    auto* reporte = new QPushButton(QStringLiteral("&Ver reporte"), this);
+    auto* reporte = new QPushButton(QStringLiteral("Ver reporte"), this);
     reporte->setObjectName(QStringLiteral("btReporte"));
     auto* cerrar = new QPushButton(QStringLiteral("C&errar"), this);
     cerrar->setObjectName(QStringLiteral("btCerrar"));
