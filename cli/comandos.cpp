@@ -25,6 +25,12 @@ const char* const kUso =
     "  report ARCHIVO --mezcla MEZCLA [--out CARPETA]\n"
     "                              escribe el reporte (.xls) en la carpeta temporal o en CARPETA\n"
     "                              y muestra su ruta\n"
+    "  barrido ARCHIVO FÓRMULA (--precio INSUMO | --minimo NUTRIENTE | --maximo NUTRIENTE\n"
+    "         | --minimo-insumo INSUMO | --maximo-insumo INSUMO) --desde A --hasta B\n"
+    "         [--pasos N] [--json]\n"
+    "                              formula una y otra vez mientras el parámetro va de A a B\n"
+    "                              en N pasos (20 si no se indica, hasta 1000) y muestra los\n"
+    "                              puntos de quiebre; nunca escribe el archivo\n"
     "  demo ARCHIVO                crea la base de datos de ejemplo\n"
     "  requerimientos ANIMAL.json [--json]\n"
     "                              requerimientos de una vaca o novilla lechera descrita en\n"
@@ -63,6 +69,7 @@ int EjecutarComando(const QStringList& args)
         {QStringLiteral("report"), ComandoReport},
         {QStringLiteral("demo"), ComandoDemo},
         {QStringLiteral("requerimientos"), ComandoRequerimientos},
+        {QStringLiteral("barrido"), ComandoBarrido},
     };
     if (args.isEmpty()) return Uso();
     if (args[0] == QLatin1String("-h") || args[0] == QLatin1String("--help")) {

@@ -22,7 +22,7 @@ int BuscarFormula(TdmOVD& dm, const QString& texto, QString& problema)
     return 0;
 }
 
-TFormulaResuelta ResolverFormula(TdmOVD& dm, int formula, const TOpcionesSolve& opciones)
+TFormulaResuelta AbrirCopiaFormula(TdmOVD& dm, int formula, const TOpcionesSolve& opciones)
 {
     TFormulaResuelta r;
     QSqlQuery f = dm.Sql("SELECT F.Nombre, F.IdG, G.Nombre, G.Precio FROM Formulas F LEFT JOIN Grupos G ON G.Id = F.IdG WHERE F.Id = ?",
@@ -55,6 +55,12 @@ TFormulaResuelta ResolverFormula(TdmOVD& dm, int formula, const TOpcionesSolve& 
         r.R.Base = 0;
         r.R.Peso = 100.0f;
     }
+    return r;
+}
+
+TFormulaResuelta ResolverFormula(TdmOVD& dm, int formula, const TOpcionesSolve& opciones)
+{
+    TFormulaResuelta r = AbrirCopiaFormula(dm, formula, opciones);
     r.mix = std::make_unique<TMixDM>(r.R, *r.consultas);
     r.mix->MezclarMinimoCosto();
     if (opciones.guardar) dm.GuardarFormulaTemporal(r.R.tIdM, formula);

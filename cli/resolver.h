@@ -30,6 +30,10 @@ struct TFormulaResuelta {
     std::unique_ptr<TMixDM> mix;
 };
 
+// The formula's working copy reset to unsolved, with its query bundle and
+// record as the editor prepares a solve; nothing solved (mix stays empty).
+TFormulaResuelta AbrirCopiaFormula(TdmOVD& dm, int formula, const TOpcionesSolve& opciones);
+
 // Throws EMezclaRango with the engine's message when the formula cannot be
 // solved (no ingredients, maximums below 100 %, no dry matter).
 TFormulaResuelta ResolverFormula(TdmOVD& dm, int formula, const TOpcionesSolve& opciones);

@@ -108,6 +108,19 @@ bool TdmOV4::Abrir(const QString& S, bool soloLeer)
     }
 }
 
+bool TdmOV4::AbrirSoloLectura(const QString& S)
+{
+    // Never written, never upgraded: an older file has not the layout the
+    // readers expect, so it is refused here.
+    if (!AbrirParaLeer(S)) return false;
+    if (NecesitaActualizar()) {
+        Desconectar();
+        errorApertura_ = QStringLiteral("La base de datos es de una versión anterior: ábrala primero con el programa para actualizarla.");
+        return false;
+    }
+    return true;
+}
+
 void TdmOV4::LeerDef(const QString& S)
 {
     QSqlQuery q = NewQuery();

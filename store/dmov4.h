@@ -46,6 +46,10 @@ public:
     bool SoloLectura() const { return soloLectura_; }
     // The open file is older than this program's version.
     bool NecesitaActualizar() const;
+    // Opens S for reading only: the file is never written (its working
+    // tables live in memory as always). A file that would need an upgrade
+    // cannot be opened this way.
+    bool AbrirSoloLectura(const QString& S);
     // Closes every child window, frees the kept statements, drops the
     // working tables and disconnects.
     void CerrarOV4();
@@ -194,6 +198,7 @@ private:
     std::map<QString, std::unique_ptr<QSqlQuery>> guardadas_;
     std::map<int, int> usosDET_;  // open windows per mix sharing DET rows
     QString archivo_;
+    bool soloLectura_ = false;  // the next open is read-only
     TNotificadorMudo mudo_;
     TNotificador* notificador_;
 };

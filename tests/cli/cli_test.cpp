@@ -327,3 +327,132 @@ TEST_F(Demo, ReportOptionsAndErrors)
         EXPECT_NE(r.salida.find(c.texto), std::string::npos) << c.args << "\n" << r.salida;
     }
 }
+
+namespace {
+// The file's bytes, to prove a command left it as it was.
+std::string Bytes(const std::string& ruta)
+{
+    std::string s;
+    FILE* f = fopen(ruta.c_str(), "rb");
+    if (!f) return s;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) s.append(buf.data(), n);
+    fclose(f);
+    return s;
+}
+}  // namespace
+
+// A price sweep as JSON: its points are solves of the formula at those
+// prices (today's price gives solve's own cost), the rations are whole, and
+// the breakpoints are in order inside the range.
+TEST_F(Demo, PriceSweepAsJson)
+{
+    const std::string formula = " 'Vaca en lactancia 35 L'";
+    const QJsonObject hoy = Objeto(Ovira("solve " + db + formula + " --json").salida);
+    long long precio = 0;
+    for (const QJsonValue& v : hoy["ingredients"].toArray())
+        if (v.toObject()["name"].toString() == "Harina de soja 48 %") precio = Diezmil(v.toObject()["price"]);
+    ASSERT_GT(precio, 2000);
+
+    const std::string desde = std::to_string((precio - 2000) / 10000.0), hasta = std::to_string((precio + 2000) / 10000.0);
+    const Resultado r = Ovira("barrido " + db + formula + " --precio 'Harina de soja 48 %' --desde " + desde + " --hasta " + hasta +
+                              " --pasos 3 --json");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    const QJsonObject o = Objeto(r.salida);
+    EXPECT_EQ(o["formula"].toObject()["name"].toString(), "Vaca en lactancia 35 L");
+    const QJsonObject p = o["parameter"].toObject();
+    EXPECT_EQ(p["kind"].toString(), "precio");
+    EXPECT_EQ(p["name"].toString(), "Harina de soja 48 %");
+    EXPECT_EQ(Diezmil(p["from"]), precio - 2000);
+    EXPECT_EQ(Diezmil(p["to"]), precio + 2000);
+    const QJsonArray puntos = o["points"].toArray();
+    ASSERT_EQ(puntos.size(), 3);
+    EXPECT_EQ(Diezmil(puntos[1].toObject()["value"]), precio);
+    EXPECT_EQ(Diezmil(puntos[1].toObject()["cost"]), Diezmil(hoy["cost"])) << "today's price is today's solve";
+    for (const QJsonValue& v : puntos) {
+        const QJsonObject pt = v.toObject();
+        EXPECT_TRUE(pt["optimal"].toBool());
+        long long suma = 0;
+        for (const QJsonValue& i : pt["ingredients"].toArray()) {
+            suma += Diezmil(i.toObject()["result"]);
+            EXPECT_TRUE(i.toObject().contains("as_fed"));
+            EXPECT_TRUE(i.toObject().contains("id"));
+        }
+        EXPECT_EQ(suma, 1000000);
+    }
+    EXPECT_LE(Diezmil(puntos[0].toObject()["cost"]), Diezmil(puntos[2].toObject()["cost"])) << "dearer soy, dearer ration";
+
+    // A wide range changes the ration: breakpoints in order, inside it, each
+    // naming what enters or leaves.
+    const QJsonObject ancho = Objeto(Ovira("barrido " + db + formula + " --precio 'Harina de soja 48 %' --desde 0.1 --hasta 2 --json").salida);
+    EXPECT_EQ(ancho["points"].toArray().size(), 20) << "20 steps unless told";
+    const QJsonArray quiebres = ancho["breakpoints"].toArray();
+    ASSERT_FALSE(quiebres.isEmpty());
+    long long antes = 1000;
+    for (const QJsonValue& v : quiebres) {
+        const QJsonObject q = v.toObject();
+        EXPECT_GT(Diezmil(q["value"]), antes);
+        EXPECT_LE(Diezmil(q["value"]), 20000);
+        antes = Diezmil(q["value"]);
+        EXPECT_FALSE(q["entering"].toArray().isEmpty() && q["leaving"].toArray().isEmpty());
+    }
+}
+
+TEST_F(Demo, SweepTableMarksImpossibleSteps)
+{
+    const Resultado r = Ovira("barrido " + db + " 'Vaca en lactancia 35 L' --minimo 'Proteína cruda' --desde 15 --hasta 30 --pasos 4");
+    ASSERT_EQ(r.codigo, 0) << r.salida;
+    for (const char* texto : {"Barrido de Mínimo de Proteína cruda en la fórmula Vaca en lactancia 35 L", "de 15.0000 a 30.0000 en 4 pasos",
+                              "Insumos en la ración (% de la materia seca):", "  I1   ", "Valor       Costo    Costo MS",
+                              "30.0000", "imposible"})
+        EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
+    const QJsonObject o = Objeto(Ovira("barrido " + db + " 'Vaca en lactancia 35 L' --minimo 'Proteína cruda' --desde 15 --hasta 30 --pasos 4 --json").salida);
+    const QJsonArray puntos = o["points"].toArray();
+    ASSERT_EQ(puntos.size(), 4);
+    EXPECT_TRUE(puntos[0].toObject()["optimal"].toBool());
+    EXPECT_FALSE(puntos[3].toObject()["optimal"].toBool()) << "30 % protein is out of reach";
+}
+
+TEST_F(Demo, SweepErrorsNeverWriteTheFile)
+{
+    const std::string ruta = dir / "demo.ovd";
+    const std::string antes = Bytes(ruta);
+    ASSERT_FALSE(antes.empty());
+    const std::string f = db + " 'Vaca en lactancia 35 L'";
+    struct Caso { std::string args; int codigo; const char* texto; };
+    const Caso casos[] = {
+        {f + " --precio 'Avena' --desde 0.1 --hasta 1", 1, "La fórmula no usa el insumo «Avena»."},
+        {f + " --minimo 'Harina de soja 48 %' --desde 0.1 --hasta 1", 1, "La fórmula no usa el nutriente «Harina de soja 48 %»."},
+        {f + " --maximo EM --desde 1 --hasta 3", 1, "La fórmula no usa el nutriente «EM»."},
+        {f + " --precio 'Cebada grano' --desde 1 --hasta 1", 1, "El valor inicial debe ser menor que el final."},
+        {f + " --precio 'Cebada grano' --desde 2 --hasta 1", 1, "El valor inicial debe ser menor que el final."},
+        {f + " --precio 'Cebada grano' --desde 0.1 --hasta 1 --pasos 1", 1, "El número de pasos va de 2 a 1000."},
+        {f + " --precio 'Cebada grano' --desde 0.1 --hasta 1 --pasos 1001", 1, "El número de pasos va de 2 a 1000."},
+        {f + " --precio 'Cebada grano' --desde 0.1 --hasta 1 --pasos muchos", 1, "--pasos espera un número entero de 2 a 1000."},
+        {f + " --precio 'Cebada grano' --desde barato --hasta 1", 1, "--desde espera un número: «barato»."},
+        {f + " --precio 'Cebada grano' --desde 0.1", 1, "barrido espera --desde y --hasta."},
+        {f + " --desde 0.1 --hasta 1", 1, "barrido espera el parámetro a variar"},
+        {f + " --precio 'Cebada grano' --minimo FDN --desde 0.1 --hasta 1", 1, "barrido varía un solo parámetro."},
+        {f + " --maximo-insumo 'Cebada grano' --desde 10 --hasta 150", 1, "Los límites de un insumo van de 0 a 100."},
+        {f + " --precio", 1, "--precio espera un valor."},
+        {db + " 'No existe' --precio X --desde 0 --hasta 1", 1, "No existe la fórmula «No existe»."},
+        {"'" + (dir / "no.ovd") + "' 1 --precio X --desde 0 --hasta 1", 1, "No se pudo abrir el archivo especificado."},
+        {db + " --precio X --desde 0 --hasta 1", 2, "barrido espera un archivo y una fórmula"},
+        {f + " --precio X --desde 0 --hasta 1 --rapido", 2, "Opción desconocida: --rapido"},
+    };
+    for (const Caso& c : casos) {
+        const Resultado r = Ovira("barrido " + c.args);
+        EXPECT_EQ(r.codigo, c.codigo) << c.args << "\n" << r.salida;
+        EXPECT_NE(r.salida.find(c.texto), std::string::npos) << c.args << "\n" << r.salida;
+    }
+    // Sweeps that run, of every kind, leave the file as it was too.
+    for (const std::string& args : {f + " --precio 'Cebada grano' --desde 0.1 --hasta 1 --pasos 5",
+                                    f + " --maximo FDN --desde 30 --hasta 40 --pasos 3 --json",
+                                    f + " --minimo-insumo 'Cebada grano' --desde 0 --hasta 15 --pasos 4",
+                                    f + " --maximo-insumo 'Ensilaje de maíz' --desde 30 --hasta 60 --pasos 4"}) {
+        const Resultado r = Ovira("barrido " + args);
+        EXPECT_EQ(r.codigo, 0) << args << "\n" << r.salida;
+    }
+    EXPECT_TRUE(Bytes(ruta) == antes) << "the file was written";
+}

@@ -66,6 +66,40 @@ TEST(AbrirOV4, WorkingTablesAreFreshAfterReopening)
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
+// Read-only: the working tables work as always, the file refuses every
+// write and the next open is a normal one again.
+TEST(AbrirOV4, ReadOnlyOpenKeepsTheFileAsItWas)
+{
+    CarpetaTemporal dir;
+    const QString ruta = Nuevo(dir);
+    {
+        TdmOVD dm;
+        ASSERT_TRUE(dm.AbrirOV4(ruta));
+        const int g = dm.NuevoGrupo("Vacas", 1);
+        dm.NuevaFormula("Ración", g);
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    {
+        TdmOVD dm;
+        ASSERT_TRUE(dm.AbrirSoloLectura(ruta));
+        const int formula = dm.Escalar("SELECT Id FROM Formulas").toInt();
+        const int copia = dm.GeneraFormulaTemporal(formula);
+        EXPECT_GT(copia, 0);
+        EXPECT_TRUE(TablaTemporal(dm, "TF"));
+        EXPECT_THROW(dm.NuevoGrupo("Otro", 1), std::exception);
+        dm.CerrarOV4();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == antes);
+    f.close();
+    TdmOVD dm;
+    ASSERT_TRUE(dm.AbrirOV4(ruta));
+    EXPECT_GT(dm.NuevoGrupo("Otro", 1), 0) << "a later open writes again";
+}
+
 TEST(AbrirOV4, RefusesWhatIsNotOneOfOurFiles)
 {
     CarpetaTemporal dir;

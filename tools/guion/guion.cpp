@@ -8,7 +8,8 @@
 //   OVIRA_GUION_CAPTURAS=DIR    saves screenshots in DIR and quits: the
 //                               splash, the group window, the editor after a
 //                               solve of the formulas OVIRA_GUION_FORMULA and
-//                               OVIRA_GUION_IMPOSIBLE (optional), the
+//                               OVIRA_GUION_IMPOSIBLE (optional), a price
+//                               sweep from the first editor, the
 //                               "Requerimientos del animal" dialog of formula
 //                               OVIRA_GUION_REQUERIMIENTOS (optional), and the
 //                               mix OVIRA_GUION_MEZCLA when the program opens
@@ -19,11 +20,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
@@ -255,6 +259,33 @@ void Requerimientos(TGuion* g, const QString& carpeta, const QString& formula, c
         m->close();
         return true;
     };
+
+// From the open editor's ingredient grid, a sweep of the price of insumo
+// from desde to hasta; grabs the main window with the chart window as
+// barrido.png.
+void Barrido(TGuion* g, const QString& carpeta, const QString& insumo, const QString& desde, const QString& hasta)
+{
+    auto ventanas = std::make_shared<int>(0);
+    g->pasos << [insumo, ventanas] {
+        QWidget* editor = Ventana("fForDM");
+        if (!ElegirFila(editor ? editor->findChild<QTableView*>(QStringLiteral("dbgRI")) : nullptr, insumo)) {
+            std::fprintf(stderr, "guion: no hay insumo «%s» en el editor\n", qPrintable(insumo));
+            Terminar(7);
+        }
+        *ventanas = Ventanas().size();
+        // The dialog runs its own loop: the step returns to ours first.
+        QTimer::singleShot(0, editor, [editor] { Disparar(editor, "acBarridoRI"); });
+        return true;
+    } << [desde, hasta] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != QLatin1String("fBarridoDlg")) return false;
+        d->findChild<QLineEdit*>(QStringLiteral("edDesde"))->setText(desde);
+        d->findChild<QLineEdit*>(QStringLiteral("edHasta"))->setText(hasta);
+        d->findChild<QSpinBox*>(QStringLiteral("spPasos"))->setValue(100);
+        QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });
+        return true;
+    } << [ventanas] { return Ventanas().size() > *ventanas; } << Esperar(800)
+             << [carpeta] { return Guardar(Principal(), carpeta, "barrido.png"); };
 }
 
 void Capturas(const QString& carpeta, TGuion* g)
@@ -283,6 +314,7 @@ void Capturas(const QString& carpeta, TGuion* g)
 
     // The formula editor after a solve: every line coloured by its state.
     Formula(g, carpeta, formula, "formula");
+    Barrido(g, carpeta, QStringLiteral("Harina de soja 48 %"), QStringLiteral("0.1"), QStringLiteral("1.2"));
     if (!imposible.isEmpty()) Formula(g, carpeta, imposible, "formula-imposible");
     const QString requerimientos = qEnvironmentVariable("OVIRA_GUION_REQUERIMIENTOS");
     if (!requerimientos.isEmpty()) Requerimientos(g, carpeta, requerimientos, "requerimientos");

@@ -3,6 +3,8 @@
 #include "app/mensajes.h"
 #include "app/mezcla_actual.h"
 #include "app/preguntas.h"
+#include "barrido/barrido.h"
+#include "barrido/bd/lineas_bd.h"
 #include "core/numeric.h"
 #include "store/dmovd.h"
 #include "store/valores_formula.h"
@@ -11,7 +13,9 @@
 #include "ui/library/portapapeles.h"
 #include "ui/formula/add_r.h"
 #include "ui/formula/add_rec.h"
+#include "ui/formula/barrido_dlg.h"
 #include "ui/formula/batch.h"
+#include "ui/formula/fbarrido.h"
 #include "ui/formula/edt_r.h"
 #include "ui/formula/limites_modelo.h"
 #include "ui/formula/numeros.h"
@@ -34,6 +38,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +51,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace ovira {
 
@@ -266,7 +273,13 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
         auto* pegar = new QAction(QStringLiteral("&Pegar"), g);
         pegar->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
         pegar->setShortcutContext(Qt::WidgetShortcut);
-        g->addActions({todos, copiar, pegar});
+        // A sweep preset to the row: the ingredient's price, the nutrient's minimum.
+        auto* barrido = new QAction(QStringLiteral("Barrido..."), g);
+        barrido->setObjectName(k == 0 ? QStringLiteral("acBarridoRI") : QStringLiteral("acBarridoRN"));
+        auto* raya = new QAction(g);
+        raya->setSeparator(true);
+        g->addActions({todos, copiar, pegar, raya, barrido});
+        connect(barrido, &QAction::triggered, this, [this, k] { Proteger(this, [&] { acBarrido(k); }); });
         connect(todos, &QAction::triggered, this, [g] { SelectAllGrid(*g); });
         connect(copiar, &QAction::triggered, this, [this, k] { Proteger(this, [&] { k == 0 ? RInsCopy() : RNutCopy(); }); });
         connect(pegar, &QAction::triggered, this, [this, k] { Proteger(this, [&] { k == 0 ? RInsPaste() : RNutPaste(); }); });
@@ -291,6 +304,8 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     menu_ = new QMenu(QStringLiteral("&Fórmula"), this);
     menu_->addAction(acciones_["acMC"]);
     menu_->addAction(acciones_["acRequerimientos"]);
+    menu_->addAction(NuevaAccion("acBarrido", QStringLiteral("Barrido..."),
+                                 QStringLiteral("Formula una y otra vez mientras varía un precio o un límite")));
     menu_->addSeparator();
     menu_->addAction(NuevaAccion("acCopiarIns", QStringLiteral("Copiar lista de insumos")));
     menu_->addAction(NuevaAccion("acCopiarNut", QStringLiteral("Copiar lista de nutrientes")));
@@ -320,6 +335,7 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     conectar("acFactorizar", &TfForDM::FactorizarRN);
     conectar("acInspeccionar", &TfForDM::InspeccionarRN);
     conectar("acCopiarIns", &TfForDM::CopiarListaInsumos);
+    connect(acciones_["acBarrido"], &QAction::triggered, this, [this] { Proteger(this, [&] { acBarrido(-1); }); });
     conectar("acCopiarNut", &TfForDM::CopiarListaNutrientes);
     connect(guardar, &QAction::toggled, this, [this] { ActualizarGuardar(); });
     connect(acciones_["acCerrar"], &QAction::triggered, this, [this] {
@@ -538,6 +554,12 @@ void TfForDM::CloseMix() { mix_.reset(); }
 
 void TfForDM::InitMix()
 {
+    PrepararR();
+    mix_ = std::make_unique<TMixDM>(R, *q_);
+}
+
+void TfForDM::PrepararR()
+{
     R.Unidad = cbUnidad_->currentIndex();
     if (useCons_) {
         R.Base = 1;
@@ -546,7 +568,49 @@ void TfForDM::InitMix()
         R.Base = 0;
         R.Peso = 100.0f;
     }
-    mix_ = std::make_unique<TMixDM>(R, *q_);
+}
+
+void TfForDM::acBarrido(int k)
+{
+    // The lines as the next solve would read them: the row as the screen shows it.
+    PostQue();
+    PrepararR();
+    TLineasFormula lineas = LeerLineasFormula(R, *q_);
+    TfBarridoDlg dlg(lineas, this);
+    if (k == 0 || k == 1) {
+        const int clave = ClaveActual(k);
+        int linea = -1;
+        if (k == 0) {
+            for (std::size_t i = 0; i < lineas.insumos.size(); ++i)
+                if (lineas.insumos[i].Codigo == clave) linea = static_cast<int>(i);
+        } else {
+            for (std::size_t i = 0; i < lineas.nutrientes.size(); ++i)
+                if (lineas.nutrientes[i].Codigo == clave) linea = static_cast<int>(i);
+        }
+        if (linea >= 0) dlg.Preparar(k == 0 ? TipoParametro::Precio : TipoParametro::MinimoNutriente, linea);
+    }
+    if (Preguntas().Ejecutar(dlg) != QDialog::Accepted) return;
+
+    // A long sweep shows its progress after half a second and can be cancelled.
+    TProgresoBarrido avance(dlg.Pasos(), this);
+    TBarrido barrido(lineas);
+    TResultadoBarrido r = barrido.Ejecutar(dlg.Parametro(), dlg.Desde(), dlg.Hasta(), dlg.Pasos(), std::ref(avance));
+    avance.Dialogo().reset();
+    bool alguno = false;
+    for (const TPuntoBarrido& p : r.puntos) alguno = alguno || p.resuelto;
+    if (r.puntos.empty()) return;
+    if (!alguno) throw EMezclaRango(r.puntos.front().mensaje);
+
+    auto* ventana = new TfBarrido(std::move(lineas), std::move(r), edNombre_->text(), QString::fromStdString(R.StrGrupo.str()));
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub && sub->mdiArea()) {
+        QMdiSubWindow* hija = sub->mdiArea()->addSubWindow(ventana);
+        hija->setAttribute(Qt::WA_DeleteOnClose);
+        hija->showMaximized();
+    } else {
+        ventana->setParent(this, Qt::Window);
+        ventana->show();
+    }
 }
 
 void TfForDM::acMCExecute()

@@ -49,6 +49,9 @@ public:
     void ShowResultColumns(bool Show);
     void InitMix();
     void CloseMix();
+    // "Barrido...": the sweep dialog, the sweep and its window; k presets
+    // the parameter to the current row of grid k (-1: none).
+    void acBarrido(int k);
 
     // Restriction commands of the two grids.
     void AgregarRI();
@@ -120,6 +123,8 @@ private:
     QVariant Campo(int k, int columna) const;
     void Refrescar(int k, int item = 0);
     void HabilitarPeso();
+    // R's weight mode and unit as the window shows them, before a solve.
+    void PrepararR();
 
     TdmOVD& dm_;
     std::unique_ptr<TConsultasFormula> q_;

@@ -1,0 +1,126 @@
+#include "barrido/parametro.h"
+
+
+namespace ovira {
+
+namespace {
+struct Clave { TipoParametro tipo; const char* clave; };
+constexpr Clave kClaves[] = {
+    {TipoParametro::Precio, "precio"},
+    {TipoParametro::MinimoNutriente, "minimo"},
+    {TipoParametro::MaximoNutriente, "maximo"},
+    {TipoParametro::MinimoInsumo, "minimo-insumo"},
+    {TipoParametro::MaximoInsumo, "maximo-insumo"},
+};
+}  // namespace
+
+std::string ClaveParametro(TipoParametro t)
+{
+    for (const Clave& c : kClaves)
+        if (c.tipo == t) return c.clave;
+    return {};
+}
+
+std::optional<TipoParametro> ParametroDeClave(const std::string& clave)
+{
+    for (const Clave& c : kClaves)
+        if (clave == c.clave) return c.tipo;
+    return std::nullopt;
+}
+
+std::string NombreLinea(const TLineasFormula& f, const TParametro& p)
+{
+    const auto i = static_cast<std::size_t>(p.linea);
+    if (EsDeInsumo(p.tipo)) return i < f.insumos.size() ? f.insumos[i].Nombre : std::string();
+    return i < f.nutrientes.size() ? f.nutrientes[i].Nombre : std::string();
+}
+
+std::string TituloParametro(const TLineasFormula& f, const TParametro& p)
+{
+    const std::string n = NombreLinea(f, p);
+    switch (p.tipo) {
+    case TipoParametro::Precio: return "Precio de " + n;
+    case TipoParametro::MinimoNutriente: return "Mínimo de " + n;
+    case TipoParametro::MaximoNutriente: return "Máximo de " + n;
+    case TipoParametro::MinimoInsumo: return "Mínimo de " + n + " (% MS)";
+    case TipoParametro::MaximoInsumo: return "Máximo de " + n + " (% MS)";
+    }
+    return n;
+}
+
+Currency ValorActual(const TLineasFormula& f, const TParametro& p)
+{
+    const auto i = static_cast<std::size_t>(p.linea);
+    switch (p.tipo) {
+    case TipoParametro::Precio: return f.insumos.at(i).Precio;
+    case TipoParametro::MinimoInsumo: return f.insumos.at(i).Min;
+    case TipoParametro::MaximoInsumo: return f.insumos.at(i).Max;
+    case TipoParametro::MinimoNutriente: return f.nutrientes.at(i).Min;
+    case TipoParametro::MaximoNutriente: return f.nutrientes.at(i).Max;
+    }
+    return Currency();
+}
+
+void AplicarParametro(TLineasFormula& f, const TParametro& p, Currency v)
+{
+    const auto i = static_cast<std::size_t>(p.linea);
+    switch (p.tipo) {
+    case TipoParametro::Precio: {
+        LineaInsumo& ins = f.insumos.at(i);
+        ins.Precio = v;
+        // The price is the ingredient's value of the price item: a line on
+        // that item sees the new price too.
+        bool hay = false;
+        for (const LineaNutriente& n : f.nutrientes) hay = hay || (n.Codigo == f.D.Precio && n.TipoItem == tiPrecio);
+        if (!hay) break;
+        bool puesto = false;
+        for (TContMemoria::Valor& c : f.contenidos) {
+            if (c.IdI == ins.Codigo && c.IdN == f.D.Precio) {
+                c.Valor = v.ToDouble();
+                puesto = true;
+            }
+        }
+        if (!puesto) f.contenidos.push_back({ins.Codigo, f.D.Precio, v.ToDouble()});
+        break;
+    }
+    case TipoParametro::MinimoInsumo: f.insumos.at(i).Min = v; break;
+    case TipoParametro::MaximoInsumo: f.insumos.at(i).Max = v; break;
+    case TipoParametro::MinimoNutriente: f.nutrientes.at(i).Min = v; break;
+    case TipoParametro::MaximoNutriente: f.nutrientes.at(i).Max = v; break;
+    }
+}
+
+int BuscarLinea(const TLineasFormula& f, bool insumo, const std::string& texto, std::string& problema)
+{
+    std::vector<std::pair<int, std::string>> lineas;
+    if (insumo)
+        for (const LineaInsumo& x : f.insumos) lineas.emplace_back(x.Codigo, x.Nombre);
+    else
+        for (const LineaNutriente& x : f.nutrientes) lineas.emplace_back(x.Codigo, x.Nombre);
+    std::vector<int> hallados;
+    for (std::size_t k = 0; k < lineas.size(); ++k)
+        if (lineas[k].second == texto) hallados.push_back(static_cast<int>(k));
+    if (hallados.empty() && !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos && texto.size() < 10) {
+        const int id = std::stoi(texto);
+        for (std::size_t k = 0; k < lineas.size(); ++k)
+            if (lineas[k].first == id) hallados.push_back(static_cast<int>(k));
+    }
+    if (hallados.size() == 1) return hallados[0];
+    const std::string clase = insumo ? "insumo" : "nutriente";
+    if (hallados.empty())
+        problema = "La fórmula no usa el " + clase + " «" + texto + "».";
+    else
+        problema = "Hay " + std::to_string(hallados.size()) + " " + clase + "s llamados «" + texto + "» en la fórmula: use su número.";
+    return -1;
+}
+
+std::string ValidarRango(TipoParametro t, Currency desde, Currency hasta)
+{
+    if (!(desde < hasta)) return "El valor inicial debe ser menor que el final.";
+    const bool limiteInsumo = t == TipoParametro::MinimoInsumo || t == TipoParametro::MaximoInsumo;
+    if (limiteInsumo && (desde < Currency() || hasta > Currency::FromInt(100)))
+        return "Los límites de un insumo van de 0 a 100.";
+    return {};
+}
+
+}  // namespace ovira

@@ -1,0 +1,56 @@
+#pragma once
+// The value a sweep steps through: an ingredient's price, a nutrient's
+// minimum or maximum, or an ingredient's minimum or maximum.
+
+#include "barrido/lineas_formula.h"
+
+#include <optional>
+#include <string>
+
+namespace ovira {
+
+enum class TipoParametro {
+    Precio,           // price of an ingredient, per unit as fed
+    MinimoNutriente,
+    MaximoNutriente,
+    MinimoInsumo,     // per cent of the dry matter (of the ration)
+    MaximoInsumo,
+};
+
+// Whether the parameter belongs to an ingredient line (else a nutrient line).
+inline bool EsDeInsumo(TipoParametro t)
+{
+    return t == TipoParametro::Precio || t == TipoParametro::MinimoInsumo || t == TipoParametro::MaximoInsumo;
+}
+
+// The kind's key, as the command line and its JSON name it ("precio",
+// "minimo", "maximo", "minimo-insumo", "maximo-insumo"), and back.
+std::string ClaveParametro(TipoParametro t);
+std::optional<TipoParametro> ParametroDeClave(const std::string& clave);
+
+struct TParametro {
+    TipoParametro tipo = TipoParametro::Precio;
+    int linea = 0;  // index of the line in TLineasFormula::insumos or ::nutrientes
+};
+
+// The line's name and the parameter's caption ("Precio de Maíz").
+std::string NombreLinea(const TLineasFormula& f, const TParametro& p);
+std::string TituloParametro(const TLineasFormula& f, const TParametro& p);
+
+// The parameter's value in the formula as it stands.
+Currency ValorActual(const TLineasFormula& f, const TParametro& p);
+
+// Sets the parameter to v in f, as the user would have typed it: a price
+// also changes the ingredient's value of the price item when the formula
+// holds that item as a line.
+void AplicarParametro(TLineasFormula& f, const TParametro& p, Currency v);
+
+// The line a text names: its whole name as written, else its id. Answers
+// the index, or -1 with a Spanish message in problema.
+int BuscarLinea(const TLineasFormula& f, bool insumo, const std::string& texto, std::string& problema);
+
+// Checks a range for the parameter: from below to, and an ingredient's
+// limits within 0 to 100. Empty when it is good, else the Spanish message.
+std::string ValidarRango(TipoParametro t, Currency desde, Currency hasta);
+
+}  // namespace ovira

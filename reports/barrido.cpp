@@ -1,0 +1,84 @@
+#include "reports/barrido.h"
+
+#include "reports/marco.h"
+
+#include <QDateTime>
+
+namespace ovira {
+
+namespace {
+std::string Nombre(const TLineasFormula& f, int i) { return f.insumos[static_cast<std::size_t>(i)].Nombre; }
+
+std::string Lista(const TLineasFormula& f, const std::vector<int>& v)
+{
+    std::string s;
+    for (int i : v) s += (s.empty() ? "" : ", ") + Nombre(f, i);
+    return s;
+}
+}  // namespace
+
+QString PrintBarridoXLS(const TBarridoReporte& b)
+{
+    const TLineasFormula& f = *b.lineas;
+    const TResultadoBarrido& r = *b.resultado;
+    const std::vector<int> entran = r.InsumosQueEntran();
+    const int ultima = 5 + static_cast<int>(entran.size());  // B value, C cost, D cost DM, E state, then ingredients
+
+    const auto libro = NuevoLibro();
+    IXLSWorksheet h = NuevaHoja(*libro, "Barrido", 26);
+    h.Range(1, 2, 1, 4).SetColumnWidth(13);
+    h.Range(1, 5, 1, 5).SetColumnWidth(16);
+    if (ultima > 5) h.Range(1, 6, 1, ultima).SetColumnWidth(14);
+    CabezaHoja(h, ultima, "BARRIDO: " + TituloParametro(f, r.parametro));
+    BloqueInformacion(h, ultima, {"Fórmula", b.formula, TextoFecha(QDateTime::currentDateTime()), b.grupo},
+                      TRelleno::Indice(kIdxGrisNumero));
+
+    IXLSRange cab = h.Range(11, 2, 11, ultima);
+    EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
+    cab.Cells(1, 1).SetValue("Valor");
+    cab.Cells(1, 2).SetValue("Costo base fresca");
+    cab.Cells(1, 3).SetValue("Costo por kg de MS");
+    cab.Cells(1, 4).SetValue("Solución");
+    for (std::size_t k = 0; k < entran.size(); ++k) cab.Cells(1, 5 + static_cast<int>(k)).SetValue(Nombre(f, entran[k]) + " % MS");
+
+    int fila = 12;
+    for (const TPuntoBarrido& p : r.puntos) {
+        EstiloNumero(h.Range(fila, 2, fila, ultima));
+        h.Cells(fila, 2).SetValue(Dinero(p.valor));
+        if (p.resuelto) {
+            h.Cells(fila, 3).SetValue(Dinero(p.costo));
+            h.Cells(fila, 4).SetValue(Dinero(p.costoMS));
+            h.Cells(fila, 5).SetValue(p.optima ? "Óptima" : "Imposible");
+            for (std::size_t k = 0; k < entran.size(); ++k)
+                h.Cells(fila, 6 + static_cast<int>(k)).SetValue(Dinero(p.resultado[static_cast<std::size_t>(entran[k])]));
+        } else {
+            h.Cells(fila, 5).SetValue("Error: " + p.mensaje);
+        }
+        ++fila;
+    }
+
+    fila += 1;
+    EstiloBarraSeccion(h.Range(fila, 2, fila, ultima), "PUNTOS DE QUIEBRE");
+    ++fila;
+    if (r.quiebres.empty()) {
+        TextoCalibri(h.Cells(fila, 2), "Los insumos de la ración no cambian en este rango.");
+    } else {
+        IXLSRange cq = h.Range(fila, 2, fila, 4);
+        EstiloCabecera(cq, TRelleno::Indice(kIdxAzulCabecera));
+        cq.Cells(1, 1).SetValue("Desde");
+        cq.Cells(1, 2).SetValue("Entran");
+        cq.Cells(1, 3).SetValue("Salen");
+        ++fila;
+        for (const TQuiebre& q : r.quiebres) {
+            EstiloNumero(h.Cells(fila, 2));
+            h.Cells(fila, 2).SetValue(Dinero(q.valor));
+            EstiloNombre(h.Range(fila, 3, fila, 4));
+            h.Cells(fila, 3).SetValue(Lista(f, q.entran));
+            h.Cells(fila, 4).SetValue(Lista(f, q.salen));
+            ++fila;
+        }
+    }
+    return AbrirXLS(*libro, NombreReporte(QStringLiteral("Barrido-"), QDateTime::currentDateTime()));
+}
+
+}  // namespace ovira

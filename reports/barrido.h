@@ -1,0 +1,23 @@
+#pragma once
+// The sweep report: one sheet with the sweep's points (value, costs, state
+// and the dry-matter percentage of each ingredient that enters anywhere in
+// the range) and its breakpoints.
+
+#include "barrido/barrido.h"
+
+#include <QString>
+#include <string>
+
+namespace ovira {
+
+struct TBarridoReporte {
+    std::string formula;  // the formula's name
+    std::string grupo;    // its group's name
+    const TLineasFormula* lineas = nullptr;
+    const TResultadoBarrido* resultado = nullptr;
+};
+
+// Writes and opens the report; answers its path.
+QString PrintBarridoXLS(const TBarridoReporte& b);
+
+}  // namespace ovira

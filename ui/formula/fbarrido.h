@@ -1,0 +1,48 @@
+#pragma once
+// The sweep window: two charts over the same values of the parameter, the
+// ration's cost (as fed and per kg of dry matter) and the dry-matter
+// percentage of each ingredient that enters anywhere in the range, with the
+// breakpoints marked; the points and breakpoints in tables below; copy of
+// the points table and the sweep report.
+
+#ifndef Q_MOC_RUN
+#include "barrido/barrido.h"
+#endif
+
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QTableWidget;
+
+namespace ovira {
+
+class TfBarrido : public QWidget {
+    Q_OBJECT
+public:
+    TfBarrido(TLineasFormula lineas, TResultadoBarrido resultado, QString formula, QString grupo, QWidget* parent = nullptr);
+
+    const TResultadoBarrido& Resultado() const { return r_; }
+    QChartView* GraficoCosto() const { return vistas_[0]; }
+    QChartView* GraficoInsumos() const { return vistas_[1]; }
+    QTableWidget* TablaPuntos() const { return puntos_; }
+    QTableWidget* TablaQuiebres() const { return quiebres_; }
+
+    // The points table as the grids copy their rows.
+    void Copiar();
+    // Writes and opens the sweep report; answers its path.
+    QString VerReporte();
+
+private:
+    void Graficos();
+    void Tablas();
+
+    TLineasFormula f_;
+    TResultadoBarrido r_;
+    QString formula_, grupo_;
+    QChartView* vistas_[2];
+    QTableWidget* puntos_;
+    QTableWidget* quiebres_;
+};
+
+}  // namespace ovira
