@@ -198,7 +198,6 @@ private:
     std::map<QString, std::unique_ptr<QSqlQuery>> guardadas_;
     std::map<int, int> usosDET_;  // open windows per mix sharing DET rows
     QString archivo_;
-    bool soloLectura_ = false;  // the next open is read-only
     TNotificadorMudo mudo_;
     TNotificador* notificador_;
 };
