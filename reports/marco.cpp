@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <optional>
 
 namespace ovira {
 
@@ -49,8 +50,36 @@ IXLSWorksheet NuevaHoja(IXLSWorkbook& libro, const std::string& nombre, double a
     h.SetName(nombre);
     h.Range("A1").SetColumnWidth(1.14);
     h.Range("A3").SetRowHeight(alto3);
+    IXLSPageSetup p = h.PageSetup();
+    p.SetPaperSize(xlPaperA4);
+    p.SetFitToPages(1, 0);
+    p.SetLeftMargin(36);
+    p.SetRightMargin(36);
+    p.SetTopMargin(43);
+    p.SetBottomMargin(43);
+    p.SetHeaderMargin(22);
+    p.SetFooterMargin(22);
+    p.SetCenterHorizontally(true);
     return h;
 }
+
+void TitulosImpresion(IXLSWorksheet hoja, int primera, int ultima) { hoja.PageSetup().SetPrintTitleRows(primera, ultima); }
+
+void Apaisada(IXLSWorksheet hoja) { hoja.PageSetup().SetOrientation(xlLandscape); }
+
+namespace {
+// A short sheet is shrunk onto one page rather than leave a few rows for a
+// second one; a long one runs down as many pages as it needs.
+void AjustarPaginas(IXLSWorkbook& libro)
+{
+    IXLSWorksheets hojas = libro.Worksheets();
+    for (int i = 1; i <= hojas.Count(); ++i) {
+        IXLSWorksheet h = hojas.Item(i);
+        const IXLSRange usado = h.UsedRange();
+        h.PageSetup().SetFitToPages(1, usado.Row() + usado.RowsCount() - 1 <= kFilasPorPagina ? 1 : 0);
+    }
+}
+}  // namespace
 
 void EstiloBanner(IXLSRange r)
 {
@@ -136,6 +165,12 @@ void TextoCalibri(IXLSRange celda, const std::string& texto)
 }
 
 TXLSCurrency Dinero(Currency c) { return TXLSCurrency{c.Raw()}; }
+
+double CuatroDecimales(double valor)
+{
+    const std::optional<Currency> c = Currency::TryFromDouble(valor);
+    return c ? c->ToDouble() : valor;
+}
 
 std::string SimboloMoneda()
 {
@@ -248,6 +283,7 @@ QString AbrirXLS(IXLSWorkbook& Workbook, const QString& FileName)
 {
     const QString ruta = QDir::cleanPath(QDir(CarpetaReportes()).absoluteFilePath(FileName));
     try {
+        AjustarPaginas(Workbook);
         Workbook.SaveAs(ruta.toStdString());
     } catch (const std::exception& e) {
         // Whatever file is at the path is not this report: it is not opened.

@@ -2,6 +2,7 @@
 
 #include "app/preguntas.h"
 #include "ui/formula/numeros.h"
+#include "ui/library/pedir_numero.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -97,11 +98,19 @@ void TfEdtR::MostrarR(double escala)
     sbRMax_->setToolTip(QString::number(rMax_, 'g'));
 }
 
+void TfEdtR::accept()
+{
+    // An empty limit is no limit; anything else must read as a number.
+    if (NumerosLegibles(this, {edMin_, edMax_}, true)) QDialog::accept();
+}
+
 bool TfEdtR::Ejecutar(Currency& Min, Currency& Max, double escala)
 {
     MostrarR(escala);
     edMin_->setFocus();
     if (Preguntas().Ejecutar(*this) != QDialog::Accepted) return false;
+    for (const QLineEdit* e : {edMin_, edMax_})
+        if (!e->text().trimmed().isEmpty() && !LeerNumeroUsuario(e->text())) return false;
     Currency mn = LeerMonedaUsuario(edMin_->text());
     Currency mx = LeerMonedaUsuario(edMax_->text());
     if (escala != 1.0) {

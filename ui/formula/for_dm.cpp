@@ -17,6 +17,7 @@
 #include "ui/formula/reportes_formula.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
+#include "ui/library/pedir_numero.h"
 
 #include <QAction>
 #include <QApplication>
@@ -654,14 +655,12 @@ void TfForDM::PrecioRI()
     const int id = ClaveActual(0);
     if (id < 0) return;
     const QVariant actual = Campo(0, TLimitesFormula::cValor);
-    const auto t = Preguntas().Entrada(this, QStringLiteral("Cambiar precio del insumo ") + Campo(0, TLimitesFormula::cNombre).toString(),
-                                       QStringLiteral("Ingrese el nuevo valor:"),
-                                       actual.isNull() ? QStringLiteral("0.0000") : Fijo4(LeerMoneda(actual).ToDouble()));
-    if (!t) return;
-    const auto v = LeerNumeroUsuario(*t);
+    const auto v = PedirNumero(this, QStringLiteral("Cambiar precio del insumo ") + Campo(0, TLimitesFormula::cNombre).toString(),
+                               QStringLiteral("Ingrese el nuevo valor:"),
+                               actual.isNull() ? QStringLiteral("0.0000") : Fijo4(LeerMoneda(actual).ToDouble()));
     if (!v) return;
     // Read in single precision, as typed numbers are.
-    const Currency precio = Currency::FromDoubleOr(static_cast<double>(static_cast<float>(*v)), Currency());
+    const Currency precio = Currency::FromDoubleOr(static_cast<double>(static_cast<float>(v->ToDouble())), Currency());
     if (actual.isNull())
         dm_.AddValor(id, R.Precio, precio);
     else
@@ -718,11 +717,9 @@ void TfForDM::FactorizarRN()
 {
     const QVariant minimo = Campo(1, TLimitesFormula::cMin);
     if (minimo.isNull() || LeerMoneda(minimo) == Currency()) return;
-    const auto t = Preguntas().Entrada(this, QStringLiteral("Factorizar"), QStringLiteral("Ingrese el nuevo valor de la restricción:"), {});
-    if (!t) return;
-    const auto v = LeerNumeroUsuario(*t);
-    if (!v || *v <= 0) return;
-    dm_.Factorizar(R.tIdM, DivSegura(*v, LeerMoneda(minimo).ToDouble()));
+    const auto v = PedirNumero(this, QStringLiteral("Factorizar"), QStringLiteral("Ingrese el nuevo valor de la restricción:"), {});
+    if (!v || *v <= Currency()) return;
+    dm_.Factorizar(R.tIdM, DivSegura(v->ToDouble(), LeerMoneda(minimo).ToDouble()));
     Refrescar(1);
 }
 

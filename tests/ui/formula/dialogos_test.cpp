@@ -4,8 +4,10 @@
 #include "ui/formula/add_rec.h"
 #include "ui/formula/batch.h"
 #include "ui/formula/edt_r.h"
+#include "ui/formula/reportes_formula.h"
 
 #include <QButtonGroup>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -67,19 +69,34 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
     EXPECT_EQ(mn, C(15));
     EXPECT_EQ(mx, C(100));
 
-    // Cancel keeps the values; an invalid text reads as 0.
+    // Cancel keeps the values.
     resp.manejadores = {[](QDialog&) { return false; }};
     EXPECT_FALSE(d.EditRestriccion("Pasto", mn, mx));
     EXPECT_EQ(mn, C(15));
-    resp.manejadores = {[](QDialog& q) {
+    // Text that is not a number is refused and the dialog stays open; a
+    // number then closes it.
+    resp.manejadores = {[this](QDialog& q) {
         q.findChild<QLineEdit*>("edMin")->setText("abc");
         Pulsar(q, "sbCero");
         EXPECT_EQ(Texto(q, "edMin"), "0.0000");
         q.findChild<QLineEdit*>("edMin")->setText("abc");
-        return true;
+        q.findChild<QPushButton*>("btAceptar")->click();
+        EXPECT_EQ(q.result(), QDialog::Rejected);
+        EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+        EXPECT_EQ(q.focusWidget(), q.findChild<QLineEdit*>("edMin"));
+        q.findChild<QLineEdit*>("edMin")->setText("2.5");
+        q.findChild<QPushButton*>("btAceptar")->click();
+        return q.result() == QDialog::Accepted;
     }};
     EXPECT_TRUE(d.EditRestriccion("Pasto", mn, mx));
-    EXPECT_EQ(mn, Currency());
+    EXPECT_EQ(mn, C(2.5));
+    // A dialog closed around the check (as a stand-in can) changes nothing.
+    resp.manejadores = {[](QDialog& q) {
+        q.findChild<QLineEdit*>("edMax")->setText("1,000.5");
+        return true;
+    }};
+    EXPECT_FALSE(d.EditRestriccion("Pasto", mn, mx));
+    EXPECT_EQ(mn, C(2.5));
 }
 
 TEST_F(BaseFormula, WeightDialogRefusesAnAmountOfZero)
@@ -187,6 +204,21 @@ TEST_F(BaseFormula, BatchPrompt)
     }};
     EXPECT_FALSE(PedirLote(monto, tipo, base));
     EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    // Aceptar on a size that is no number leaves the dialog open.
+    resp.avisos.clear();
+    resp.manejadores = {[this](QDialog& d) {
+        d.show();
+        static_cast<TfBatch&>(d).ed->setText("1.000,5");
+        QTest::keyClick(static_cast<TfBatch&>(d).ed, Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_EQ(resp.avisos.size(), 1);
+        static_cast<TfBatch&>(d).ed->setText("500.5");
+        QTest::keyClick(static_cast<TfBatch&>(d).ed, Qt::Key_Return);
+        return d.result() == QDialog::Accepted;
+    }};
+    ASSERT_TRUE(PedirLote(monto, tipo, base));
+    EXPECT_EQ(monto, 500.5f);
+    resp.avisos = {"El dato ingresado no es un valor numérico."};
 
     resp.manejadores = {[](QDialog&) { return false; }};
     EXPECT_FALSE(PedirLote(monto, tipo, base));
@@ -253,4 +285,19 @@ TEST_F(BaseFormula, FormulaPickerQuickSearchAndEnter)
     EXPECT_EQ(SelFormulaInsumos(dm, grupo), primera);
     EXPECT_EQ(vistos, (QStringList{"Otra", "Ración", "Primera", "Primera"}));
     (void)otra;
+}
+
+// A report the desktop could not open is told with its whole path; No
+// leaves it there, Yes would open its folder (never in tests).
+TEST_F(BaseFormula, AReportThatCouldNotBeOpenedIsToldWithItsPath)
+{
+    const QString ruta = QStringLiteral("/tmp/informes del día/Sol-261214-104000.xls");
+    resp.respuestas = {false, true};
+    AvisarReporteNoAbierto(ruta);
+    AvisarReporteNoAbierto(ruta);
+    ASSERT_EQ(resp.preguntas.size(), 2);
+    EXPECT_TRUE(resp.preguntas[0].contains("No se pudo abrir el reporte")) << resp.preguntas[0].toStdString();
+    EXPECT_TRUE(resp.preguntas[0].contains("\n" + ruta + "\n")) << resp.preguntas[0].toStdString();
+    EXPECT_TRUE(resp.preguntas[0].endsWith("¿Desea abrir la carpeta que lo contiene?"));
+    EXPECT_TRUE(resp.avisos.isEmpty());
 }

@@ -193,7 +193,7 @@ TEST_F(BaseFormula, FactorizarScalesEveryNutrientLimit)
     const QList<QVariantList> doble{{energia, 0, 80000}, {proteina, 200000, 400000}};
     for (const Caso& c : {Caso{"Energía", QString("5"), inicial},   // minimum 0: nothing happens
                           Caso{"Proteína", QString("0"), inicial},  // 0 or negative: nothing
-                          Caso{"Proteína", QString("-2"), inicial}, Caso{"Proteína", QString("abc"), inicial},
+                          Caso{"Proteína", QString("-2"), inicial},
                           Caso{"Proteína", std::nullopt, inicial}, Caso{"Proteína", QString("20"), doble}}) {
         Ir(1, c.nutriente);
         resp.textos = {c.texto};
@@ -201,6 +201,12 @@ TEST_F(BaseFormula, FactorizarScalesEveryNutrientLimit)
         EXPECT_EQ(Filas("SELECT IdN, \"Min\", \"Max\" FROM TRN WHERE IdF = ? ORDER BY IdN DESC", {w->R.tIdM}), c.esperado)
             << c.nutriente << " " << (c.texto ? c.texto->toStdString() : "cancel");
     }
+    // Not a number: refused and asked again; cancelled then, nothing changes.
+    resp.textos = {QString("abc"), std::nullopt};
+    resp.avisos.clear();
+    w->FactorizarRN();
+    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    EXPECT_EQ(Filas("SELECT IdN, \"Min\", \"Max\" FROM TRN WHERE IdF = ? ORDER BY IdN DESC", {w->R.tIdM}), doble);
 }
 
 TEST_F(BaseFormula, ResultCommandsOnTheSolvedFormula)
@@ -280,8 +286,12 @@ TEST_F(BaseFormula, CellClicksToggleUseAndEditPrices)
     w->CeldaClic(0, 2);
     EXPECT_EQ(resp.entradas.last(), "Cambiar precio del insumo Pasto|Ingrese el nuevo valor:|0.0300");
     EXPECT_EQ(dm.GetValor(pasto, 1), C(0.05));
-    resp.textos = {QString("x")};  // not a number: nothing
+    // Not a number: refused and asked again with the text typed; cancelled, nothing.
+    resp.textos = {QString("x"), std::nullopt};
+    resp.avisos.clear();
     w->CeldaClic(0, 2);
+    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    EXPECT_EQ(resp.entradas.last(), "Cambiar precio del insumo Pasto|Ingrese el nuevo valor:|x");
     EXPECT_EQ(dm.GetValor(pasto, 1), C(0.05));
     // Columns 3 to 5 edit the limits.
     resp.manejadores = {Limites("5", "50")};

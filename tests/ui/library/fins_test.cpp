@@ -174,7 +174,7 @@ TEST_F(VentanaInsumos, EditarValorEnBaseSecaYFresca)
     Accion("acDetEdit");
     EXPECT_EQ(Raw(maiz, proteina), 100000);
 
-    // Enter in the value list edits too; letters store 0.
+    // Enter in the value list edits too; letters are refused and store nothing.
     preguntas.manejadores = {[](QDialog& d) {
         static_cast<TmsgEditValor&>(d).edValor->setText("mucho");
         return true;
@@ -182,7 +182,8 @@ TEST_F(VentanaInsumos, EditarValorEnBaseSecaYFresca)
     w->dbgDet->setFocus();
     QTest::keyClick(w->dbgDet, Qt::Key_Return);
     Procesar();
-    EXPECT_EQ(Raw(maiz, proteina), 0);
+    EXPECT_EQ(preguntas.dialogos.last(), "Editar valor");
+    EXPECT_EQ(Raw(maiz, proteina), 100000);
 }
 
 TEST_F(VentanaInsumos, BorrarValorDejaActualElSiguienteOElPrimero)
@@ -220,18 +221,22 @@ TEST_F(VentanaInsumos, MostrarCerosYAgregar)
     EXPECT_FALSE(w->Accion("acCero")->isChecked());
     EXPECT_EQ(Valores(), (QStringList{"Proteína=44,0000"}));
 
-    // On "Materia Seca" the dry-matter item is offered; a non-number skips it.
+    // On "Materia Seca" the dry-matter item is offered; a non-number is
+    // refused and asked again, and cancelling then skips it.
     w->tc->setCurrentIndex(2);
     Procesar();
     ofrecidos.clear();
     preguntas.manejadores = {Marcar(kTodos, &ofrecidos)};
-    preguntas.textos = {QString("abc")};
+    preguntas.textos = {QString("abc"), std::nullopt};
+    preguntas.avisos.clear();
     Accion("acDetIns");
     EXPECT_EQ(ofrecidos, (QStringList{"Materia Seca"}));
+    EXPECT_EQ(preguntas.avisos, QStringList{"El dato ingresado no es un valor numérico."});
     EXPECT_FALSE(HayValor(soya, ms));
 
     // Ticking nothing asks nothing; with nothing left to offer, the warning.
     preguntas.entradas.clear();
+    preguntas.avisos.clear();
     preguntas.manejadores = {Marcar({})};
     Accion("acDetIns");
     EXPECT_TRUE(preguntas.entradas.isEmpty());
