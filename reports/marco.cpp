@@ -2,6 +2,7 @@
 
 #include "store/dmovd.h"
 #include "store/info_base.h"
+#include "store/valores_sql.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -197,11 +198,11 @@ std::string TextoFijo(double valor, int ancho, int decimales)
 
 std::string TextoFecha(const QDateTime& fecha)
 {
-    const QLocale l;
+    const QLocale l = LocaleFechas();
     // The long time format without its time-zone field.
     QString hora = l.timeFormat(QLocale::LongFormat);
-    hora.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*$")));
-    hora.remove(QRegularExpression(QStringLiteral("^\\s*t+\\s*")));
+    hora.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?\\s*$")));
+    hora.remove(QRegularExpression(QStringLiteral("^\\s*\\(?t+\\)?\\s*")));
     return Std(l.toString(fecha, l.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + hora));
 }
 

@@ -94,8 +94,18 @@ void TfEdtR::MostrarR(double escala)
     rMax_ = LimMax.ToDouble() * escala;
     sbRMin_->setVisible(LimMin > Currency());
     sbRMax_->setVisible(LimMax > Currency());
-    sbRMin_->setToolTip(QString::number(rMin_, 'g'));
-    sbRMax_->setToolTip(QString::number(rMax_, 'g'));
+    // What each button puts in its edit.
+    sbCero_->setToolTip(QStringLiteral("Mínima en 0"));
+    sbIgualMin_->setToolTip(QStringLiteral("Mínima igual a la máxima"));
+    sbIgualMax_->setToolTip(QStringLiteral("Máxima igual a la mínima"));
+    sbRMin_->setToolTip(QStringLiteral("Mínima igual al último resultado: %1").arg(Fijo4(rMin_)));
+    sbRMax_->setToolTip(QStringLiteral("Máxima igual al último resultado: %1").arg(Fijo4(rMax_)));
+    if (sbMax_->text() == QLatin1String("L"))
+        sbMax_->setToolTip(QStringLiteral("Sin máxima (la deja vacía)"));
+    else if (sbMax_->text() == QLatin1String("Max"))
+        sbMax_->setToolTip(QStringLiteral("Máxima igual a la cantidad: %1").arg(Fijo4(MaxVal.ToDouble())));
+    else
+        sbMax_->setToolTip(QStringLiteral("Máxima en %1").arg(Fijo4(MaxVal.ToDouble())));
 }
 
 void TfEdtR::accept()

@@ -76,7 +76,9 @@ public:
     void acGuardarInsumo();
     void acCrearMezcla();
     // Properties page: post or cancel the edits of the working copy's row.
-    void PostQue();
+    // Stores the header edits; false (with the message, on the properties
+    // page) when the consumption is not a number.
+    bool PostQue();
     void CancelQue();
 
     // A click (or Enter) on grid column c of grid k (0 ingredients, 1 nutrients).

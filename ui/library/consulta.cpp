@@ -69,10 +69,10 @@ QVariant TConsulta::data(const QModelIndex& i, int role) const
     if (role == Qt::DisplayRole) {
         const QVariant v = QSqlQueryModel::data(i);
         if (v.isNull()) return QVariant();
-        if (f == fMoneda) return QString::number(LeerMoneda(v).ToDouble(), 'f', 4);
+        if (f == fMoneda) return QLocale().toString(LeerMoneda(v).ToDouble(), 'f', 4).remove(QLocale().groupSeparator());
         if (f == fFecha) {
             const QDateTime d = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            return d.isValid() ? QLocale::system().toString(d, QLocale::ShortFormat) : v;
+            return d.isValid() ? LocaleFechas().toString(d, QLocale::ShortFormat) : v;
         }
         return v;
     }

@@ -63,6 +63,7 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgIns
                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     dbg->Editando = [this] { return tab->EstadoActual() != TModeloTabla::eConsulta; };
     dbg->Publicar = [this] { PublicarInsumo(); };
+    CancelarConEscape();
 
     dbgDet = new TGridOV(QStringLiteral("dbgDet"));
     dbgDet->setModel(que);

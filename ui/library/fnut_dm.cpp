@@ -58,6 +58,7 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     dbgNut->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     dbgNut->Editando = [this] { return tab->EstadoActual() != TModeloTabla::eConsulta; };
+    CancelarConEscape();
     dbgNut->Publicar = [this] { PublicarNutriente(); };
 
     dbgDet = new TGridOV(QStringLiteral("dbgDet"));

@@ -274,7 +274,7 @@ void TfMM::LeerCabecera()
     }
     if (!escribiendo) edNombre->setText(que_.Nombre);
     const QDateTime fecha = QDateTime::fromString(que_.Fecha, QLatin1String(kFormatoFecha));
-    lbFecha->setText(fecha.isValid() ? QLocale().toString(fecha, QLocale::ShortFormat) : que_.Fecha);
+    lbFecha->setText(fecha.isValid() ? LocaleFechas().toString(fecha, QLocale::ShortFormat) : que_.Fecha);
     lbSuma->setText(que_.Valor ? Cuatro(que_.Valor->ToDouble()) : QString());
     lbCosto->setText(que_.Costo ? QLocale().toString(que_.Costo->ToDouble(), 'f', 2) : QString());
     lbSumaMS->setText(que_.SumaMS ? Cuatro(que_.SumaMS->ToDouble()) : QString());

@@ -6,7 +6,9 @@
 #include "ui/formula/edt_r.h"
 #include "ui/formula/reportes_formula.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -28,6 +30,7 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
         EXPECT_EQ(Texto(q, "edMin"), "10.0000");
         EXPECT_EQ(Texto(q, "edMax"), "");
         EXPECT_TRUE(q.findChild<QToolButton*>("sbRMin")->isHidden());
+        EXPECT_EQ(q.findChild<QToolButton*>("sbMax")->toolTip(), "Sin máxima (la deja vacía)");
         Pulsar(q, "sbIgualMax");
         EXPECT_EQ(Texto(q, "edMax"), "10.0000");
         Pulsar(q, "sbMax");
@@ -44,7 +47,12 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
         EXPECT_EQ(q.findChild<QToolButton*>("sbMax")->text(), "100");
         EXPECT_FALSE(q.findChild<QToolButton*>("sbRMin")->isHidden());
         EXPECT_TRUE(q.findChild<QToolButton*>("sbRMax")->isHidden());
-        EXPECT_EQ(q.findChild<QToolButton*>("sbRMin")->toolTip(), "12.5");
+        // Each button says what it puts in.
+        EXPECT_EQ(q.findChild<QToolButton*>("sbRMin")->toolTip(), "Mínima igual al último resultado: 12.5000");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbMax")->toolTip(), "Máxima en 100.0000");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbCero")->toolTip(), "Mínima en 0");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbIgualMin")->toolTip(), "Mínima igual a la máxima");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbIgualMax")->toolTip(), "Máxima igual a la mínima");
         Pulsar(q, "sbMax");
         Pulsar(q, "sbRMin");
         return true;
@@ -60,6 +68,7 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
     resp.manejadores = {[](QDialog& q) {
         EXPECT_EQ(Texto(q, "edMin"), "50.0000");
         EXPECT_EQ(Texto(q, "edMax"), "100.0000");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbMax")->toolTip(), "Máxima igual a la cantidad: 500.0000");
         Pulsar(q, "sbMax");
         EXPECT_EQ(Texto(q, "edMax"), "500.0000");
         q.findChild<QLineEdit*>("edMin")->setText("75");
@@ -300,4 +309,16 @@ TEST_F(BaseFormula, AReportThatCouldNotBeOpenedIsToldWithItsPath)
     EXPECT_TRUE(resp.preguntas[0].contains("\n" + ruta + "\n")) << resp.preguntas[0].toStdString();
     EXPECT_TRUE(resp.preguntas[0].endsWith("¿Desea abrir la carpeta que lo contiene?"));
     EXPECT_TRUE(resp.avisos.isEmpty());
+}
+
+// A dialog is made wide enough for its whole title.
+TEST_F(BaseFormula, DialogsShowTheirWholeTitle)
+{
+    QDialog d;
+    d.setWindowTitle(QStringLiteral("Cambiar el valor del insumo Burlanda de maíz húmeda (WDGS)"));
+    AjustarAnchoAlTitulo(d);
+    EXPECT_GT(d.minimumWidth(), QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(d.windowTitle()));
+    d.setMinimumWidth(2000);
+    AjustarAnchoAlTitulo(d);
+    EXPECT_EQ(d.minimumWidth(), 2000);   // never narrower
 }

@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 
@@ -122,6 +125,44 @@ TEST_F(BaseFormula, OptimalSolveShowsResultsSortedByResultDescending)
     EXPECT_GT(nuevo, 0.0736);
     EXPECT_EQ(w->Etiqueta("lbDif")->text(),
               QString::asprintf("%.4f (%.2f%%)", nuevo - 0.0736, Currency::FromDouble((nuevo - 0.0736) / 0.0736 * 100).ToDouble()));
+}
+
+// One decimal separator in the window, the locale's; dates in Spanish even
+// under a locale of another language.
+TEST_F(BaseFormula, OneLocaleInTheWindow)
+{
+    struct Caso {
+        QLocale locale;
+        QChar separador;
+    };
+    const QLocale antes;
+    LimiteI(pasto, 60, 60);
+    LimiteI(grano, 0, 100);
+    for (const Caso& c : {Caso{QLocale(QLocale::Spanish, QLocale::Spain), QLatin1Char(',')}, Caso{QLocale::c(), QLatin1Char('.')}}) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        Abrir();
+        w->acMCExecute();
+        dm.EditarRI(w->R.tIdM, pasto, C(50), C(50));
+        w->acMCExecute();
+        const QChar otro = c.separador == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+        for (const char* e : {"lbCosto", "lbAnterior", "lbDif"}) {
+            const QString t = w->Etiqueta(e)->text();
+            EXPECT_TRUE(t.contains(c.separador)) << e << " " << t.toStdString();
+            EXPECT_FALSE(t.contains(otro)) << e << " " << t.toStdString();
+        }
+        for (int f = 0; f < w->ListaRI()->rowCount(); ++f)
+            for (int col : {L::cMin, L::cMax, L::cResul}) {
+                const QString t = w->ListaRI()->index(f, col).data().toString();
+                EXPECT_FALSE(t.contains(otro)) << t.toStdString();
+            }
+        // "14/12/26 10:40": day, month, year of two digits, in Spanish order.
+        const QString fecha = w->Etiqueta("lbFecha")->text();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{2} \\d{1,2}:\\d{2}$")).match(fecha).hasMatch())
+            << fecha.toStdString();
+        w->close();
+    }
+    QLocale::setDefault(antes);
 }
 
 TEST_F(BaseFormula, AlternativeSolveWarnsAndColoursTheShortLimits)
@@ -442,4 +483,51 @@ TEST_F(BaseFormula, EachReportCommandWritesItsWorkbook)
     }
     EXPECT_TRUE(resp.avisos.isEmpty()) << resp.avisos.join("; ").toStdString();
     SetCarpetaReportes({});
+}
+
+// The properties page: Cancelar and Escape leave what is stored and go back
+// to the restrictions; a consumption that is not a number is refused.
+TEST_F(BaseFormula, PropertiesPageCancelEscapeAndAnUnreadableConsumption)
+{
+    Abrir();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto* paginas = w->findChild<QStackedWidget*>();
+    ASSERT_TRUE(paginas);
+    auto* restricciones = paginas->findChild<QSplitter*>();
+    auto* consumo = w->findChild<QLineEdit*>("edConsumo");
+    const QString antes = consumo->text();
+
+    w->findChild<QPushButton*>("btPropiedades")->click();
+    ASSERT_NE(paginas->currentWidget(), restricciones);
+    consumo->setText("99");
+    w->findChild<QPushButton*>("btCancelarProp")->click();
+    EXPECT_EQ(paginas->currentWidget(), restricciones);
+    EXPECT_EQ(consumo->text(), antes);
+
+    w->findChild<QPushButton*>("btPropiedades")->click();
+    w->findChild<QRadioButton*>("rbPeso")->click();
+    consumo->setFocus();
+    consumo->setText("99");
+    QTest::keyClick(consumo, Qt::Key_Escape);
+    EXPECT_EQ(paginas->currentWidget(), restricciones);
+    EXPECT_EQ(consumo->text(), antes);
+
+    // "abc" as the consumption: refused, the page stays, nothing stored.
+    w->findChild<QPushButton*>("btPropiedades")->click();
+    w->findChild<QRadioButton*>("rbPeso")->click();
+    consumo->setText("abc");
+    resp.avisos.clear();
+    w->findChild<QPushButton*>("btAceptarProp")->click();
+    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    EXPECT_NE(paginas->currentWidget(), restricciones);
+    EXPECT_EQ(Entero("SELECT UseCons FROM TF WHERE Id = ?", {w->R.tIdM}), 0);
+    consumo->setText("12,5");   // the C locale's thousands separator: refused too
+    w->findChild<QPushButton*>("btAceptarProp")->click();
+    EXPECT_EQ(resp.avisos.size(), 2);
+    consumo->setText("12.5");
+    w->findChild<QPushButton*>("btAceptarProp")->click();
+    EXPECT_EQ(resp.avisos.size(), 2);
+    EXPECT_EQ(Entero("SELECT Consumo FROM TF WHERE Id = ?", {w->R.tIdM}), 125000);
 }

@@ -9,6 +9,7 @@
 #include "ui/library/modelo_tabla.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -86,6 +87,34 @@ TEST_F(VentanaInsumos, EditarNombreSoloTrasLaAccion)
     EXPECT_TRUE(w->tab->setData(i, "Soya integral"));
     Accion("acInsPost");
     EXPECT_EQ(dm.GetIdInsumo("Soya integral"), soya);
+}
+
+// Escape in the name's editor cancels the edit: the tool bar is back to
+// browsing and the name is as stored.
+TEST_F(VentanaInsumos, EscapeEnElNombreVuelveANavegar)
+{
+    w->show();
+    IrA("Soya");
+    Accion("acInsEdit");
+    EXPECT_TRUE(w->Accion("acInsPost")->isEnabled());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+    QTest::keyClicks(editor, "Soya integral");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Procesar();
+    EXPECT_EQ(w->tab->EstadoActual(), TModeloTabla::eConsulta);
+    EXPECT_FALSE(w->Accion("acInsPost")->isEnabled());
+    EXPECT_FALSE(w->Accion("acInsCancel")->isEnabled());
+    EXPECT_EQ(Insumos(), (QStringList{"Heno", "Maíz", "Soya"}));
+
+    // A new row: Escape drops it.
+    Accion("acInsInsert");
+    editor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Procesar();
+    EXPECT_EQ(w->tab->EstadoActual(), TModeloTabla::eConsulta);
+    EXPECT_EQ(dm.GetIdInsumo("Nuevo insumo"), 0);
 }
 
 TEST_F(VentanaInsumos, SalirDeLaFilaEditadaLaPublica)
