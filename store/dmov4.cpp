@@ -54,6 +54,7 @@ bool TdmOV4::AbrirOV4(const QString& S)
         if (!db.open()) return false;
         archivo_ = S;
         RegistrarFuncionesMoneda(db);
+        RegistrarColacionEspanol(db);
         LeerDef(S);
         if (!CheckOV4Version()) return false;
         Notificador().Publicar(kMsgPrincipal, 7, 0);

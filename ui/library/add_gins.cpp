@@ -1,6 +1,7 @@
 #include "ui/library/add_gins.h"
 
 #include "app/preguntas.h"
+#include "store/funciones_sql.h"
 #include "store/dmov4.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
@@ -139,7 +140,7 @@ bool Elegir(TdmOV4& dm, QWidget* padre, const QString& titulo, const QString& sq
     CrearMt(dm);
     TfrmAddGIns d(dm, padre);
     if (!titulo.isEmpty()) d.setWindowTitle(titulo);
-    d.Insercion = sql;
+    d.Insercion = OrdenEspanol(sql);
     d.Parametros = p;
     return d.FillAndShow();
 }

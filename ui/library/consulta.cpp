@@ -1,5 +1,6 @@
 #include "ui/library/consulta.h"
 
+#include "store/funciones_sql.h"
 #include "store/dmov4.h"
 #include "store/error_bd.h"
 #include "store/valores_sql.h"
@@ -15,7 +16,7 @@ TConsulta::TConsulta(TdmOV4& dm, QStringList lineas, QObject* parent) : QSqlQuer
 void TConsulta::Abrir()
 {
     QSqlQuery q = dm_.NewQuery();
-    if (!q.prepare(SQL.join(QLatin1Char(' ')))) throw EErrorBD(q.lastError().text());
+    if (!q.prepare(OrdenEspanol(SQL.join(QLatin1Char(' '))))) throw EErrorBD(q.lastError().text());
     for (auto it = parametros_.cbegin(); it != parametros_.cend(); ++it) q.bindValue(it.key(), it.value());
     if (!q.exec()) throw EErrorBD(q.lastError().text());
     setQuery(std::move(q));

@@ -53,6 +53,15 @@ TEST_F(VentanaInsumos, MuestraInsumosYValoresDelTipo)
     EXPECT_EQ(w->MenuPropio()->title(), "&Insumos");
 }
 
+// Names in Spanish order: accents and Ñ where a reader looks for them.
+TEST_F(VentanaInsumos, OrdenAlfabeticoEspanol)
+{
+    for (const char* n : {"Óxido de magnesio", "Cloruro de sodio", "Cáscara de soja", "Ñame", "Nabo"}) dm.NuevoInsumo(n);
+    w->tab->Abrir();
+    EXPECT_EQ(Insumos(), (QStringList{"Cáscara de soja", "Cloruro de sodio", "Heno", "Maíz", "Nabo", "Ñame", "Óxido de magnesio",
+                                      "Soya"}));
+}
+
 TEST_F(VentanaInsumos, NuevoInsumoEsConcentradoYMiembroUsadoDeCadaGrupo)
 {
     w->tcIns->setCurrentIndex(2);  // "Forraje"
