@@ -74,6 +74,13 @@ void TfMainDM::LlenarMenuVentana()
     menuVentana_->clear();
     menuVentana_->addAction(comandos_.Accion(QStringLiteral("WindowClose1")));
     const QList<QMdiSubWindow*> lista = area_->subWindowList(QMdiArea::CreationOrder);
+    // The arrangements every multi-window program offers.
+    QAction* cascada = menuVentana_->addAction(QStringLiteral("&Cascada"), area_, &QMdiArea::cascadeSubWindows);
+    cascada->setObjectName(QStringLiteral("acCascada"));
+    cascada->setEnabled(!lista.isEmpty());
+    QAction* mosaico = menuVentana_->addAction(QStringLiteral("&Mosaico"), area_, &QMdiArea::tileSubWindows);
+    mosaico->setObjectName(QStringLiteral("acMosaico"));
+    mosaico->setEnabled(!lista.isEmpty());
     if (lista.isEmpty()) return;
     menuVentana_->addSeparator();
     int n = 0;

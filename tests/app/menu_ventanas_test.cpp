@@ -139,3 +139,42 @@ TEST_F(MenuVentanas, AtajosDeLaVentanaActivaYDelPrincipal)
 
 }  // namespace
 }  // namespace ovira::test
+
+namespace ovira::test {
+namespace {
+
+// "&Ventana" arranges the windows in cascade or side by side; every child
+// window shows the program's icon.
+TEST_F(MenuVentanas, CascadaMosaicoEIconoDelPrograma)
+{
+    comandos->Accion("acIns")->trigger();
+    comandos->Accion("acNut")->trigger();
+    Procesar();
+    QMenu* ventana = nullptr;
+    for (QAction* a : principal->menuBar()->actions())
+        if (a->text() == "&Ventana") ventana = a->menu();
+    ASSERT_NE(ventana, nullptr);
+    emit ventana->aboutToShow();
+    QStringList textos;
+    for (QAction* a : ventana->actions()) textos << (a->isSeparator() ? "-" : a->text());
+    ASSERT_GE(textos.size(), 3);
+    EXPECT_EQ(textos.mid(1, 2), (QStringList{"&Cascada", "&Mosaico"}));
+
+    const QList<QMdiSubWindow*> hijas = principal->Area()->subWindowList();
+    ASSERT_GE(hijas.size(), 2);
+    ventana->findChild<QAction*>("acMosaico")->trigger();
+    Procesar();
+    for (QMdiSubWindow* s : hijas) EXPECT_FALSE(s->isMaximized());
+    // Side by side: no two windows overlap.
+    for (int i = 0; i < hijas.size(); ++i)
+        for (int j = i + 1; j < hijas.size(); ++j) EXPECT_FALSE(hijas[i]->geometry().intersects(hijas[j]->geometry()));
+    ventana->findChild<QAction*>("acCascada")->trigger();
+    Procesar();
+    EXPECT_NE(hijas[0]->pos(), hijas[1]->pos());
+
+    const qint64 icono = QApplication::windowIcon().cacheKey();
+    for (QMdiSubWindow* s : hijas) EXPECT_EQ(s->windowIcon().cacheKey(), icono) << s->windowTitle().toStdString();
+}
+
+}  // namespace
+}  // namespace ovira::test
