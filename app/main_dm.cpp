@@ -24,6 +24,10 @@ TfMainDM::TfMainDM(TdmOVD& dm, TdmDM& comandos, QWidget* parent) : QMainWindow(p
     setObjectName(QStringLiteral("fMainDM"));
     setWindowTitle(QStringLiteral("Ovira DM"));
     area_ = new QMdiArea(this);
+    // A window larger than the frame (its content cannot shrink further)
+    // scrolls instead of being cut.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setObjectName(QStringLiteral("area"));
     area_->setBackground(QColor(171, 171, 171));
     setCentralWidget(area_);

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 
 namespace ovira::test {
@@ -174,6 +175,32 @@ TEST_F(MenuVentanas, CascadaMosaicoEIconoDelPrograma)
 
     const qint64 icono = QApplication::windowIcon().cacheKey();
     for (QMdiSubWindow* s : hijas) EXPECT_EQ(s->windowIcon().cacheKey(), icono) << s->windowTitle().toStdString();
+}
+
+}  // namespace
+}  // namespace ovira::test
+
+namespace ovira::test {
+namespace {
+
+// A frame smaller than a window's content scrolls to it instead of cutting it.
+TEST_F(MenuVentanas, UnaVentanaMayorQueElMarcoSeRecorreConBarras)
+{
+    principal->show();
+    principal->resize(400, 300);
+    comandos->Accion("acIns")->trigger();
+    Procesar();
+    auto* ins = qobject_cast<TfInsDM*>(comandos->Ventanas[TdmDM::vInsumos].data());
+    ASSERT_NE(ins, nullptr);
+    QMdiSubWindow* s = Sub(ins);
+    Procesar();
+    const QSize minimo = s->minimumSizeHint();
+    QMdiArea* area = principal->Area();
+    ASSERT_TRUE(minimo.width() > area->viewport()->width() || minimo.height() > area->viewport()->height())
+        << "the window's content fits the small frame: nothing to show";
+    EXPECT_GE(s->width(), minimo.width());
+    EXPECT_GE(s->height(), minimo.height());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
 }
 
 }  // namespace

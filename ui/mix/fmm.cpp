@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -233,6 +234,15 @@ void TfMM::CrearVista()
     divisor->addWidget(dbgdet);
     divisor->setStretchFactor(0, 3);
     divisor->setStretchFactor(1, 1);
+    // The nutrient values open in sight: the list is never narrower than its
+    // columns (the divider cannot hide them).
+    {
+        int ancho = dbgdet->verticalHeader()->sizeHint().width() + dbgdet->verticalScrollBar()->sizeHint().width() +
+                    2 * dbgdet->frameWidth();
+        for (int c = 0; c < det->columnCount(); ++c)
+            if (!dbgdet->isColumnHidden(c)) ancho += dbgdet->columnWidth(c);
+        dbgdet->setMinimumWidth(ancho);
+    }
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);

@@ -384,3 +384,24 @@ TEST_F(Mezcla, ClosingReleasesTheRowsAndAsksForTheGroupWindowToRefresh)
 
 }  // namespace
 }  // namespace ovira::test
+
+namespace ovira::test {
+namespace {
+
+// The mix window opens with its nutrient values in sight, even small.
+TEST_F(Mezcla, NutrientValuesAreInSightWhenTheWindowOpens)
+{
+    for (const QSize tamano : {QSize(1000, 600), QSize(640, 400)}) {
+        TfMM& w = Abrir(m);
+        w.resize(tamano);
+        Procesar();
+        const int c = TModeloDET::cValor;
+        EXPECT_LE(w.dbgdet->columnViewportPosition(c) + w.dbgdet->columnWidth(c), w.dbgdet->viewport()->width())
+            << tamano.width();
+        EXPECT_GE(w.dbgdet->columnViewportPosition(c), 0);
+        w.close();
+    }
+}
+
+}  // namespace
+}  // namespace ovira::test
