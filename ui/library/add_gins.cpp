@@ -72,6 +72,7 @@ TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     grid_->setModel(mt_);
     grid_->Delegado()->ColumnasCasilla = {1};
     grid_->OcultarColumna(0);
+    grid_->EstirarColumna(2);   // the names take the room
     v->addWidget(grid_, 1);
     connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.column() == 1) CambiarSel();

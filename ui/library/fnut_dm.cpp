@@ -52,6 +52,7 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     // Hidden for good: the grid's columns (title clicks, Enter) skip them.
     for (int c : {cId, cIdT}) dbgNut->OcultarColumna(c);
     dbgNut->setColumnWidth(cNombre, 211);
+    dbgNut->EstirarColumna(cNombre);
     dbgNut->setColumnWidth(cUnidad, 73);
     dbgNut->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgNut->EnterEntreColumnas = true;
@@ -65,6 +66,7 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     dbgDet->setModel(que);
     dbgDet->OcultarColumna(vIdI);
     dbgDet->setColumnWidth(vNombre, 207);
+    dbgDet->EstirarColumna(vNombre);
     dbgDet->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgDet->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -5,11 +5,13 @@
 #include "ui/formula/batch.h"
 #include "ui/formula/edt_r.h"
 #include "ui/formula/reportes_formula.h"
+#include "ui/library/add_gins.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 
@@ -321,4 +323,30 @@ TEST_F(BaseFormula, DialogsShowTheirWholeTitle)
     d.setMinimumWidth(2000);
     AjustarAnchoAlTitulo(d);
     EXPECT_EQ(d.minimumWidth(), 2000);   // never narrower
+}
+
+// The picker gives the names the room the dialog has; a name cut all the
+// same shows whole as the cell's tool tip.
+TEST_F(BaseFormula, PickerGivesTheNamesRoom)
+{
+    const QString largo = QStringLiteral("Burlanda de maíz húmeda (WDGS)");
+    Insumo(largo, 0.1, 90, 0);
+    Abrir();
+    resp.manejadores = {[&](QDialog& d) {
+        auto& p = static_cast<TfrmAddGIns&>(d);
+        d.resize(420, 300);
+        d.show();
+        QTest::qWait(0);
+        TGridOV* g = p.Grid();
+        const int fila = g->model()->match(g->model()->index(0, 2), Qt::DisplayRole, largo, 1, Qt::MatchExactly).value(0).row();
+        const QModelIndex i = g->model()->index(fila, 2);
+        EXPECT_GE(g->columnWidth(2), g->fontMetrics().horizontalAdvance(largo));
+        QStyleOptionViewItem op;
+        op.initFrom(g);
+        EXPECT_EQ(g->Delegado()->TextoDeAyuda(op, i, g->columnWidth(2)), QString());
+        EXPECT_EQ(g->Delegado()->TextoDeAyuda(op, i, 60), largo);
+        return false;
+    }};
+    SelInsumosGrupo(dm, grupo, w->R.tIdM, true, w.get());
+    EXPECT_EQ(resp.dialogos.size(), 1);
 }
