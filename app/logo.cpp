@@ -1,9 +1,17 @@
 #include "app/logo.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
 namespace ovira {
+
+QFont FuenteQueCabe(QFont f, const QString& texto, int pixeles, int ancho)
+{
+    f.setPixelSize(pixeles);
+    while (pixeles > 4 && QFontMetrics(f).horizontalAdvance(texto) > ancho) f.setPixelSize(--pixeles);
+    return f;
+}
 
 QPixmap Logo(const QSize& tamano)
 {
@@ -22,14 +30,13 @@ QPixmap Logo(const QSize& tamano)
     g.drawEllipse(QPointF(w * 0.8, h * 1.2), w * 0.5, h * 0.5);
     QFont f = g.font();
     f.setBold(true);
-    f.setPixelSize(std::max(12, h / 4));
-    g.setFont(f);
+    const int margen = std::max(2, w / 16);
+    g.setFont(FuenteQueCabe(f, kNombreLogo, std::max(12, h / 4), w - 2 * margen));
     g.setPen(Qt::white);
-    g.drawText(p.rect().adjusted(0, 0, 0, -h / 6), Qt::AlignCenter, QStringLiteral("Ovira DM"));
+    g.drawText(p.rect().adjusted(0, 0, 0, -h / 6), Qt::AlignCenter, kNombreLogo);
     f.setBold(false);
-    f.setPixelSize(std::max(8, h / 14));
-    g.setFont(f);
-    g.drawText(p.rect().adjusted(0, h / 3, 0, 0), Qt::AlignCenter, QStringLiteral("Formulación en materia seca"));
+    g.setFont(FuenteQueCabe(f, kLemaLogo, std::max(8, h / 14), w - 2 * margen));
+    g.drawText(p.rect().adjusted(0, h / 3, 0, 0), Qt::AlignCenter, kLemaLogo);
     return p;
 }
 

@@ -24,6 +24,10 @@ TfMainDM::TfMainDM(TdmOVD& dm, TdmDM& comandos, QWidget* parent) : QMainWindow(p
     setObjectName(QStringLiteral("fMainDM"));
     setWindowTitle(QStringLiteral("Ovira DM"));
     area_ = new QMdiArea(this);
+    // A window larger than the frame (its content cannot shrink further)
+    // scrolls instead of being cut.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setObjectName(QStringLiteral("area"));
     area_->setBackground(QColor(171, 171, 171));
     setCentralWidget(area_);
@@ -74,6 +78,13 @@ void TfMainDM::LlenarMenuVentana()
     menuVentana_->clear();
     menuVentana_->addAction(comandos_.Accion(QStringLiteral("WindowClose1")));
     const QList<QMdiSubWindow*> lista = area_->subWindowList(QMdiArea::CreationOrder);
+    // The arrangements every multi-window program offers.
+    QAction* cascada = menuVentana_->addAction(QStringLiteral("&Cascada"), area_, &QMdiArea::cascadeSubWindows);
+    cascada->setObjectName(QStringLiteral("acCascada"));
+    cascada->setEnabled(!lista.isEmpty());
+    QAction* mosaico = menuVentana_->addAction(QStringLiteral("&Mosaico"), area_, &QMdiArea::tileSubWindows);
+    mosaico->setObjectName(QStringLiteral("acMosaico"));
+    mosaico->setEnabled(!lista.isEmpty());
     if (lista.isEmpty()) return;
     menuVentana_->addSeparator();
     int n = 0;

@@ -1,6 +1,7 @@
 #include "app/preguntas.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,11 +61,24 @@ std::optional<QString> TPreguntasCuadros::Entrada(QWidget* padre, const QString&
     d.setTextValue(inicial);
     d.setOkButtonText(QStringLiteral("&Aceptar"));
     d.setCancelButtonText(QStringLiteral("Cancelar"));
+    AjustarAnchoAlTitulo(d);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return d.textValue();
 }
 
-int TPreguntas::Ejecutar(QDialog& d) { return d.exec(); }
+void AjustarAnchoAlTitulo(QDialog& d)
+{
+    // The title bar also holds the window's icon and buttons.
+    constexpr int kMarcoTitulo = 160;
+    const int ancho = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(d.windowTitle()) + kMarcoTitulo;
+    if (d.minimumWidth() < ancho) d.setMinimumWidth(ancho);
+}
+
+int TPreguntas::Ejecutar(QDialog& d)
+{
+    AjustarAnchoAlTitulo(d);
+    return d.exec();
+}
 
 TPreguntas& Preguntas() { return *g_actual; }
 

@@ -42,6 +42,9 @@ public:
                                    const QString& inicial) override;
 };
 
+// Makes a dialog wide enough to show its whole title.
+void AjustarAnchoAlTitulo(QDialog& d);
+
 // The interface in use; TPreguntasCuadros until another is installed.
 TPreguntas& Preguntas();
 // Installs p (nullptr restores the boxes); answers the previous one.

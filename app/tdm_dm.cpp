@@ -11,6 +11,7 @@
 #include "ui/library/fnut_dm.h"
 #include "updater/lanzador.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -127,7 +128,8 @@ TVentanaMDI* TdmDM::Crear(int codigo)
     }
     QMdiSubWindow* s = area_->addSubWindow(w);
     s->setAttribute(Qt::WA_DeleteOnClose);
-    s->setWindowIcon(QIcon());
+    // The program's icon, not the toolkit's.
+    s->setWindowIcon(QApplication::windowIcon());
     return w;
 }
 

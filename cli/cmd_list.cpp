@@ -2,6 +2,7 @@
 #include "cli/comandos.h"
 #include "cli/notificador_consola.h"
 #include "cli/salida.h"
+#include "store/funciones_sql.h"
 #include "store/dmovd.h"
 
 #include <QJsonArray>
@@ -81,7 +82,7 @@ int ComandoList(const QStringList& args)
     if (!AbrirArchivo(dm, pos[0], /*soloLeer=*/true)) return kSalidaError;
     QSqlQuery q;
     if (grupo.isEmpty()) {
-        q = dm.Sql(listado->sql);
+        q = dm.Sql(OrdenEspanol(listado->sql));
     } else {
         QString problema;
         const int g = BuscarGrupo(dm, grupo, problema);
@@ -89,7 +90,7 @@ int ComandoList(const QStringList& args)
             Error(problema);
             return kSalidaError;
         }
-        q = dm.Sql(listado->sqlGrupo, {g});
+        q = dm.Sql(OrdenEspanol(listado->sqlGrupo), {g});
     }
 
     QJsonArray filas;

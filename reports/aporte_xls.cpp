@@ -21,7 +21,7 @@ void TCNFromFor::CargarDatos()
     for (const TNutriente& n : NC) {
         ++a;
         CN[a] = n.Codigo;
-        NN[static_cast<std::size_t>(a)] = n.Nombre.str();
+        NN[static_cast<std::size_t>(a)] = n.NombreLargo();
         NU[static_cast<std::size_t>(a)] = n.Unidad.str();
         Suma[a] = n.SolReal;
     }
@@ -30,7 +30,7 @@ void TCNFromFor::CargarDatos()
         if (!(x.SolReal > 0)) continue;
         ++i;
         CI[i] = x.Codigo;
-        NI[static_cast<std::size_t>(i)] = x.Nombre.str();
+        NI[static_cast<std::size_t>(i)] = x.NombreLargo();
         VI[i] = Currency::FromDoubleOr(x.SolReal, Currency());
     }
     for (int n = 1; n <= Xs; ++n)
@@ -76,6 +76,9 @@ QString TAporteXLS::PrintAporteXLS()
         EstiloNumero(h.Range(fila, 3, fila, Xs + 2));
         for (int j = 1; j <= Xs; ++j) h.Cells(fila, j + 2).SetValue(RedondeoSimple(M(j, i), -4));
     }
+    h.Range(12, 2, 13, Xs + 2).AutoFitRows();
+    TitulosImpresion(h, 12, 13);
+    Apaisada(h);
     const int total = 14 + Ys;
     EstiloTotal(h.Range(total, 2, total, Xs + 2));
     h.Cells(total, 2).SetValue("TOTAL");

@@ -55,8 +55,8 @@ struct TTotalFraccion {
 
 void EscribirTotales(IXLSRange fila, const TTotalFraccion& t)
 {
-    fila.Cells(1, 2).SetValue(t.seca);
-    fila.Cells(1, 3).SetValue(t.fresca);
+    fila.Cells(1, 2).SetValue(CuatroDecimales(t.seca));
+    fila.Cells(1, 3).SetValue(CuatroDecimales(t.fresca));
     fila.Cells(1, 5).SetNumberFormat(kFmtPesoTM);
     fila.Cells(1, 5).SetValue(Dinero(t.peso));
     fila.Cells(1, 6).SetNumberFormat(kFmtDinero);
@@ -134,9 +134,9 @@ void FilaPeso(IXLSWorksheet h, int fila, const std::string& nombre, double kg, d
     IXLSRange valores = h.Range(fila, 3, fila, 5);
     EstiloNumero(valores);
     valores.SetHorizontalAlignment(xlHAlignRight);
-    h.Cells(fila, 3).SetValue(kg);
+    h.Cells(fila, 3).SetValue(CuatroDecimales(kg));
     if (negrita) h.Cells(fila, 4).Font().SetBold(true);
-    h.Cells(fila, 4).SetValue(pct);
+    h.Cells(fila, 4).SetValue(CuatroDecimales(pct));
     h.Cells(fila, 5).SetNumberFormat(kFmtDinero);
     h.Cells(fila, 5).SetValue(Dinero(costo));
 }
@@ -146,7 +146,7 @@ void TotalPeso(IXLSWorksheet h, int fila, const char* nombre, double kg, Currenc
     IXLSRange total = h.Range(fila, 2, fila, 5);
     EstiloTotal(total);
     total.Cells(1, 1).SetValue(nombre);
-    total.Cells(1, 2).SetValue(kg);
+    total.Cells(1, 2).SetValue(CuatroDecimales(kg));
     total.Cells(1, 3).SetValue(100);
     total.Cells(1, 4).SetNumberFormat(kFmtDinero);
     total.Cells(1, 4).SetValue(Dinero(costo));
@@ -184,7 +184,7 @@ QString PrintSolFracXLS(TMixDM& Mix, const TConsultasFormula& q)
     IXLSRange total = h.Range(fila, 2, fila, 7);
     EstiloTotal(total);
     total.Cells(1, 1).SetValue("TOTAL");
-    total.Cells(1, 2).SetValue(static_cast<double>(Mix.D.Peso));
+    total.Cells(1, 2).SetValue(CuatroDecimales(Mix.D.Peso));
     total.Cells(1, 3).SetValue(100);
     total.Cells(1, 5).SetNumberFormat(kFmtPesoTM);
     total.Cells(1, 5).SetValue(Dinero(forraje.peso + concentrado.peso));
@@ -218,7 +218,7 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
     int fila = 14;
     for (const TInsumo* ins : forrajes) {
         const Currency costo = costoDe(*ins);
-        FilaPeso(h, fila++, ins->Nombre.str(), kilos(*ins), ins->SolAF.ToDouble(), costo);
+        FilaPeso(h, fila++, ins->NombreLargo(), kilos(*ins), ins->SolAF.ToDouble(), costo);
         costoForraje += costo;
     }
     const double kgConcentrado = Mix.SumCAF.ToDouble() * pesoAF / 100.0;
@@ -231,7 +231,7 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
     CabecerasPeso(h, fila + 1, "Base Fresca", "Insumos", Mix.D.Base);
     fila += 3;
     for (const TInsumo* ins : concentrados)
-        FilaPeso(h, fila++, ins->Nombre.str(), kilos(*ins), ins->SolPerT.ToDouble(), costoDe(*ins), true);
+        FilaPeso(h, fila++, ins->NombreLargo(), kilos(*ins), ins->SolPerT.ToDouble(), costoDe(*ins), true);
     TotalPeso(h, fila, "Total Concentrado", kgConcentrado, costoConcentrado);
 
     fila += 2;

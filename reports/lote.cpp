@@ -43,6 +43,8 @@ void CabecerasLote(IXLSWorksheet h, std::initializer_list<const char*> textos, b
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), ajustar);
     int c = 1;
     for (const char* t : textos) cab.Cells(1, c++).SetValue(t);
+    cab.AutoFitRows();
+    TitulosImpresion(h, 12, 12);
 }
 }  // namespace
 
@@ -61,7 +63,7 @@ QString PrintLoteXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float M
         const Currency costo = Currency::FromDouble(RedondeoPar(cantidad.ToDouble() * ins->Precio.ToDouble(), -2));
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
-        nombre.SetValue(ins->Nombre.str());
+        nombre.SetValue(ins->NombreLargo());
         EstiloNumero(h.Range(fila, 3, fila, 6));
         h.Cells(fila, 3).SetValue(Dinero(cantidad));
         h.Cells(fila, 4).SetValue(Dinero(p));
@@ -101,7 +103,7 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
     const std::vector<const TInsumo*> lineas = LineasDelLote(Mix, Parte);
     for (const TInsumo* ins : lineas)
         if (ins->MS <= Currency())
-            throw EReporte("El insumo " + ins->Nombre.str() + " no tiene materia seca: no se puede calcular su peso en base fresca.");
+            throw EReporte("El insumo " + ins->NombreLargo() + " no tiene materia seca: no se puede calcular su peso en base fresca.");
 
     const auto libro = NuevoLibro();
     IXLSWorksheet h = CabezaLote(*libro, Mix, 7, Monto, "SECA");
@@ -120,7 +122,7 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
         const Currency costo = Currency::FromDouble(fresca * ins->Precio.ToDouble());
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
-        nombre.SetValue(ins->Nombre.str());
+        nombre.SetValue(ins->NombreLargo());
         EstiloNumero(h.Range(fila, 3, fila, 7));
         h.Cells(fila, 3).SetValue(Dinero(kgSeca));
         h.Cells(fila, 4).SetValue(Dinero(pctSeca));
@@ -163,6 +165,7 @@ void PrintContenidoFracXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook
     cab.Cells(1, 1).SetValue("Nutriente");
     cab.Cells(1, 2).SetValue("Unidad");
     cab.Cells(1, 3).SetValue("Cantidad");
+    TitulosImpresion(h, 5, 5);
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);
     cn.ProcesaContNutricional();
@@ -177,7 +180,7 @@ void PrintContenidoFracXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook
         h.Cells(fila, 3).SetValue(cn.NU[static_cast<std::size_t>(k)].str());
         const auto e = especiales.find(cn.CN[k]);
         if (e != especiales.end()) h.Cells(fila, 4).SetValue(Dinero(e->second));
-        else h.Cells(fila, 4).SetValue(cn.Suma[k]);
+        else h.Cells(fila, 4).SetValue(CuatroDecimales(cn.Suma[k]));
     }
 }
 

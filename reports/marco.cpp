@@ -2,6 +2,7 @@
 
 #include "store/dmovd.h"
 #include "store/info_base.h"
+#include "store/valores_sql.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <optional>
 
 namespace ovira {
 
@@ -51,8 +53,36 @@ IXLSWorksheet NuevaHoja(IXLSWorkbook& libro, const std::string& nombre, double a
     h.SetName(nombre);
     h.Range("A1").SetColumnWidth(1.14);
     h.Range("A3").SetRowHeight(alto3);
+    IXLSPageSetup p = h.PageSetup();
+    p.SetPaperSize(xlPaperA4);
+    p.SetFitToPages(1, 0);
+    p.SetLeftMargin(36);
+    p.SetRightMargin(36);
+    p.SetTopMargin(43);
+    p.SetBottomMargin(43);
+    p.SetHeaderMargin(22);
+    p.SetFooterMargin(22);
+    p.SetCenterHorizontally(true);
     return h;
 }
+
+void TitulosImpresion(IXLSWorksheet hoja, int primera, int ultima) { hoja.PageSetup().SetPrintTitleRows(primera, ultima); }
+
+void Apaisada(IXLSWorksheet hoja) { hoja.PageSetup().SetOrientation(xlLandscape); }
+
+namespace {
+// A short sheet is shrunk onto one page rather than leave a few rows for a
+// second one; a long one runs down as many pages as it needs.
+void AjustarPaginas(IXLSWorkbook& libro)
+{
+    IXLSWorksheets hojas = libro.Worksheets();
+    for (int i = 1; i <= hojas.Count(); ++i) {
+        IXLSWorksheet h = hojas.Item(i);
+        const IXLSRange usado = h.UsedRange();
+        h.PageSetup().SetFitToPages(1, usado.Row() + usado.RowsCount() - 1 <= kFilasPorPagina ? 1 : 0);
+    }
+}
+}  // namespace
 
 void EstiloBanner(IXLSRange r)
 {
@@ -139,6 +169,12 @@ void TextoCalibri(IXLSRange celda, const std::string& texto)
 
 TXLSCurrency Dinero(Currency c) { return TXLSCurrency{c.Raw()}; }
 
+double CuatroDecimales(double valor)
+{
+    const std::optional<Currency> c = Currency::TryFromDouble(valor);
+    return c ? c->ToDouble() : valor;
+}
+
 std::string SimboloMoneda()
 {
     const QString s = QLocale().currencySymbol();
@@ -164,11 +200,11 @@ std::string TextoFijo(double valor, int ancho, int decimales)
 
 std::string TextoFecha(const QDateTime& fecha)
 {
-    const QLocale l;
+    const QLocale l = LocaleFechas();
     // The long time format without its time-zone field.
     QString hora = l.timeFormat(QLocale::LongFormat);
-    hora.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*$")));
-    hora.remove(QRegularExpression(QStringLiteral("^\\s*t+\\s*")));
+    hora.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?\\s*$")));
+    hora.remove(QRegularExpression(QStringLiteral("^\\s*\\(?t+\\)?\\s*")));
     return Std(l.toString(fecha, l.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + hora));
 }
 
@@ -268,6 +304,7 @@ QString AbrirXLS(IXLSWorkbook& Workbook, const QString& FileName)
 {
     const QString ruta = ReservarRutaReporte(CarpetaReportes(), FileName);
     try {
+        AjustarPaginas(Workbook);
         Workbook.SaveAs(ruta.toStdString());
     } catch (const std::exception& e) {
         // The name taken for this report is given back; nothing is opened.

@@ -69,8 +69,16 @@ struct TRelleno {
 // A new workbook without sheets, with the three palette entries set.
 std::unique_ptr<TXLSWorkbook> NuevoLibro();
 // A new sheet after the last one, with its name, column A 1.14 characters
-// wide and row 3 alto points high.
+// wide and row 3 alto points high; printed on A4, one page wide, centred
+// between narrow margins.
 IXLSWorksheet NuevaHoja(IXLSWorkbook& libro, const std::string& nombre, double alto3 = 21.5);
+// Rows (1-based) printed again atop every page of a sheet that runs long:
+// the column heads of its table.
+void TitulosImpresion(IXLSWorksheet hoja, int primera, int ultima);
+// Wide sheets print across the page.
+void Apaisada(IXLSWorksheet hoja);
+// Up to this many rows a sheet prints on one page, shrunk if need be.
+inline constexpr int kFilasPorPagina = 55;
 
 void EstiloBanner(IXLSRange r);
 void EstiloTitulo(IXLSRange r, const std::string& texto);
@@ -93,6 +101,10 @@ void TextoCalibri(IXLSRange celda, const std::string& texto);
 
 // A Currency value written as the number it stands for.
 TXLSCurrency Dinero(Currency c);
+// A computed value (a float reading, a sum of doubles) as the four-decimal
+// number it is shown as: the nearest ten-thousandth, halves to even; a
+// value past Currency's range stays as it is.
+double CuatroDecimales(double valor);
 
 // ---- texts of the user's locale ----
 // The locale's currency string ("$" when the locale has none).

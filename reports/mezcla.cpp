@@ -19,7 +19,8 @@ TMezclaReporte LeerMezclaReporte(TdmOVD& dm, const TMezclaData& R)
     m.Nombre = que.value(0).toString().toStdString();
     m.Fecha = LeerFechaGuardada(que.value(1).toString().toStdString());
     m.R.Suma = LeerMoneda(que.value(2));
-    m.R.Peso = static_cast<float>(Numero(que.value(3)));
+    m.PesoMS = LeerMoneda(que.value(3));
+    m.R.Peso = static_cast<float>(m.PesoMS->ToDouble());
     m.R.Costo = LeerMoneda(que.value(4));
     que.finish();
 
@@ -69,6 +70,8 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     cab.Cells(2, 7).SetValue(moneda);
     h.Range("C11", "D11").Merge(true);
     h.Range("E11", "F11").Merge(true);
+    cab.AutoFitRows();
+    TitulosImpresion(h, 11, 12);
 
     int fila = 13;
     for (const TMezclaReporte::Linea& l : Mezcla.qMMI) {
@@ -92,7 +95,7 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     total.Cells(1, 1).SetValue("TOTAL");
     total.Cells(1, 2).SetValue(Dinero(Mezcla.R.Suma));
     total.Cells(1, 3).SetValue(100);
-    total.Cells(1, 4).SetValue(static_cast<double>(Mezcla.R.Peso));
+    total.Cells(1, 4).SetValue(CuatroDecimales(Mezcla.PesoMS ? Mezcla.PesoMS->ToDouble() : Mezcla.R.Peso));
     total.Cells(1, 5).SetValue(100);
     total.Cells(1, 7).SetNumberFormat(kFmtDinero);
     total.Cells(1, 7).SetValue(Dinero(Mezcla.R.Costo));
@@ -107,6 +110,7 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     cabC.Cells(1, 1).SetValue("Nutriente");
     cabC.Cells(1, 2).SetValue("Unidad");
     cabC.Cells(1, 3).SetValue("Valor");
+    TitulosImpresion(c, 5, 5);
     fila = 6;
     for (const TMezclaReporte::Nutriente& n : Mezcla.det) {
         IXLSRange nombre = c.Cells(fila, 2);

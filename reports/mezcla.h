@@ -2,6 +2,7 @@
 // The mix report: the mix's ingredients as fed and in dry matter with their
 // prices and costs, and the nutrient content of the mix.
 
+#include "core/currency.h"
 #include "engine/mezcla_data.h"
 
 #include <QDateTime>
@@ -34,6 +35,8 @@ struct TMezclaReporte {
     std::vector<Linea> qMMI;
     std::vector<Nutriente> det;
     TMezclaData R;
+    // The stored dry-matter total (R.Peso is its single-precision copy).
+    std::optional<Currency> PesoMS;
 };
 
 // Reads mix R.IdM as the window shows it after "&Ver reporte": its record,

@@ -16,6 +16,7 @@ void Cabeceras(IXLSWorksheet h, int fila)
     const std::string ahorro = std::string("Ahorro /Gasto  x ") + UnidadTM;
     const char* textos[] = {"Insumo", "Restricción mínima", "Solución", "Restricción máxima", ahorro.c_str()};
     for (int c = 0; c < 5; ++c) cab.Cells(1, c + 1).SetValue(textos[c]);
+    cab.AutoFitRows();
 }
 
 // One line of the first two tables; base turns ingredient amounts into the
@@ -26,16 +27,16 @@ int Lineas(IXLSWorksheet h, int fila, const Linea& lineas, Base base)
     for (const auto& l : lineas) {
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
-        nombre.SetValue(l.Nombre.str());
+        nombre.SetValue(l.NombreLargo());
         EstiloNumero(h.Range(fila, 3, fila, 6));
         IXLSRange cMin = h.Cells(fila, 3), cSol = h.Cells(fila, 4), cMax = h.Cells(fila, 5), cPrecio = h.Cells(fila, 6);
         if (l.Error && l.Restric.Min.ToDouble() > l.SolReal) cMin.Interior().SetColor(kRgbRojo);
-        cMin.SetValue(base(l.Restric.Min.ToDouble()));
+        cMin.SetValue(CuatroDecimales(base(l.Restric.Min.ToDouble())));
         if (l.Error) cSol.Font().SetColor(kRgbRojo);
-        cSol.SetValue(base(l.Solucion.ToDouble()));
+        cSol.SetValue(CuatroDecimales(base(l.Solucion.ToDouble())));
         if (l.Restric.Max > Currency()) {
             if (l.Error && l.Restric.Max.ToDouble() < l.SolReal) cMax.Interior().SetColor(kRgbRojo);
-            cMax.SetValue(base(l.Restric.Max.ToDouble()));
+            cMax.SetValue(CuatroDecimales(base(l.Restric.Max.ToDouble())));
         }
         cPrecio.SetNumberFormat(kFmtDinero);
         const double sombra = l.PrecSomb.ToDouble();
@@ -63,6 +64,7 @@ QString PrintSensXLS(TMixDM& Mix)
     BloqueInformacionPartido(h, 6, InfoFormula(Mix));
 
     Cabeceras(h, 12);
+    TitulosImpresion(h, 12, 12);
     const int n = Lineas(h, 13, *Mix.InsCol, [&](double v) { return Mix.GetValueBase(v); });
     TextoCalibri(h.Cells(n + 1, 2), std::string("El costo de la ración por ") + UnidadTM + " es " +
                                         TextoNumero(Mix.CostoReal * PesoTM, 2));
@@ -76,11 +78,12 @@ QString PrintSensXLS(TMixDM& Mix)
     EstiloCabecera(cab, TRelleno::Rgb(kRgbAzulEtiqueta), true);
     const char* textos[] = {"Insumo", "Sensibilidad mínima", "Precio actual", "Sensibilidad máxima"};
     for (int c = 0; c < 4; ++c) cab.Cells(1, c + 1).SetValue(textos[c]);
+    cab.AutoFitRows();
     int fila = m + 5;
     for (const TInsumo& i : *Mix.InsCol) {
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
-        nombre.SetValue(i.Nombre.str());
+        nombre.SetValue(i.NombreLargo());
         EstiloNumero(h.Range(fila, 3, fila, 5));
         h.Cells(fila, 3).SetValue(Dinero(i.SensPrecio.Min));
         h.Cells(fila, 4).SetValue(Dinero(i.Precio));

@@ -38,6 +38,8 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     cab.Cells(2, 5).SetValue("%");
     cab.Cells(2, 6).SetValue(std::string(UnidadPeso) + "/" + UnidadTM);
     cab.Cells(2, 7).SetValue(SimboloMoneda() + "/" + UnidadTM);
+    cab.AutoFitRows();
+    TitulosImpresion(h, 11, 12);
 
     const TVistaEditor vista(q.que());
     Currency costoTotal;
@@ -75,7 +77,7 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     EstiloTotal(total);
     total.SetHorizontalAlignment(xlHAlignRight);
     total.Cells(1, 1).SetValue("TOTAL");
-    total.Cells(1, 3).SetValue(static_cast<double>(Mix.D.Peso));
+    total.Cells(1, 3).SetValue(CuatroDecimales(Mix.D.Peso));
     total.Cells(1, 5).SetValue(100);
     total.Cells(1, 6).SetNumberFormat(kFmtPesoTM);
     total.Cells(1, 6).SetValue(static_cast<double>(PesoTM));
@@ -97,6 +99,7 @@ void PrintContenidoXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Wo
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera));
     const char* textos[] = {"Nutriente", "Unidad", "Rest. Mín.", "Cantidad", "Rest. Máx"};
     for (int c = 0; c < 5; ++c) cab.Cells(1, c + 1).SetValue(textos[c]);
+    TitulosImpresion(h, 5, 5);
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);
     cn.ProcesaContNutricional();
@@ -113,7 +116,7 @@ void PrintContenidoXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Wo
         if (linea < 0) {
             const auto e = especiales.find(cn.CN[k]);
             if (e != especiales.end()) h.Cells(fila, 5).SetValue(Dinero(e->second));
-            else h.Cells(fila, 5).SetValue(cn.Suma[k]);
+            else h.Cells(fila, 5).SetValue(CuatroDecimales(cn.Suma[k]));
             continue;
         }
         const TNutriente& n = (*Mix.NutCol)[linea];

@@ -13,7 +13,7 @@ build_pkgs=(
 test_pkgs=(
   libgtest-dev libbenchmark-dev
   libglpk-dev glpk-utils python3-xlrd sqlite3
-  gnumeric libxlsxwriter-dev
+  gnumeric poppler-utils libxlsxwriter-dev
   python3 openssl
   clang libclang-rt-14-dev
   desktop-file-utils

@@ -59,6 +59,7 @@ void TdmOV4::Conectar(bool soloLeer)
                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) LanzarErrorBD(db.lastError());
     RegistrarFuncionesMoneda(db);
+    RegistrarColacionEspanol(db);
     // SQLite falls back to reading only when the file is write-protected.
     sqlite3* h = ManejadorSqlite(db);
     soloLectura_ = soloLeer || (h && sqlite3_db_readonly(h, "main") == 1);

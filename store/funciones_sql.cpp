@@ -4,8 +4,13 @@
 #include "core/numeric.h"
 #include "store/error_bd.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QVariant>
+#include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace ovira {
@@ -62,10 +67,65 @@ sqlite3* ManejadorSqlite(QSqlDatabase db)
     return (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
 }
 
-void RegistrarFuncionesMoneda(QSqlDatabase db)
+namespace {
+
+sqlite3* Manejador(QSqlDatabase db)
 {
     sqlite3* handle = ManejadorSqlite(db);
     if (!handle) throw EErrorBD(QStringLiteral("La conexión no es SQLite"));
+    return handle;
+}
+
+int CompararEspanol(void*, int n1, const void* a, int n2, const void* b)
+{
+    static const QCollator colador = [] {
+        QCollator c(QLocale(QLocale::Spanish, QLocale::Spain));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    const int r = colador.compare(QString::fromUtf8(static_cast<const char*>(a), n1),
+                                  QString::fromUtf8(static_cast<const char*>(b), n2));
+    if (r != 0) return r;
+    // Texts the collation holds equal still keep one order.
+    const int m = std::memcmp(a, b, static_cast<std::size_t>(std::min(n1, n2)));
+    return m != 0 ? m : n1 - n2;
+}
+
+}  // namespace
+
+void RegistrarColacionEspanol(QSqlDatabase db)
+{
+    if (sqlite3_create_collation_v2(Manejador(db), kColacionEspanol, SQLITE_UTF8, nullptr, CompararEspanol, nullptr) != SQLITE_OK)
+        throw EErrorBD(QStringLiteral("No se pudo registrar el orden alfabético español"));
+}
+
+QString OrdenEspanol(const QString& sql)
+{
+    static const QRegularExpression orden(QStringLiteral("\\bORDER\\s+BY\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression termino(QStringLiteral("^(\\s*(?:[A-Za-z_]\\w*\\.)?(?:Nombre|Unidad))(\\s+(?:ASC|DESC))?\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression limite(QStringLiteral("\\bLIMIT\\b"), QRegularExpression::CaseInsensitiveOption);
+    qsizetype desde = -1;
+    for (auto it = orden.globalMatch(sql); it.hasNext();) {
+        const auto m = it.next();
+        desde = m.capturedEnd();
+    }
+    if (desde < 0) return sql;
+    const auto fin = limite.match(sql, desde);
+    const qsizetype hasta = fin.hasMatch() ? fin.capturedStart() : sql.size();
+    QStringList terminos = sql.mid(desde, hasta - desde).split(QLatin1Char(','));
+    for (QString& t : terminos) {
+        const auto m = termino.match(t);
+        if (m.hasMatch()) t = m.captured(1) + QStringLiteral(" COLLATE ") + QLatin1String(kColacionEspanol) + m.captured(2);
+    }
+    QString r = sql.left(desde) + terminos.join(QLatin1Char(','));
+    if (hasta < sql.size()) r += QLatin1Char(' ') + sql.mid(hasta);
+    return r;
+}
+
+void RegistrarFuncionesMoneda(QSqlDatabase db)
+{
+    sqlite3* handle = Manejador(db);
     struct F { const char* nombre; int n; void (*fn)(sqlite3_context*, int, sqlite3_value**); };
     const F funciones[] = {{"cur", 1, Cur}, {"cur_real", 1, CurReal}, {"cur_mul", 2, CurMul}, {"cur_div", 2, CurDiv}};
     for (const F& f : funciones) {

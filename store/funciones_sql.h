@@ -20,4 +20,14 @@ sqlite3* ManejadorSqlite(QSqlDatabase db);
 // Registers the functions on the connection's SQLite handle.
 void RegistrarFuncionesMoneda(QSqlDatabase db);
 
+// Names are listed in Spanish order ("Cáscara" before "Cloruro", "Óxido"
+// among the O): the collation ESPANOL, built on QCollator, is registered on
+// the connection. The file's schema never names it, so that other programs
+// still read the file.
+inline constexpr const char* kColacionEspanol = "ESPANOL";
+void RegistrarColacionEspanol(QSqlDatabase db);
+// The statement with the name and unit terms of its last ORDER BY (Nombre,
+// Unidad, with or without a table prefix, in any case) in that order.
+QString OrdenEspanol(const QString& sql);
+
 }  // namespace ovira

@@ -3,6 +3,7 @@
 
 #include "core/currency.h"
 
+#include <QLocale>
 #include <QVariant>
 #include <optional>
 
@@ -23,5 +24,13 @@ inline std::optional<Currency> LeerMonedaONulo(const QVariant& v)
 
 // Date and time of the working tables, local time: 'YYYY-MM-DD HH:MM:SS'.
 inline constexpr const char* kFormatoFecha = "yyyy-MM-dd HH:mm:ss";
+
+// Dates are shown in Spanish, as every text of the program, whatever the
+// system's language; the user's region is kept where Spanish has one.
+inline QLocale LocaleFechas()
+{
+    const QLocale l;
+    return l.language() == QLocale::Spanish ? l : QLocale(QLocale::Spanish, l.territory());
+}
 
 }  // namespace ovira

@@ -189,6 +189,77 @@ void TMergedCells::Escribir(TBiffStream& s) const
     }
 }
 
+void TValorF64::Escribir(TBiffStream& s) const
+{
+    const auto m = s.Abrir(id);
+    s.b.F64(valor);
+    s.Cerrar(m);
+}
+
+void TSetup::Escribir(TBiffStream& s) const
+{
+    const auto m = s.Abrir(id::kSetup);
+    s.b.U16(papel);
+    s.b.U16(zoom);
+    s.b.U16(1);                  // first page number
+    s.b.U16(paginasAncho);
+    s.b.U16(paginasAlto);
+    // Pages down, then over; bit 1 portrait. Paper, zoom and orientation are
+    // all given (fNoPls and fNoOrient clear).
+    s.b.U16(horizontal ? 0x0000 : 0x0002);
+    s.b.U16(600);                // print resolution, dots per inch
+    s.b.U16(600);
+    s.b.F64(encabezado);
+    s.b.F64(pie);
+    s.b.U16(1);                  // copies
+    s.Cerrar(m);
+}
+
+void TSupBookPropio::Escribir(TBiffStream& s) const
+{
+    const auto m = s.Abrir(id::kSupBook);
+    s.b.U16(hojas);
+    s.b.U16(0x0401);             // this workbook
+    s.Cerrar(m);
+}
+
+void TExternSheet::Escribir(TBiffStream& s) const
+{
+    const auto m = s.Abrir(id::kExternSheet);
+    s.b.U16(hojas);
+    for (std::uint16_t i = 0; i < hojas; ++i) {
+        s.b.U16(0);              // the SUPBOOK above
+        s.b.U16(i);
+        s.b.U16(i);
+    }
+    s.Cerrar(m);
+}
+
+void TNameTitulos::Escribir(TBiffStream& s) const
+{
+    constexpr std::uint8_t kPrintTitles = 0x07;
+    const auto m = s.Abrir(id::kName);
+    s.b.U16(0x0020);             // built-in name
+    s.b.U8(0);                   // no keyboard shortcut
+    s.b.U8(1);                   // the name is one character, its built-in code
+    s.b.U16(11);                 // formula size: one tArea3d
+    s.b.U16(0);
+    s.b.U16(static_cast<std::uint16_t>(hoja + 1));   // local to that sheet, 1-based
+    s.b.U8(0);                   // no menu, description, help or status texts
+    s.b.U8(0);
+    s.b.U8(0);
+    s.b.U8(0);
+    s.b.U8(0);                   // the name's characters are compressed
+    s.b.U8(kPrintTitles);
+    s.b.U8(0x3B);                // tArea3d: reference entry, rows, columns
+    s.b.U16(hoja);
+    s.b.U16(fila1);
+    s.b.U16(fila2);
+    s.b.U16(0);                  // columns A to IV, absolute
+    s.b.U16(0x00FF);
+    s.Cerrar(m);
+}
+
 bool CodificarRk(double v, std::uint32_t& rk)
 {
     // An integer in 30 bits.

@@ -27,6 +27,10 @@ constexpr std::uint16_t kGuts = 0x0080, kDefaultRowHeight = 0x0225, kWsBool = 0x
 constexpr std::uint16_t kDefColWidth = 0x0055, kColInfo = 0x007D, kDimensions = 0x0200;
 constexpr std::uint16_t kRow = 0x0208, kNumber = 0x0203, kRk = 0x027E, kLabelSst = 0x00FD;
 constexpr std::uint16_t kBlank = 0x0201, kWindow2 = 0x023E, kMergedCells = 0x00E5;
+constexpr std::uint16_t kHeader = 0x0014, kFooter = 0x0015, kHCenter = 0x0083, kVCenter = 0x0084;
+constexpr std::uint16_t kLeftMargin = 0x0026, kRightMargin = 0x0027, kTopMargin = 0x0028;
+constexpr std::uint16_t kBottomMargin = 0x0029, kSetup = 0x00A1;
+constexpr std::uint16_t kSupBook = 0x01AE, kExternSheet = 0x0017, kName = 0x0018;
 }  // namespace id
 
 // Substream kinds of BOF.
@@ -134,6 +138,44 @@ struct TArea {
 // Written in as many records as needed (1026 areas each).
 struct TMergedCells {
     const std::vector<TArea>& areas;
+    void Escribir(TBiffStream& s) const;
+};
+
+// A record whose data is one 64-bit float (the margins, in inches).
+struct TValorF64 {
+    std::uint16_t id;
+    double valor;
+    void Escribir(TBiffStream& s) const;
+};
+
+// Paper, orientation and scaling of a sheet.
+struct TSetup {
+    std::uint16_t papel;
+    std::uint16_t zoom;          // per cent
+    std::uint16_t paginasAncho;  // 0: as many as needed
+    std::uint16_t paginasAlto;
+    bool horizontal;
+    double encabezado, pie;      // inches
+    void Escribir(TBiffStream& s) const;
+};
+
+// The workbook's own sheets as the target of 3-D references.
+struct TSupBookPropio {
+    std::uint16_t hojas;
+    void Escribir(TBiffStream& s) const;
+};
+
+// One reference per sheet of the workbook (entry i is sheet i).
+struct TExternSheet {
+    std::uint16_t hojas;
+    void Escribir(TBiffStream& s) const;
+};
+
+// The built-in name Print_Titles of one sheet: rows fila1 to fila2 of that
+// sheet, every column.
+struct TNameTitulos {
+    std::uint16_t hoja;          // 0-based
+    std::uint16_t fila1, fila2;  // 0-based
     void Escribir(TBiffStream& s) const;
 };
 

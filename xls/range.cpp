@@ -176,6 +176,12 @@ void IXLSRange::SetRowHeight(double puntos)
     for (int f = fila1_; f <= fila2_; ++f) hoja.AltoFila(f, puntos);
 }
 
+void IXLSRange::AutoFitRows()
+{
+    xls::TSheetData& hoja = libro_->Hoja(hoja_);
+    for (int f = fila1_; f <= fila2_; ++f) hoja.AjustarAlto(f, libro_->estilos, libro_->textos);
+}
+
 void IXLSFont::SetName(const std::string& nombre)
 {
     const std::u16string n = xls::Utf8AUtf16(nombre);

@@ -75,6 +75,10 @@ public:
     // allowed), height of every row in points (0 to 409).
     void SetColumnWidth(double caracteres);
     void SetRowHeight(double puntos);
+    // Every row of the range grows to show its wrapped texts whole (as far
+    // as their column widths tell); no row is lowered. Call it once the
+    // texts, fonts, widths and merges are in place.
+    void AutoFitRows();
 
 private:
     friend class IXLSWorksheet;

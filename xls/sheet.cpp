@@ -48,10 +48,101 @@ void TSheetData::AltoFila(int fila, double puntos)
     filas_[fila].alto = static_cast<int>(std::lround(puntos * 20));
 }
 
+double TSheetData::Ancho(int columna) const
+{
+    const auto it = anchos_.find(columna);
+    const double guardado = it == anchos_.end() ? (8 * 7 + 5) / 7.0 * 256 : it->second;
+    return std::max(0.0, guardado / 256 - 5 / 7.0);
+}
+
+namespace {
+
+// Lines that a text takes in a column of `ancho` characters when its
+// characters are `factor` digits wide, wrapping at spaces.
+int LineasDe(const std::u16string& texto, double ancho, double factor)
+{
+    const double cabe = std::max(1.0, ancho / factor);   // characters per line
+    int lineas = 0;
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {   // paragraphs
+        std::size_t fin = texto.find(u'\n', inicio);
+        if (fin == std::u16string::npos) fin = texto.size();
+        int enParrafo = 1;
+        double usado = 0;
+        std::size_t i = inicio;
+        while (i < fin) {
+            std::size_t j = texto.find(u' ', i);
+            if (j == std::u16string::npos || j > fin) j = fin;
+            const double palabra = double(j - i);
+            if (usado > 0 && usado + 1 + palabra > cabe) {
+                ++enParrafo;
+                usado = 0;
+            }
+            if (usado > 0) usado += 1;
+            usado += palabra;
+            while (usado > cabe) {   // a word longer than the line breaks anywhere
+                ++enParrafo;
+                usado -= cabe;
+            }
+            i = j + 1;
+        }
+        lineas += enParrafo;
+        inicio = fin + 1;
+    }
+    return std::max(lineas, 1);
+}
+
+}  // namespace
+
+void TSheetData::AjustarAlto(int fila, const TStyleTable& estilos, const TTextosCelda& textos)
+{
+    if (fila < 0 || fila >= int(filas_.size())) return;
+    TFila& f = filas_[fila];
+    int necesario = 0;   // twips
+    for (int c = 0; c < int(f.celdas.size()); ++c) {
+        const TCelda& celda = f.celdas[c];
+        const TCellStyle& e = estilos.Estilo(celda.estilo);
+        if (celda.tipo != TCelda::kTexto || !e.ajustar) continue;
+        double ancho = Ancho(c);
+        bool dentro = false;   // covered by an area that does not start here, or spans rows
+        for (const TArea& a : combinadas_) {
+            if (fila < a.fila1 || fila > a.fila2 || c < a.col1 || c > a.col2) continue;
+            if (a.fila1 != a.fila2 || a.col1 != c) dentro = true;
+            else for (int k = a.col1 + 1; k <= a.col2; ++k) ancho += Ancho(k) + 5 / 7.0;
+        }
+        if (dentro) continue;
+        const double puntos = e.alto / 20.0;
+        const double factor = puntos / 11.0 * (e.negrita ? 1.1 : 1.0);
+        const int lineas = LineasDe(textos.Texto(celda.texto), ancho, factor);
+        necesario = std::max(necesario, static_cast<int>(std::lround((lineas * puntos * 1.25 + 3) * 20)));
+    }
+    if (necesario > (f.alto >= 0 ? f.alto : kAltoFilaPorDefecto)) f.alto = std::min(necesario, 409 * 20);
+}
+
 void TSheetData::Combinar(const TArea& area)
 {
     std::erase_if(combinadas_, [&](const TArea& a) { return SeSolapan(a, area); });
     combinadas_.push_back(area);
+}
+
+void TSheetData::EscribirPagina(TBiffStream& s) const
+{
+    s.Cerrar(s.Abrir(id::kHeader));   // no header or footer text
+    s.Cerrar(s.Abrir(id::kFooter));
+    TValor16{id::kHCenter, pagina.centrarHorizontal ? std::uint16_t(1) : std::uint16_t(0)}.Escribir(s);
+    TValor16{id::kVCenter, 0}.Escribir(s);
+    TValorF64{id::kLeftMargin, pagina.izquierdo}.Escribir(s);
+    TValorF64{id::kRightMargin, pagina.derecho}.Escribir(s);
+    TValorF64{id::kTopMargin, pagina.superior}.Escribir(s);
+    TValorF64{id::kBottomMargin, pagina.inferior}.Escribir(s);
+    TSetup{pagina.papel,
+           static_cast<std::uint16_t>(pagina.zoom),
+           static_cast<std::uint16_t>(pagina.paginasAncho),
+           static_cast<std::uint16_t>(pagina.paginasAlto),
+           pagina.horizontal,
+           pagina.encabezado,
+           pagina.pie}
+        .Escribir(s);
 }
 
 void TSheetData::Escribir(TBiffStream& s, const TStyleTable& estilos, const TStyleRecords& xfs,
@@ -82,7 +173,9 @@ void TSheetData::Escribir(TBiffStream& s, const TStyleTable& estilos, const TSty
         s.b.U16(kAltoFilaPorDefecto);
         s.Cerrar(m);
     }
-    TValor16{id::kWsBool, 0x04C1}.Escribir(s);
+    // Bit 8 of WSBOOL tells the printer to fit the sheet to pages.
+    TValor16{id::kWsBool, static_cast<std::uint16_t>(0x04C1 | (pagina.ajustar ? 0x0100 : 0))}.Escribir(s);
+    EscribirPagina(s);
     TValor16{id::kDefColWidth, 8}.Escribir(s);
     for (const auto& [col, ancho] : anchos_)
         TColInfo{std::uint16_t(col), std::uint16_t(col), ancho, ancho == 0}.Escribir(s);

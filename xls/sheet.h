@@ -3,6 +3,7 @@
 // row heights and merged areas, and the sheet substream written from them.
 
 #include "xls/biff_records.h"
+#include "xls/page_setup.h"
 
 #include <cstdint>
 #include <map>
@@ -12,6 +13,7 @@
 namespace ovira::xls {
 
 class TSst;
+class TTextosCelda;
 class TStyleRecords;
 class TStyleTable;
 
@@ -42,6 +44,12 @@ public:
     void AnchoColumna(int columna, double caracteres);
     void AltoFila(int fila, double puntos);
 
+    // Makes the row tall enough for the lines of its wrapped texts, as far as
+    // the widths of their columns (or of their merged areas) let one tell;
+    // never lowers it. Texts are measured by an average character as wide
+    // as the font's digit, a little wider in bold.
+    void AjustarAlto(int fila, const TStyleTable& estilos, const TTextosCelda& textos);
+
     // Replaces any merged area that overlaps the new one.
     void Combinar(const TArea& area);
 
@@ -60,10 +68,17 @@ public:
     // For the API's checks and the tests' expectations.
     const std::vector<TArea>& Combinadas() const { return combinadas_; }
 
+    TPageSetupData pagina;
     std::string nombre;        // as given, UTF-8
     std::u16string nombre16;   // as stored
 
 private:
+    // HEADER to SETUP: how the sheet prints.
+    void EscribirPagina(TBiffStream& s) const;
+
+    // Width of column c in characters, without the cell's padding.
+    double Ancho(int columna) const;
+
     struct TFila {
         std::vector<TCelda> celdas;
         int alto = -1;          // twips; -1 when not set by hand

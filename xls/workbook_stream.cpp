@@ -61,6 +61,20 @@ TBytes EscribirStreamLibro(const TBookData& libro)
         s.b.U16(1);
         s.Cerrar(m);
     }
+    // Rows repeated on each printed page: a Print_Titles name per sheet that
+    // has them, each a reference through the workbook's own link table.
+    bool titulos = false;
+    for (const auto& hoja : libro.hojas) titulos = titulos || hoja->pagina.titulo1 >= 0;
+    if (titulos) {
+        const auto n = static_cast<std::uint16_t>(libro.hojas.size());
+        TSupBookPropio{n}.Escribir(s);
+        TExternSheet{n}.Escribir(s);
+        for (std::uint16_t i = 0; i < n; ++i) {
+            const TPageSetupData& p = libro.hojas[i]->pagina;
+            if (p.titulo1 >= 0)
+                TNameTitulos{i, static_cast<std::uint16_t>(p.titulo1), static_cast<std::uint16_t>(p.titulo2)}.Escribir(s);
+        }
+    }
     sst.Escribir(s);
     TEof{}.Escribir(s);
 

@@ -4,6 +4,7 @@
 #include "xls/book_data.h"
 #include "xls/utf16.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ovira {
@@ -65,6 +66,25 @@ IXLSRange IXLSWorksheet::Range(int fila1, int columna1, int fila2, int columna2)
 {
     libro_->Hoja(hoja_);
     return IXLSRange(libro_, hoja_, fila1 - 1, columna1 - 1, fila2 - 1, columna2 - 1);
+}
+
+IXLSRange IXLSWorksheet::UsedRange() const
+{
+    int f1 = -1, f2 = 0, c1 = xls::TSheetData::kColumnas, c2 = 0;
+    libro_->Hoja(hoja_).PorCelda([&](int r, int c, const xls::TCelda&) {
+        if (f1 < 0) f1 = r;
+        f2 = r;
+        c1 = std::min(c1, c);
+        c2 = std::max(c2, c);
+    });
+    if (f1 < 0) return IXLSRange(libro_, hoja_, 0, 0, 0, 0);
+    return IXLSRange(libro_, hoja_, f1, c1, f2, c2);
+}
+
+IXLSPageSetup IXLSWorksheet::PageSetup() const
+{
+    libro_->Hoja(hoja_);
+    return IXLSPageSetup(libro_, hoja_);
 }
 
 IXLSWorksheet IXLSWorksheets::Add()

@@ -1,6 +1,7 @@
 #pragma once
 // Handles on the workbook's sheets.
 
+#include "xls/page_setup.h"
 #include "xls/range.h"
 
 #include <string>
@@ -24,6 +25,13 @@ public:
     IXLSRange Range(std::string_view desde, std::string_view hasta) const;
     // The block by first row, first column, last row, last column (1-based).
     IXLSRange Range(int fila1, int columna1, int fila2, int columna2) const;
+
+    // From the first to the last row and column that hold a value or a
+    // style of their own; A1 on an empty sheet.
+    IXLSRange UsedRange() const;
+
+    // How the sheet prints.
+    IXLSPageSetup PageSetup() const;
 
 private:
     friend class IXLSWorksheets;

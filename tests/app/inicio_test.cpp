@@ -2,10 +2,12 @@
 // the dialogs' first folder and the error lines of the splash.
 #include "tests/app/escritorio.h"
 
+#include "app/logo.h"
 #include "app/version.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -124,6 +126,26 @@ TEST_F(Escritorio, AboutBoxShowsVersionDatabaseAndEntries)
     EXPECT_TRUE(base.startsWith("Base de datos: "));
     EXPECT_TRUE(memo.startsWith("Diseñado por  = "));
     EXPECT_TRUE(memo.contains("\nNombre original = OviraDMW"));
+}
+
+}  // namespace
+}  // namespace ovira::test
+
+namespace ovira::test {
+namespace {
+
+// The drawn logo shows its texts whole at every size: no pure white text
+// pixel on its left or right edge.
+TEST(Logo, TextsAreWholeAtEverySize)
+{
+    for (int lado : {48, 64, 120, 256}) {
+        const QImage img = Logo(QSize(lado, lado)).toImage();
+        int blancos = 0;
+        for (int y = 0; y < lado; ++y)
+            for (int x : {0, 1, lado - 2, lado - 1})
+                if (img.pixelColor(x, y) == QColor(Qt::white)) ++blancos;
+        EXPECT_EQ(blancos, 0) << lado;
+    }
 }
 
 }  // namespace

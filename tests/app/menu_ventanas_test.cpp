@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 
 namespace ovira::test {
@@ -135,6 +136,71 @@ TEST_F(MenuVentanas, AtajosDeLaVentanaActivaYDelPrincipal)
     EXPECT_EQ(qobject_cast<TVentanaMDI*>(activa->widget())->Codigo(), TdmDM::vGrupos);
     EXPECT_EQ(Menus(), (QStringList{"&Sistema", "Edición", "&Ventana", "&Ayuda"}));
     EXPECT_TRUE(preguntas.avisos.isEmpty()) << preguntas.avisos.join("\n").toStdString();
+}
+
+}  // namespace
+}  // namespace ovira::test
+
+namespace ovira::test {
+namespace {
+
+// "&Ventana" arranges the windows in cascade or side by side; every child
+// window shows the program's icon.
+TEST_F(MenuVentanas, CascadaMosaicoEIconoDelPrograma)
+{
+    comandos->Accion("acIns")->trigger();
+    comandos->Accion("acNut")->trigger();
+    Procesar();
+    QMenu* ventana = nullptr;
+    for (QAction* a : principal->menuBar()->actions())
+        if (a->text() == "&Ventana") ventana = a->menu();
+    ASSERT_NE(ventana, nullptr);
+    emit ventana->aboutToShow();
+    QStringList textos;
+    for (QAction* a : ventana->actions()) textos << (a->isSeparator() ? "-" : a->text());
+    ASSERT_GE(textos.size(), 3);
+    EXPECT_EQ(textos.mid(1, 2), (QStringList{"&Cascada", "&Mosaico"}));
+
+    const QList<QMdiSubWindow*> hijas = principal->Area()->subWindowList();
+    ASSERT_GE(hijas.size(), 2);
+    ventana->findChild<QAction*>("acMosaico")->trigger();
+    Procesar();
+    for (QMdiSubWindow* s : hijas) EXPECT_FALSE(s->isMaximized());
+    // Side by side: no two windows overlap.
+    for (int i = 0; i < hijas.size(); ++i)
+        for (int j = i + 1; j < hijas.size(); ++j) EXPECT_FALSE(hijas[i]->geometry().intersects(hijas[j]->geometry()));
+    ventana->findChild<QAction*>("acCascada")->trigger();
+    Procesar();
+    EXPECT_NE(hijas[0]->pos(), hijas[1]->pos());
+
+    const qint64 icono = QApplication::windowIcon().cacheKey();
+    for (QMdiSubWindow* s : hijas) EXPECT_EQ(s->windowIcon().cacheKey(), icono) << s->windowTitle().toStdString();
+}
+
+}  // namespace
+}  // namespace ovira::test
+
+namespace ovira::test {
+namespace {
+
+// A frame smaller than a window's content scrolls to it instead of cutting it.
+TEST_F(MenuVentanas, UnaVentanaMayorQueElMarcoSeRecorreConBarras)
+{
+    principal->show();
+    principal->resize(400, 300);
+    comandos->Accion("acIns")->trigger();
+    Procesar();
+    auto* ins = qobject_cast<TfInsDM*>(comandos->Ventanas[TdmDM::vInsumos].data());
+    ASSERT_NE(ins, nullptr);
+    QMdiSubWindow* s = Sub(ins);
+    Procesar();
+    const QSize minimo = s->minimumSizeHint();
+    QMdiArea* area = principal->Area();
+    ASSERT_TRUE(minimo.width() > area->viewport()->width() || minimo.height() > area->viewport()->height())
+        << "the window's content fits the small frame: nothing to show";
+    EXPECT_GE(s->width(), minimo.width());
+    EXPECT_GE(s->height(), minimo.height());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -72,10 +72,10 @@ TEST_F(Lote, OnlyOnePartAsFed)
     EXPECT_DOUBLE_EQ(Numero(l, 1, "C13"), 0.9474) << "94.7368 % of 1 kg";
     EXPECT_NEAR(Numero(l, 1, "C15"), 1, 0.0002);
     EXPECT_EQ(Texto(l, 2, "B3"), "CONTENIDO NUTRICIONAL DEL FORRAJE");
-    // Protein inside the forage: (50 x 10 + 10 x 15) / 60.
+    // Protein inside the forage: (50 x 10 + 10 x 15) / 60, written to four decimals.
     for (int r = 6; r <= 10; ++r)
         if (Texto(l, 2, "B" + std::to_string(r)) == "Proteína")
-            EXPECT_NEAR(Numero(l, 2, "D" + std::to_string(r)), 650.0 / 60, 1e-9);
+            EXPECT_EQ(Numero(l, 2, "D" + std::to_string(r)), 10.8333);
 }
 
 TEST_F(Lote, ConcentrateOfARationWithoutConcentrate)

@@ -41,7 +41,8 @@ TEST(MarcoReporte, TextsFollowTheLocale)
     EXPECT_EQ(TextoNumero(87200, 2), "87200.00");
     EXPECT_EQ(SimboloMoneda(), "$") << "a locale without a currency still heads its money columns";
     EXPECT_EQ(TextoDinero(1234.5), "$1234.50");
-    EXPECT_EQ(TextoFecha(QDateTime(QDate(2026, 3, 5), QTime(9, 8, 7))), "5 Mar 2026 09:08:07");
+    // Dates are Spanish whatever the locale of the numbers.
+    EXPECT_EQ(TextoFecha(QDateTime(QDate(2026, 3, 5), QTime(9, 8, 7))), "5/3/26 9:08:07");
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     EXPECT_EQ(TextoFijo(1000, 10, 4), " 1000,0000");

@@ -46,7 +46,7 @@ TEST_F(Mezcla, LinesInUseAndTheMixTotals)
     EXPECT_EQ(l.altos.at("1!3").first, 520);
     EXPECT_EQ(Texto(l, 1, "B5"), "Mezcla: ");
     EXPECT_EQ(Texto(l, 1, "C5"), "Concentrado");
-    EXPECT_EQ(Texto(l, 1, "C6"), "5 Mar 2026 09:08:07");
+    EXPECT_EQ(Texto(l, 1, "C6"), "5/3/26 9:08:07");  // in Spanish under any locale
     EXPECT_EQ(Texto(l, 1, "C8"), "Vacas lecheras");
     EXPECT_EQ(l.Celda(1, "H9").relleno, "#F2F2F2");
     EXPECT_EQ(l.anchos.at("1!B"), AnchoEnArchivo(23));

@@ -36,7 +36,9 @@ TEST_F(Solucion, OptimalRation)
     for (const auto& [col, ancho] : {std::pair{"A", 1.14}, {"B", 26.0}, {"C", 11.0}, {"F", 11.0}, {"G", 14.0}, {"H", 11.0}})
         EXPECT_EQ(l.anchos.at(std::string("1!") + col), AnchoEnArchivo(ancho)) << col;
     EXPECT_EQ(l.altos.at("1!3").first, 430);
-    EXPECT_EQ(l.altos.at("1!11").first, 600);
+    // At least the 30 points of the layout, more where the wrapped heads need it.
+    EXPECT_GE(l.altos.at("1!11").first, 600);
+    EXPECT_LE(l.altos.at("1!11").first, 1000);
 
     const std::pair<const char*, const char*> cabezas[] = {
         {"C11", "Restricción mínima"}, {"D11", "Solución Base Seca"}, {"E11", "Restricción máxima"},

@@ -1,5 +1,6 @@
 #include "store/dmovd.h"
 #include "store/error_bd.h"
+#include "store/funciones_sql.h"
 #include "store/transaccion.h"
 #include "tests/support/temp_dir.h"
 
@@ -79,4 +80,35 @@ TEST_F(ConArchivo, SimpleQueryBindsParameterZeroAndReportsErrors)
     dm.SimpleQuery("INSERT INTO Grupos (Nombre, Precio) VALUES ('g', ?)", 42);
     EXPECT_EQ(Valor("SELECT Precio FROM Grupos").toInt(), 42);
     EXPECT_THROW(dm.SimpleQuery("INSERT INTO NoExiste VALUES (?)", 1), EErrorBD);
+}
+
+// Names in Spanish order through the collation on the connection; the
+// file's schema never names it.
+TEST_F(ConArchivo, NamesSortInSpanishOrder)
+{
+    const QStringList nombres = {"Óxido de magnesio", "Cloruro de sodio", "Cáscara de soja", "Orujo de uva", "maíz", "Maíz",
+                                 "Ñame", "Nabo", "Paja"};
+    for (const QString& n : nombres) dm.Sql(QStringLiteral("INSERT INTO Ins (Nombre) VALUES (?)"), {n});
+    QStringList orden;
+    QSqlQuery q = dm.Sql(OrdenEspanol(QStringLiteral("SELECT Nombre FROM Ins ORDER BY Nombre, Id")));
+    while (q.next()) orden << q.value(0).toString();
+    EXPECT_EQ(orden, (QStringList{"Cáscara de soja", "Cloruro de sodio", "Maíz", "maíz", "Nabo", "Ñame", "Orujo de uva",
+                                  "Óxido de magnesio", "Paja"}));
+    EXPECT_EQ(Valor("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%ESPANOL%'").toInt(), 0);
+}
+
+TEST(OrdenEspanol, NameAndUnitTermsOfTheLastOrderBy)
+{
+    struct Caso { const char* sql; const char* esperado; };
+    const Caso casos[] = {
+        {"SELECT Nombre FROM Ins ORDER BY Nombre, Id", "SELECT Nombre FROM Ins ORDER BY Nombre COLLATE ESPANOL, Id"},
+        {"SELECT * FROM Nut ORDER BY Nombre DESC, Id", "SELECT * FROM Nut ORDER BY Nombre COLLATE ESPANOL DESC, Id"},
+        {"SELECT * FROM X order by  i.NOMBRE asc , Unidad", "SELECT * FROM X order by  i.NOMBRE COLLATE ESPANOL asc, Unidad COLLATE ESPANOL"},
+        {"SELECT * FROM Y ORDER BY Valor DESC, Nombre LIMIT 1", "SELECT * FROM Y ORDER BY Valor DESC, Nombre COLLATE ESPANOL LIMIT 1"},
+        {"SELECT * FROM Z WHERE Id IN (SELECT Id FROM W ORDER BY Nombre) ORDER BY rowid",
+         "SELECT * FROM Z WHERE Id IN (SELECT Id FROM W ORDER BY Nombre) ORDER BY rowid"},
+        {"SELECT NombreCorto FROM Z ORDER BY NombreCorto", "SELECT NombreCorto FROM Z ORDER BY NombreCorto"},
+        {"SELECT 1", "SELECT 1"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(OrdenEspanol(QString::fromUtf8(c.sql)), QString::fromUtf8(c.esperado)) << c.sql;
 }

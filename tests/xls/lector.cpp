@@ -80,7 +80,7 @@ std::vector<std::vector<std::string>> LeerLineas(const std::string& argumentos, 
         auto campos = Campos(linea);
         const std::string& tag = campos[0];
         if (tag == "hoja" || tag == "celda" || tag == "combinada" || tag == "ancho" || tag == "alto" ||
-            tag == "valor" || tag == "stream")
+            tag == "valor" || tag == "stream" || tag == "pagina")
             lineas.push_back(std::move(campos));
         else if (otras)
             otras->push_back(linea);
@@ -168,6 +168,59 @@ ConversionCsv ConvertirConSsconvert(const std::string& ruta, const std::string& 
         std::ostringstream texto;
         texto << in.rdbuf();
         r.hojas.push_back(texto.str());
+    }
+    return r;
+}
+
+ImpresionLeida ImpresionConSsconvert(const std::string& ruta, const std::string& carpeta)
+{
+    ImpresionLeida r;
+    const std::string gnumeric = carpeta + "/libro.gnumeric";
+    const Resultado e = Ejecutar(std::string(Citar(OVIRA_SSCONVERT)) + " --export-type=Gnumeric_XmlIO:sax " +
+                                 Citar(ruta) + " " + Citar(gnumeric) + " 2>&1");
+    r.codigo = e.codigo;
+    r.mensajes = e.salida;
+    if (e.codigo != 0) return r;
+    for (const auto& c : LeerLineas("--gnumeric " + Citar(gnumeric), nullptr)) {
+        if (c[0] != "pagina") continue;
+        PaginaLeida p;
+        p.nombre = c.at(2);
+        p.orientacion = c.at(3);
+        p.escala = c.at(4);
+        p.paginasAncho = c.at(5);
+        p.paginasAlto = c.at(6);
+        p.zoom = c.at(7);
+        double* margenes[] = {&p.superior, &p.inferior, &p.izquierdo, &p.derecho, &p.encabezado, &p.pie};
+        for (int i = 0; i < 6; ++i) *margenes[i] = c.at(8 + i) == "-" ? -1 : std::stod(c.at(8 + i));
+        p.centrada = c.at(14) == "1";
+        p.titulos = c.at(15);
+        p.papel = c.at(16);
+        r.hojas.push_back(p);
+    }
+    return r;
+}
+
+PaginasPdf PaginasConSsconvert(const std::string& ruta, const std::string& carpeta,
+                               const std::vector<std::string>& hojas)
+{
+    PaginasPdf r;
+    r.codigo = 0;
+    // One sheet at a time, so that each one's pages can be counted.
+    for (std::size_t n = 0; n < hojas.size(); ++n) {
+        const std::string pdf = carpeta + "/hoja_" + std::to_string(n) + ".pdf";
+        const Resultado e = Ejecutar(std::string(Citar(OVIRA_SSCONVERT)) +
+                                     " --export-type=Gnumeric_pdf:pdf_assistant -O " +
+                                     Citar("sheet=" + hojas[n]) + " " + Citar(ruta) + " " + Citar(pdf) +
+                                     " 2>&1");
+        r.mensajes += e.salida;
+        if (e.codigo != 0) r.codigo = e.codigo;
+        const Resultado info = Ejecutar("pdfinfo " + Citar(pdf) + " 2>&1");
+        int paginas = -1;
+        std::istringstream in(info.salida);
+        std::string linea;
+        while (std::getline(in, linea))
+            if (linea.rfind("Pages:", 0) == 0) paginas = std::stoi(linea.substr(6));
+        r.paginas.push_back(paginas);
     }
     return r;
 }

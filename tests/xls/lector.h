@@ -55,4 +55,33 @@ struct ConversionCsv {
 };
 ConversionCsv ConvertirConSsconvert(const std::string& ruta, const std::string& carpeta);
 
+// How each sheet prints, as gnumeric reads the file (ssconvert saves it in
+// gnumeric's own format, which leer_xls.py reads).
+struct PaginaLeida {
+    std::string nombre;
+    std::string orientacion;   // "portrait" or "landscape"
+    std::string escala;        // "size_fit" or "percentage"
+    std::string paginasAncho, paginasAlto, zoom;   // "-" when not given
+    double superior = 0, inferior = 0, izquierdo = 0, derecho = 0, encabezado = 0, pie = 0;   // points
+    bool centrada = false;
+    std::string titulos;       // repeated rows, "Hoja!$A$11:$IV$12", or "-"
+    std::string papel;         // "iso_a4", ...
+};
+struct ImpresionLeida {
+    int codigo = -1;
+    std::string mensajes;      // what ssconvert said
+    std::vector<PaginaLeida> hojas;
+};
+ImpresionLeida ImpresionConSsconvert(const std::string& ruta, const std::string& carpeta);
+
+// Prints each named sheet to a PDF file of its own with ssconvert and counts
+// its pages with pdfinfo; -1 for a sheet whose PDF could not be read.
+struct PaginasPdf {
+    int codigo = -1;
+    std::string mensajes;
+    std::vector<int> paginas;  // by sheet
+};
+PaginasPdf PaginasConSsconvert(const std::string& ruta, const std::string& carpeta,
+                               const std::vector<std::string>& hojas);
+
 }  // namespace ovira::test

@@ -9,11 +9,21 @@ per line, fields separated by tabs:
   ancho    <sheet n> <column letter> <width in 1/256 characters>
   alto     <sheet n> <row> <height twips> <set by hand 0/1>
 
+With --gnumeric <file.gnumeric> (a workbook that ssconvert saved in its own
+format), how each sheet prints, as gnumeric understood the file:
+
+  pagina   <sheet n> <name> <orientation> <scale type> <fit cols> <fit rows>
+           <zoom %> <margins top bottom left right header footer, points>
+           <hcenter 0/1> <repeated rows ("Hoja!$A$11:$IV$12") or -> <paper>
+
 With --valores only "hoja" lines and "valor <sheet n> <A1> <type> <value>"
 lines (no formatting, for large files). With --cfb, the streams of a compound
 file: "stream <name> <size> <checksum>".
 """
 import sys
+
+import gzip
+import xml.etree.ElementTree as ET
 
 import xlrd
 from xlrd import compdoc
@@ -111,11 +121,48 @@ def streams(ruta, salida):
         salida.append('stream\t%s\t%d\t%d' % (escapar(d.name), len(contenido), suma))
 
 
+def pagina(ruta, salida):
+    ns = {'gnm': 'http://www.gnumeric.org/v10.dtd'}
+    with gzip.open(ruta) as f:
+        raiz = ET.parse(f).getroot()
+    for n, hoja in enumerate(raiz.findall('gnm:Sheets/gnm:Sheet', ns), 1):
+        info = hoja.find('gnm:PrintInformation', ns)
+
+        def hallar(camino):
+            return info.find(camino, ns) if info is not None else None
+
+        def atributo(camino, nombre, defecto=''):
+            e = hallar(camino)
+            return e.get(nombre, defecto) if e is not None else defecto
+
+        def texto(camino, defecto=''):
+            e = hallar(camino)
+            return e.text if e is not None and e.text else defecto
+
+        # Rows repeated on each page: gnumeric keeps those of an .xls file as
+        # the sheet's Print_Titles name.
+        titulos = atributo('gnm:repeat_top', 'value', '-')
+        for nombre in hoja.findall('gnm:Names/gnm:Name', ns):
+            if nombre.findtext('gnm:name', namespaces=ns) == 'Print_Titles':
+                titulos = nombre.findtext('gnm:value', namespaces=ns)
+        margenes = [atributo('gnm:Margins/gnm:' + m, 'Points', '-')
+                    for m in ('top', 'bottom', 'left', 'right', 'header', 'footer')]
+        salida.append('\t'.join(['pagina', str(n), escapar(hoja.find('gnm:Name', ns).text),
+                                  texto('gnm:orientation', 'portrait'),
+                                  atributo('gnm:Scale', 'type'), atributo('gnm:Scale', 'cols', '-'),
+                                  atributo('gnm:Scale', 'rows', '-'), atributo('gnm:Scale', 'percentage', '-')]
+                                 + margenes
+                                 + [atributo('gnm:hcenter', 'value', '0'), escapar(titulos),
+                                    texto('gnm:paper', '-')]))
+
+
 def main():
     args = sys.argv[1:]
     salida = []
     if args[0] == '--valores':
         valores(args[1], salida)
+    elif args[0] == '--gnumeric':
+        pagina(args[1], salida)
     elif args[0] == '--cfb':
         streams(args[1], salida)
     else:

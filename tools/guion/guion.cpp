@@ -259,6 +259,7 @@ void Requerimientos(TGuion* g, const QString& carpeta, const QString& formula, c
         m->close();
         return true;
     };
+}
 
 // From the open editor's ingredient grid, a sweep of the price of insumo
 // from desde to hasta; grabs the main window with the chart window as

@@ -39,6 +39,7 @@ TfrmAddR::TfrmAddR(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     // Key and group stay hidden: Enter moves over the shown columns only.
     grid_->OcultarColumna(0);
     grid_->OcultarColumna(2);
+    grid_->EstirarColumna(1);   // the names take the room
     v->addWidget(grid_, 1);
     auto* botones = BotonesAgregar(*this);
     v->addWidget(botones);

@@ -1,6 +1,7 @@
 #include "ui/formula/batch.h"
 
 #include "app/preguntas.h"
+#include "ui/library/pedir_numero.h"
 #include "ui/formula/numeros.h"
 
 #include <QButtonGroup>
@@ -61,6 +62,11 @@ TfBatch::TfBatch(QWidget* parent) : QDialog(parent)
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     v->addWidget(botones);
+}
+
+void TfBatch::accept()
+{
+    if (NumerosLegibles(this, {ed}, false)) QDialog::accept();
 }
 
 bool PedirLote(float& Monto, int& Tipo, int& Base, QWidget* padre)

@@ -13,6 +13,8 @@ class TfBatch : public QDialog {
     Q_OBJECT
 public:
     explicit TfBatch(QWidget* parent = nullptr);
+    // "&Aceptar" closes the dialog only when the size reads as a number.
+    void accept() override;
     QLineEdit* ed;
     QButtonGroup* rg;      // 0 forage and concentrate, 1 forage only, 2 concentrate only
     QButtonGroup* rgBase;  // 0 as fed ("Fresca"), 1 dry matter ("Seca")

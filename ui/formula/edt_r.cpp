@@ -2,6 +2,7 @@
 
 #include "app/preguntas.h"
 #include "ui/formula/numeros.h"
+#include "ui/library/pedir_numero.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -93,8 +94,24 @@ void TfEdtR::MostrarR(double escala)
     rMax_ = LimMax.ToDouble() * escala;
     sbRMin_->setVisible(LimMin > Currency());
     sbRMax_->setVisible(LimMax > Currency());
-    sbRMin_->setToolTip(QString::number(rMin_, 'g'));
-    sbRMax_->setToolTip(QString::number(rMax_, 'g'));
+    // What each button puts in its edit.
+    sbCero_->setToolTip(QStringLiteral("Mínima en 0"));
+    sbIgualMin_->setToolTip(QStringLiteral("Mínima igual a la máxima"));
+    sbIgualMax_->setToolTip(QStringLiteral("Máxima igual a la mínima"));
+    sbRMin_->setToolTip(QStringLiteral("Mínima igual al último resultado: %1").arg(Fijo4(rMin_)));
+    sbRMax_->setToolTip(QStringLiteral("Máxima igual al último resultado: %1").arg(Fijo4(rMax_)));
+    if (sbMax_->text() == QLatin1String("L"))
+        sbMax_->setToolTip(QStringLiteral("Sin máxima (la deja vacía)"));
+    else if (sbMax_->text() == QLatin1String("Max"))
+        sbMax_->setToolTip(QStringLiteral("Máxima igual a la cantidad: %1").arg(Fijo4(MaxVal.ToDouble())));
+    else
+        sbMax_->setToolTip(QStringLiteral("Máxima en %1").arg(Fijo4(MaxVal.ToDouble())));
+}
+
+void TfEdtR::accept()
+{
+    // An empty limit is no limit; anything else must read as a number.
+    if (NumerosLegibles(this, {edMin_, edMax_}, true)) QDialog::accept();
 }
 
 bool TfEdtR::Ejecutar(Currency& Min, Currency& Max, double escala)
@@ -102,6 +119,8 @@ bool TfEdtR::Ejecutar(Currency& Min, Currency& Max, double escala)
     MostrarR(escala);
     edMin_->setFocus();
     if (Preguntas().Ejecutar(*this) != QDialog::Accepted) return false;
+    for (const QLineEdit* e : {edMin_, edMax_})
+        if (!e->text().trimmed().isEmpty() && !LeerNumeroUsuario(e->text())) return false;
     Currency mn = LeerMonedaUsuario(edMin_->text());
     Currency mx = LeerMonedaUsuario(edMax_->text());
     if (escala != 1.0) {

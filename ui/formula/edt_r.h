@@ -19,6 +19,8 @@ class TfEdtR : public QDialog {
     Q_OBJECT
 public:
     explicit TfEdtR(QWidget* parent = nullptr);
+    // "&Aceptar" closes the dialog only when both limits read as numbers.
+    void accept() override;
 
     // The last result of the restriction, offered by the "R" buttons when
     // greater than 0; the caller sets them before and clears them after.

@@ -23,6 +23,7 @@
 #include "ui/formula/reportes_formula.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
+#include "ui/library/pedir_numero.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -209,7 +211,15 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     pv->addStretch(1);
     paginas_->addWidget(prop);
     connect(aceptar, &QPushButton::clicked, this, [this] { Proteger(this, [&] { PostQue(); }); });
-    connect(cancelar, &QPushButton::clicked, this, [this] { CancelQue(); });
+    // Cancelar and Escape leave the properties as stored and go back to the
+    // restrictions.
+    const auto volver = [this] {
+        CancelQue();
+        paginas_->setCurrentWidget(split_);
+    };
+    connect(cancelar, &QPushButton::clicked, this, volver);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), prop, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, volver);
     connect(rgUseCons_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on) return;
         useCons_ = id == 1;
@@ -420,7 +430,7 @@ void TfForDM::LeerQue()
     const QSqlRecord r = q_->que();
     edNombre_->setText(r.value(QStringLiteral("Nombre")).toString());
     const QDateTime f = QDateTime::fromString(r.value(QStringLiteral("Fecha")).toString(), QLatin1String(kFormatoFecha));
-    etiquetas_["lbFecha"]->setText(f.isValid() ? QLocale::system().toString(f, QLocale::ShortFormat) : QString());
+    etiquetas_["lbFecha"]->setText(f.isValid() ? LocaleFechas().toString(f, QLocale::ShortFormat) : QString());
     valor_ = LeerMoneda(r.value(QStringLiteral("Valor")));
     valorPrev_ = LeerMoneda(r.value(QStringLiteral("ValorPrev")));
     etiquetas_["lbCosto"]->setText(Fijo4(valor_.ToDouble()));
@@ -431,19 +441,25 @@ void TfForDM::LeerQue()
         const QSignalBlocker b(rgUseCons_);
         rgUseCons_->button(useCons_ ? 1 : 0)->setChecked(true);
     }
-    edConsumo_->setText(QLocale::system().toString(consumo_.ToDouble(), 'f', 2));
+    edConsumo_->setText(QLocale().toString(consumo_.ToDouble(), 'f', 2).remove(QLocale().groupSeparator()));
     HabilitarPeso();
 }
 
-void TfForDM::PostQue()
+bool TfForDM::PostQue()
 {
-    if (!q_) return;
+    if (!q_) return false;
+    if (!LeerNumeroUsuario(edConsumo_->text()) && (useCons_ || !edConsumo_->text().trimmed().isEmpty())) {
+        paginas_->setCurrentIndex(0);
+        NumerosLegibles(this, {edConsumo_}, false);
+        return false;
+    }
     const QString nombre = edNombre_->text();
     dm_.Sql(QStringLiteral("UPDATE TF SET Nombre = ?, UseCons = ?, Consumo = ? WHERE Id = ?"),
             {nombre, useCons_ ? 1 : 0, Moneda(LeerMonedaUsuario(edConsumo_->text())), R.tIdM});
     LeerQue();
     setWindowTitle(QStringLiteral("Fórmula ") + edNombre_->text());
     for (auto* l : listas_) emit l->dataChanged(l->index(0, 0), l->index(l->rowCount() - 1, l->columnCount() - 1));
+    return true;
 }
 
 void TfForDM::CancelQue()
@@ -617,7 +633,7 @@ void TfForDM::acMCExecute()
 {
     try {
         // The engine reads the row as the screen shows it.
-        PostQue();
+        if (!PostQue()) return;
         CloseMix();
         ComprobarValoresFormula(dm_, R.tIdM, R.Precio, dm_.MS);
         InitMix();
@@ -647,7 +663,7 @@ void TfForDM::CalcDif()
     if (valorPrev_ != Currency()) {
         const Currency pct = Currency::FromDoubleOr(dif.ToDouble() / valorPrev_.ToDouble() * 100.0, Currency());
         if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
-        texto = QString::asprintf("%.4f (%.2f%%)", dif.ToDouble(), pct.ToDouble());
+        texto = QStringLiteral("%1 (%2%)").arg(Fijo4(dif.ToDouble()), QLocale().toString(pct.ToDouble(), 'f', 2));
     } else {
         if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
         texto = Fijo4(dif.ToDouble());
@@ -725,14 +741,12 @@ void TfForDM::PrecioRI()
     const int id = ClaveActual(0);
     if (id < 0) return;
     const QVariant actual = Campo(0, TLimitesFormula::cValor);
-    const auto t = Preguntas().Entrada(this, QStringLiteral("Cambiar precio del insumo ") + Campo(0, TLimitesFormula::cNombre).toString(),
-                                       QStringLiteral("Ingrese el nuevo valor:"),
-                                       actual.isNull() ? QStringLiteral("0.0000") : Fijo4(LeerMoneda(actual).ToDouble()));
-    if (!t) return;
-    const auto v = LeerNumeroUsuario(*t);
+    const auto v = PedirNumero(this, QStringLiteral("Cambiar precio del insumo ") + Campo(0, TLimitesFormula::cNombre).toString(),
+                               QStringLiteral("Ingrese el nuevo valor:"),
+                               actual.isNull() ? QStringLiteral("0.0000") : Fijo4(LeerMoneda(actual).ToDouble()));
     if (!v) return;
     // Read in single precision, as typed numbers are.
-    const Currency precio = Currency::FromDoubleOr(static_cast<double>(static_cast<float>(*v)), Currency());
+    const Currency precio = Currency::FromDoubleOr(static_cast<double>(static_cast<float>(v->ToDouble())), Currency());
     if (actual.isNull())
         dm_.AddValor(id, R.Precio, precio);
     else
@@ -789,11 +803,9 @@ void TfForDM::FactorizarRN()
 {
     const QVariant minimo = Campo(1, TLimitesFormula::cMin);
     if (minimo.isNull() || LeerMoneda(minimo) == Currency()) return;
-    const auto t = Preguntas().Entrada(this, QStringLiteral("Factorizar"), QStringLiteral("Ingrese el nuevo valor de la restricción:"), {});
-    if (!t) return;
-    const auto v = LeerNumeroUsuario(*t);
-    if (!v || *v <= 0) return;
-    dm_.Factorizar(R.tIdM, DivSegura(*v, LeerMoneda(minimo).ToDouble()));
+    const auto v = PedirNumero(this, QStringLiteral("Factorizar"), QStringLiteral("Ingrese el nuevo valor de la restricción:"), {});
+    if (!v || *v <= Currency()) return;
+    dm_.Factorizar(R.tIdM, DivSegura(v->ToDouble(), LeerMoneda(minimo).ToDouble()));
     Refrescar(1);
 }
 

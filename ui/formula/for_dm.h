@@ -81,7 +81,9 @@ public:
     // "Requerimientos del animal...": the animal's requirements as nutrient minimums.
     void acRequerimientos();
     // Properties page: post or cancel the edits of the working copy's row.
-    void PostQue();
+    // Stores the header edits; false (with the message, on the properties
+    // page) when the consumption is not a number.
+    bool PostQue();
     void CancelQue();
 
     // A click (or Enter) on grid column c of grid k (0 ingredients, 1 nutrients).

@@ -8,8 +8,9 @@
 
 namespace ovira {
 
-// A number typed with the user's locale (or with a decimal point); empty
-// when the text holds none.
+// A number typed with the locale's decimal separator or a plain point, to
+// four decimals; empty when the text holds none (thousands separators,
+// letters).
 std::optional<double> LeerNumeroUsuario(const QString& texto);
 // The same as a fixed-point number; an empty or invalid text gives 0.
 Currency LeerMonedaUsuario(const QString& texto);

@@ -1,7 +1,13 @@
 #include "ui/formula/reportes_formula.h"
 
+#include "app/preguntas.h"
 #include "reports/abrir_escritorio.h"
 #include "reports/reportes.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace ovira {
 
@@ -19,6 +25,20 @@ TReportesFormula& ReportesFormula()
     return r;
 }
 
-void InstalarReportesFormula() { InstalarAbridorEscritorio(); }
+void AvisarReporteNoAbierto(const QString& ruta)
+{
+    const QString texto =
+        QStringLiteral("No se pudo abrir el reporte: no hay una aplicación para archivos .xls o no pudo abrirlo.\n\n"
+                       "El reporte quedó guardado en:\n%1\n\n¿Desea abrir la carpeta que lo contiene?")
+            .arg(QDir::toNativeSeparators(ruta));
+    if (!Preguntas().Confirmar(nullptr, texto, TIcono::Advertencia)) return;
+    if (qgetenv("OVIRA_NO_OPEN") == "1") return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ruta).absolutePath())))
+        Preguntas().Avisar(nullptr, QStringLiteral("Tampoco se pudo abrir la carpeta del reporte:\n%1")
+                                        .arg(QDir::toNativeSeparators(QFileInfo(ruta).absolutePath())),
+                           TIcono::Advertencia);
+}
+
+void InstalarReportesFormula() { InstalarAbridorEscritorio(AvisarReporteNoAbierto); }
 
 }  // namespace ovira

@@ -22,7 +22,11 @@ struct TReportesFormula {
 };
 
 TReportesFormula& ReportesFormula();
-// The desktop program's set-up: finished reports open with the desktop.
+// The desktop program's set-up: finished reports open with the desktop, and
+// one that cannot be opened is told with its full path and an offer to open
+// its folder.
 void InstalarReportesFormula();
+// That message (Yes opens the folder).
+void AvisarReporteNoAbierto(const QString& ruta);
 
 }  // namespace ovira

@@ -1,6 +1,7 @@
 #include "ui/library/add_gins.h"
 
 #include "app/preguntas.h"
+#include "store/funciones_sql.h"
 #include "store/dmov4.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
@@ -71,6 +72,7 @@ TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     grid_->setModel(mt_);
     grid_->Delegado()->ColumnasCasilla = {1};
     grid_->OcultarColumna(0);
+    grid_->EstirarColumna(2);   // the names take the room
     v->addWidget(grid_, 1);
     connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.column() == 1) CambiarSel();
@@ -139,7 +141,7 @@ bool Elegir(TdmOV4& dm, QWidget* padre, const QString& titulo, const QString& sq
     CrearMt(dm);
     TfrmAddGIns d(dm, padre);
     if (!titulo.isEmpty()) d.setWindowTitle(titulo);
-    d.Insercion = sql;
+    d.Insercion = OrdenEspanol(sql);
     d.Parametros = p;
     return d.FillAndShow();
 }

@@ -10,6 +10,7 @@
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
 #include "ui/library/portapapeles.h"
+#include "ui/library/pedir_numero.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,9 +61,7 @@ std::optional<Currency> PedirValor(QWidget* padre, const QString& nombre, int de
 {
     const QLocale locale;
     const QString inicial = locale.toString(0.0, 'f', decimales);
-    const std::optional<QString> texto = Preguntas().Entrada(padre, QStringLiteral("Editar contenido"), nombre, inicial);
-    if (!texto) return std::nullopt;
-    return LecturaSimple(*texto, locale);
+    return PedirNumero(padre, QStringLiteral("Editar contenido"), nombre, inicial);
 }
 
 int PedirValores(TdmOV4& dm, QWidget* padre, int decimales, const std::function<void(int Id, Currency v)>& guardar)

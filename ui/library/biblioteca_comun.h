@@ -47,8 +47,8 @@ private:
 };
 
 // The input box of one new value ("Editar contenido", the item's name,
-// initial 0 with `decimales` decimals); nothing when cancelled or when the
-// text is not a number in the locale's format.
+// initial 0 with `decimales` decimals); nothing when cancelled. A text that
+// is not a number is refused and asked again.
 std::optional<Currency> PedirValor(QWidget* padre, const QString& nombre, int decimales);
 
 // After a picker answered true: asks the value of each picked item in the

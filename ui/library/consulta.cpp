@@ -1,5 +1,6 @@
 #include "ui/library/consulta.h"
 
+#include "store/funciones_sql.h"
 #include "store/dmov4.h"
 #include "store/error_bd.h"
 #include "store/valores_sql.h"
@@ -15,7 +16,7 @@ TConsulta::TConsulta(TdmOV4& dm, QStringList lineas, QObject* parent) : QSqlQuer
 void TConsulta::Abrir()
 {
     QSqlQuery q = dm_.NewQuery();
-    if (!q.prepare(SQL.join(QLatin1Char(' ')))) LanzarErrorBD(q.lastError());
+    if (!q.prepare(OrdenEspanol(SQL.join(QLatin1Char(' '))))) LanzarErrorBD(q.lastError());
     for (auto it = parametros_.cbegin(); it != parametros_.cend(); ++it) q.bindValue(it.key(), it.value());
     if (!q.exec()) LanzarErrorBD(q.lastError());
     setQuery(std::move(q));
@@ -69,10 +70,10 @@ QVariant TConsulta::data(const QModelIndex& i, int role) const
     if (role == Qt::DisplayRole) {
         const QVariant v = QSqlQueryModel::data(i);
         if (v.isNull()) return QVariant();
-        if (f == fMoneda) return QString::number(LeerMoneda(v).ToDouble(), 'f', 4);
+        if (f == fMoneda) return QLocale().toString(LeerMoneda(v).ToDouble(), 'f', 4).remove(QLocale().groupSeparator());
         if (f == fFecha) {
             const QDateTime d = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            return d.isValid() ? QLocale::system().toString(d, QLocale::ShortFormat) : v;
+            return d.isValid() ? LocaleFechas().toString(d, QLocale::ShortFormat) : v;
         }
         return v;
     }

@@ -1,6 +1,8 @@
 #include "ui/library/edit_valor.h"
 
 #include "app/preguntas.h"
+#include "ui/library/pedir_numero.h"
+#include "ui/library/portapapeles.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -41,11 +43,16 @@ TmsgEditValor::TmsgEditValor(QWidget* parent) : QDialog(parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-float LeerValorEditado(const QString& texto, const QLocale& locale)
+std::optional<float> LeerValorEditado(const QString& texto, const QLocale& locale)
 {
-    bool ok = false;
-    const float v = locale.toFloat(texto.trimmed(), &ok);
-    return ok ? v : 0.0f;
+    const std::optional<Currency> v = LecturaEscrita(texto, locale);
+    if (!v) return std::nullopt;
+    return static_cast<float>(v->ToDouble());
+}
+
+void TmsgEditValor::accept()
+{
+    if (NumerosLegibles(this, {edValor}, false)) QDialog::accept();
 }
 
 bool AplicarValorEditado(float v, bool enBaseSeca, Currency& C)
@@ -67,9 +74,10 @@ bool TmsgEditValor::EditValor(Currency& C, bool& EnBaseSeca)
     edValor->selectAll();
     edValor->setFocus();
     if (Preguntas().Ejecutar(*this) != QDialog::Accepted) return false;
-    const float v = LeerValorEditado(edValor->text(), locale);
+    const std::optional<float> v = LeerValorEditado(edValor->text(), locale);
+    if (!v) return false;
     EnBaseSeca = rbSeca->isChecked();
-    return AplicarValorEditado(v, EnBaseSeca, C);
+    return AplicarValorEditado(*v, EnBaseSeca, C);
 }
 
 TmsgEditValor& msgEditValor()

@@ -8,6 +8,7 @@
 #endif
 
 #include <QDialog>
+#include <optional>
 
 class QLineEdit;
 class QRadioButton;
@@ -18,11 +19,14 @@ class TmsgEditValor : public QDialog {
     Q_OBJECT
 public:
     explicit TmsgEditValor(QWidget* parent = nullptr);
+    // OK closes the editor only when the value reads as a number.
+    void accept() override;
 
     // Shows C (four decimals, the locale's separator) with the basis of
     // EnBaseSeca preselected. OK answers whether something is to be stored:
     // on dry basis an unchanged number stores nothing; text that is not a
-    // number reads as 0. C and EnBaseSeca then hold what was typed.
+    // number is refused and the editor stays open. C and EnBaseSeca then
+    // hold what was typed.
     bool EditValor(Currency& C, bool& EnBaseSeca);
 
     QLineEdit* edValor;
@@ -34,8 +38,9 @@ public:
 TmsgEditValor& msgEditValor();
 
 // The value editor's reading of the typed text: a single-precision number
-// in the locale's format, 0 when it does not convert.
-float LeerValorEditado(const QString& texto, const QLocale& locale);
+// with the locale's decimal separator or a plain point; nothing when the
+// text is not a number.
+std::optional<float> LeerValorEditado(const QString& texto, const QLocale& locale);
 // Steps 4 and 5 of the editor after OK: whether v (read on the given basis)
 // is to be stored over C, and then C's new value.
 bool AplicarValorEditado(float v, bool enBaseSeca, Currency& C);

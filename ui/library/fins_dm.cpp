@@ -58,16 +58,19 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgIns
     // Hidden for good: the grid's columns (title clicks, Enter) skip them.
     for (int c : {cId, cRed, cIdT}) dbg->OcultarColumna(c);
     dbg->setColumnWidth(cNombre, 265);
+    dbg->EstirarColumna(cNombre);
     dbg->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     dbg->Editando = [this] { return tab->EstadoActual() != TModeloTabla::eConsulta; };
     dbg->Publicar = [this] { PublicarInsumo(); };
+    CancelarConEscape();
 
     dbgDet = new TGridOV(QStringLiteral("dbgDet"));
     dbgDet->setModel(que);
     for (int c : {vIdN, vIdT}) dbgDet->OcultarColumna(c);
     dbgDet->setColumnWidth(vNombre, 171);
+    dbgDet->EstirarColumna(vNombre);
     dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgDet->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgDet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -52,18 +52,21 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     // Hidden for good: the grid's columns (title clicks, Enter) skip them.
     for (int c : {cId, cIdT}) dbgNut->OcultarColumna(c);
     dbgNut->setColumnWidth(cNombre, 211);
+    dbgNut->EstirarColumna(cNombre);
     dbgNut->setColumnWidth(cUnidad, 73);
     dbgNut->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgNut->EnterEntreColumnas = true;
     dbgNut->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     dbgNut->Editando = [this] { return tab->EstadoActual() != TModeloTabla::eConsulta; };
+    CancelarConEscape();
     dbgNut->Publicar = [this] { PublicarNutriente(); };
 
     dbgDet = new TGridOV(QStringLiteral("dbgDet"));
     dbgDet->setModel(que);
     dbgDet->OcultarColumna(vIdI);
     dbgDet->setColumnWidth(vNombre, 207);
+    dbgDet->EstirarColumna(vNombre);
     dbgDet->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgDet->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -6,15 +6,40 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QToolTip>
 
 namespace ovira {
 
 const char* const TGridOV::kMimeFilas = "application/x-ovira-filas";
 
 QColor ColorFilaAlterna() { return QColor(185, 209, 234); }
+
+QString TDelegadoGrid::TextoDeAyuda(const QStyleOptionViewItem& op, const QModelIndex& i, int ancho) const
+{
+    const QString propio = i.data(Qt::ToolTipRole).toString();
+    if (!propio.isEmpty()) return propio;
+    const QString texto = i.data(Qt::DisplayRole).toString();
+    // The cell's text margins on both sides.
+    const int margen = 2 * (QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, op.widget) + 1);
+    return op.fontMetrics.horizontalAdvance(texto) + margen > ancho ? texto : QString();
+}
+
+bool TDelegadoGrid::helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& op, const QModelIndex& i)
+{
+    if (e->type() != QEvent::ToolTip || !i.isValid()) return QStyledItemDelegate::helpEvent(e, v, op, i);
+    const QString t = TextoDeAyuda(op, i, op.rect.width());
+    if (t.isEmpty()) {
+        QToolTip::hideText();
+        e->ignore();
+        return false;
+    }
+    QToolTip::showText(e->globalPos(), t, v->viewport(), op.rect);
+    return true;
+}
 
 void TDelegadoGrid::paint(QPainter* p, const QStyleOptionViewItem& op, const QModelIndex& i) const
 {
@@ -69,6 +94,12 @@ void TGridOV::OcultarColumna(int columnaModelo)
     Reaplicar();
 }
 
+void TGridOV::EstirarColumna(int columnaModelo)
+{
+    estiradas_.insert(columnaModelo);
+    Reaplicar();
+}
+
 void TGridOV::AnchoColumna(int columnaModelo, int ancho)
 {
     anchos_[columnaModelo] = ancho;
@@ -81,6 +112,7 @@ void TGridOV::Reaplicar()
     for (int c = 0; c < model()->columnCount(); ++c) {
         setColumnHidden(c, ocultas_.contains(c));
         if (anchos_.contains(c)) setColumnWidth(c, anchos_.value(c));
+        if (estiradas_.contains(c)) horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     }
 }
 

@@ -23,6 +23,11 @@ public:
     QSet<int> ColumnasCasilla;  // model columns drawn as a check box
     bool Alternar = true;
     void paint(QPainter* p, const QStyleOptionViewItem& op, const QModelIndex& i) const override;
+    // A text cut by its column shows whole as the cell's tool tip.
+    bool helpEvent(QHelpEvent* e, QAbstractItemView* v, const QStyleOptionViewItem& op, const QModelIndex& i) override;
+    // The tool tip of a cell: the model's own, else the text when it does
+    // not fit in ancho pixels; empty otherwise.
+    QString TextoDeAyuda(const QStyleOptionViewItem& op, const QModelIndex& i, int ancho) const;
 };
 
 class TGridOV : public QTableView {
@@ -43,6 +48,8 @@ public:
     // Hidden columns and widths survive the list being re-read.
     void OcultarColumna(int columnaModelo);
     void AnchoColumna(int columnaModelo, int ancho);
+    // The column takes the room the others leave (names).
+    void EstirarColumna(int columnaModelo);
 
     // Grid columns are the visible model columns, counted from 0.
     int ColumnaGrid(int columnaModelo) const;
@@ -84,6 +91,7 @@ private:
     TDelegadoGrid* delegado_;
     void Reaplicar();
     QSet<int> ocultas_;
+    QSet<int> estiradas_;
     QMap<int, int> anchos_;
     int suspension_ = 0;
     bool posicionando_ = false;

@@ -1,5 +1,6 @@
 #include "ui/library/modelo_tabla.h"
 
+#include "store/funciones_sql.h"
 #include "store/dmov4.h"
 
 #include <QFont>
@@ -17,7 +18,7 @@ void TModeloTabla::Abrir()
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(campos_.join(QStringLiteral(", ")), tabla_);
     if (!Filtro.isEmpty()) sql += QStringLiteral(" WHERE ") + Filtro;
     sql += QStringLiteral(" ORDER BY ") + Orden + QStringLiteral(", Id");
-    QSqlQuery q = dm_.Sql(sql);
+    QSqlQuery q = dm_.Sql(OrdenEspanol(sql));
     QVector<QVariantList> filas;
     while (q.next()) {
         QVariantList f;

@@ -32,6 +32,12 @@ QList<QStringList> LeerTabla(const QString& texto);
 // The plain reading: a decimal number with the locale's decimal separator
 // and no thousands separator, rounded to four decimals (halves to even).
 std::optional<Currency> LecturaSimple(const QString& texto, const QLocale& locale);
+// A number typed in a dialog: the plain reading, where a plain point also
+// serves as the decimal separator (one separator in all); thousands
+// separators, letters and exponents are refused.
+std::optional<Currency> LecturaEscrita(const QString& texto, const QLocale& locale);
+// The text every dialog shows when it refuses a typed number.
+inline constexpr const char* kNoEsNumero = "El dato ingresado no es un valor numérico.";
 // The locale reading: the locale's own conversion (which accepts its
 // thousands separators); text in the plain form reads exactly as the plain
 // reading reads it.

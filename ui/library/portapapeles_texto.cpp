@@ -67,10 +67,12 @@ QList<QStringList> LeerTabla(const QString& texto)
     return tabla;
 }
 
-std::optional<Currency> LecturaSimple(const QString& texto, const QLocale& locale)
+namespace {
+// Digits, one sign in front and one of the separators once, as a plain
+// decimal text; nothing when anything else is there.
+std::optional<Currency> LecturaCon(const QString& texto, const QString& sep, bool punto)
 {
     const QString t = texto.trimmed();
-    const QString sep = locale.decimalPoint();
     // Only ASCII digits, one sign in front and the locale's separator once.
     QString normal;
     bool separador = false;
@@ -84,11 +86,25 @@ std::optional<Currency> LecturaSimple(const QString& texto, const QLocale& local
             separador = true;
             normal += QLatin1Char('.');
             i += sep.size() - 1;
+        } else if (!separador && punto && c == QLatin1Char('.')) {
+            separador = true;
+            normal += QLatin1Char('.');
         } else {
             return std::nullopt;
         }
     }
     return Currency::Parse(normal.toStdString());
+}
+}  // namespace
+
+std::optional<Currency> LecturaSimple(const QString& texto, const QLocale& locale)
+{
+    return LecturaCon(texto, locale.decimalPoint(), false);
+}
+
+std::optional<Currency> LecturaEscrita(const QString& texto, const QLocale& locale)
+{
+    return LecturaCon(texto, locale.decimalPoint(), true);
 }
 
 std::optional<Currency> LecturaLocal(const QString& texto, const QLocale& locale)

@@ -10,6 +10,7 @@
 #include "ui/library/modelo_tabla.h"
 #include "ui/library/portapapeles.h"
 
+#include <QAbstractItemDelegate>
 #include <QCloseEvent>
 
 namespace ovira {
@@ -101,6 +102,20 @@ void TVentanaValores::RecargarLista()
     tab->Abrir();
     IrAItem(id);
     lista_->Reanudar();
+}
+
+void TVentanaValores::CancelarConEscape()
+{
+    connect(lista_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint h) {
+                // Cancelling closes the editor the same way: once is enough.
+                static bool cancelando = false;
+                if (h != QAbstractItemDelegate::RevertModelCache || cancelando || tab->EstadoActual() == TModeloTabla::eConsulta)
+                    return;
+                cancelando = true;
+                CancelarFila();
+                cancelando = false;
+            });
 }
 
 void TVentanaValores::IrAItem(int id)

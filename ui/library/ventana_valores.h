@@ -57,6 +57,11 @@ protected:
     virtual QPair<int, int> ParDeId(int id) const = 0;
     virtual int IdDeNombre(const QString& nombre) = 0;
 
+    // Escape in the name's editor of the item list cancels the row being
+    // edited, as a data grid does: the tool bar is back to browsing. Called
+    // once the item list exists.
+    void CancelarConEscape();
+
     // Id of the current item, 0 for none.
     int ItemActual() const;
     // Makes row fila of the item list current without treating it as the

@@ -13,6 +13,7 @@
 #include "ui/library/portapapeles.h"
 #include "ui/mix/cantidades_clip.h"
 #include "ui/mix/listas_mezcla.h"
+#include "ui/library/pedir_numero.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -232,6 +234,15 @@ void TfMM::CrearVista()
     divisor->addWidget(dbgdet);
     divisor->setStretchFactor(0, 3);
     divisor->setStretchFactor(1, 1);
+    // The nutrient values open in sight: the list is never narrower than its
+    // columns (the divider cannot hide them).
+    {
+        int ancho = dbgdet->verticalHeader()->sizeHint().width() + dbgdet->verticalScrollBar()->sizeHint().width() +
+                    2 * dbgdet->frameWidth();
+        for (int c = 0; c < det->columnCount(); ++c)
+            if (!dbgdet->isColumnHidden(c)) ancho += dbgdet->columnWidth(c);
+        dbgdet->setMinimumWidth(ancho);
+    }
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
@@ -273,7 +284,7 @@ void TfMM::LeerCabecera()
     }
     if (!escribiendo) edNombre->setText(que_.Nombre);
     const QDateTime fecha = QDateTime::fromString(que_.Fecha, QLatin1String(kFormatoFecha));
-    lbFecha->setText(fecha.isValid() ? QLocale().toString(fecha, QLocale::ShortFormat) : que_.Fecha);
+    lbFecha->setText(fecha.isValid() ? LocaleFechas().toString(fecha, QLocale::ShortFormat) : que_.Fecha);
     lbSuma->setText(que_.Valor ? Cuatro(que_.Valor->ToDouble()) : QString());
     lbCosto->setText(que_.Costo ? QLocale().toString(que_.Costo->ToDouble(), 'f', 2) : QString());
     lbSumaMS->setText(que_.SumaMS ? Cuatro(que_.SumaMS->ToDouble()) : QString());
@@ -426,13 +437,11 @@ void TfMM::acMIEditExecute()
     const int fila = FilaActual();
     if (fila < 0 || !qMMI->Usar(fila)) return;
     const int idI = qMMI->IdI(fila);
-    const QString inicial = QLocale().toString(Doble(qMMI->Numero(fila, TConsultaMezcla::cValor)), 'f', 4);
-    const std::optional<QString> texto = Preguntas().Entrada(
+    const QString inicial = QLocale().toString(Doble(qMMI->Numero(fila, TConsultaMezcla::cValor)), 'f', 4).remove(QLocale().groupSeparator());
+    // A text that keeps a thousands separator is not a number.
+    const std::optional<Currency> v = PedirNumero(
         this, QStringLiteral("Cambiar el valor del insumo %1").arg(qMMI->Nombre(fila)), QStringLiteral("Ingrese el nuevo valor:"),
         inicial);
-    if (!texto) return;
-    // A text that keeps a thousands separator is not a number.
-    const std::optional<Currency> v = LecturaSimple(*texto, QLocale());
     if (!v) return;
     const Currency precio = qMMI->Numero(fila, TConsultaMezcla::cPrecio).value_or(Currency());
     EnTransaccion(dm_.Base(), [&] {
@@ -460,11 +469,8 @@ void TfMM::acMIAddExecute()
     const QLocale locale;
     std::vector<std::pair<int, Currency>> nuevas;
     for (const auto& [idI, nombre] : elegidos) {
-        const std::optional<QString> texto =
-            Preguntas().Entrada(this, QStringLiteral("Cambiar el valor del insumo %1").arg(nombre),
-                                QStringLiteral("Ingrese el nuevo valor:"), locale.toString(0.0, 'f', 5));
-        if (!texto) continue;
-        const std::optional<Currency> v = LecturaSimple(*texto, locale);
+        const std::optional<Currency> v = PedirNumero(this, QStringLiteral("Cambiar el valor del insumo %1").arg(nombre),
+                                                      QStringLiteral("Ingrese el nuevo valor:"), locale.toString(0.0, 'f', 5));
         if (v) nuevas.emplace_back(idI, *v);
     }
     if (nuevas.empty()) return;
@@ -494,10 +500,8 @@ void TfMM::acPxExecute()
     const int idI = qMMI->IdI(fila);
     const std::optional<Currency> antes = qMMI->Numero(fila, TConsultaMezcla::cPrecio);
     const QString inicial = antes ? QLocale().toString(antes->ToDouble(), 'f', 2) : QLocale().toString(0.0, 'f', 4);
-    const std::optional<QString> texto = Preguntas().Entrada(
-        this, QStringLiteral("Cambiar precio del insumo ") + qMMI->Nombre(fila), QStringLiteral("Ingrese el nuevo valor:"), inicial);
-    if (!texto) return;
-    const std::optional<Currency> p = LecturaSimple(*texto, QLocale());
+    const std::optional<Currency> p =
+        PedirNumero(this, QStringLiteral("Cambiar precio del insumo ") + qMMI->Nombre(fila), QStringLiteral("Ingrese el nuevo valor:"), inicial);
     if (!p) return;
     const Currency valor = qMMI->Numero(fila, TConsultaMezcla::cValor).value_or(Currency());
     EnTransaccion(dm_.Base(), [&] {
@@ -514,10 +518,8 @@ void TfMM::acPxExecute()
 void TfMM::acSumExecute()
 {
     if (FilaActual() < 0) return;
-    const std::optional<QString> texto = Preguntas().Entrada(this, QStringLiteral("Nuevo total"), QStringLiteral("Ingrese nuevo total:"),
-                                                             Cuatro(Doble(que_.Valor)));
-    if (!texto) return;
-    const std::optional<Currency> t = LecturaSimple(*texto, QLocale());
+    const std::optional<Currency> t =
+        PedirNumero(this, QStringLiteral("Nuevo total"), QStringLiteral("Ingrese nuevo total:"), Cuatro(Doble(que_.Valor)));
     if (!t) return;
     const float total = static_cast<float>(Doble(que_.Valor));
     if (total == 0.0f) {
@@ -599,6 +601,7 @@ void TfMM::acShowRepExecute()
 
     TMezclaReporte m;
     m.R = R;
+    m.PesoMS = que_.SumaMS;
     m.Nombre = que_.Nombre.toStdString();
     m.Fecha = LeerFechaGuardada(que_.Fecha.toStdString());
     qMMI->LeerTodo();

@@ -4,8 +4,14 @@
 #include "ui/formula/add_rec.h"
 #include "ui/formula/batch.h"
 #include "ui/formula/edt_r.h"
+#include "ui/formula/reportes_formula.h"
+#include "ui/library/add_gins.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,6 +32,7 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
         EXPECT_EQ(Texto(q, "edMin"), "10.0000");
         EXPECT_EQ(Texto(q, "edMax"), "");
         EXPECT_TRUE(q.findChild<QToolButton*>("sbRMin")->isHidden());
+        EXPECT_EQ(q.findChild<QToolButton*>("sbMax")->toolTip(), "Sin máxima (la deja vacía)");
         Pulsar(q, "sbIgualMax");
         EXPECT_EQ(Texto(q, "edMax"), "10.0000");
         Pulsar(q, "sbMax");
@@ -42,7 +49,12 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
         EXPECT_EQ(q.findChild<QToolButton*>("sbMax")->text(), "100");
         EXPECT_FALSE(q.findChild<QToolButton*>("sbRMin")->isHidden());
         EXPECT_TRUE(q.findChild<QToolButton*>("sbRMax")->isHidden());
-        EXPECT_EQ(q.findChild<QToolButton*>("sbRMin")->toolTip(), "12.5");
+        // Each button says what it puts in.
+        EXPECT_EQ(q.findChild<QToolButton*>("sbRMin")->toolTip(), "Mínima igual al último resultado: 12.5000");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbMax")->toolTip(), "Máxima en 100.0000");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbCero")->toolTip(), "Mínima en 0");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbIgualMin")->toolTip(), "Mínima igual a la máxima");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbIgualMax")->toolTip(), "Máxima igual a la mínima");
         Pulsar(q, "sbMax");
         Pulsar(q, "sbRMin");
         return true;
@@ -58,6 +70,7 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
     resp.manejadores = {[](QDialog& q) {
         EXPECT_EQ(Texto(q, "edMin"), "50.0000");
         EXPECT_EQ(Texto(q, "edMax"), "100.0000");
+        EXPECT_EQ(q.findChild<QToolButton*>("sbMax")->toolTip(), "Máxima igual a la cantidad: 500.0000");
         Pulsar(q, "sbMax");
         EXPECT_EQ(Texto(q, "edMax"), "500.0000");
         q.findChild<QLineEdit*>("edMin")->setText("75");
@@ -67,19 +80,34 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
     EXPECT_EQ(mn, C(15));
     EXPECT_EQ(mx, C(100));
 
-    // Cancel keeps the values; an invalid text reads as 0.
+    // Cancel keeps the values.
     resp.manejadores = {[](QDialog&) { return false; }};
     EXPECT_FALSE(d.EditRestriccion("Pasto", mn, mx));
     EXPECT_EQ(mn, C(15));
-    resp.manejadores = {[](QDialog& q) {
+    // Text that is not a number is refused and the dialog stays open; a
+    // number then closes it.
+    resp.manejadores = {[this](QDialog& q) {
         q.findChild<QLineEdit*>("edMin")->setText("abc");
         Pulsar(q, "sbCero");
         EXPECT_EQ(Texto(q, "edMin"), "0.0000");
         q.findChild<QLineEdit*>("edMin")->setText("abc");
-        return true;
+        q.findChild<QPushButton*>("btAceptar")->click();
+        EXPECT_EQ(q.result(), QDialog::Rejected);
+        EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+        EXPECT_EQ(q.focusWidget(), q.findChild<QLineEdit*>("edMin"));
+        q.findChild<QLineEdit*>("edMin")->setText("2.5");
+        q.findChild<QPushButton*>("btAceptar")->click();
+        return q.result() == QDialog::Accepted;
     }};
     EXPECT_TRUE(d.EditRestriccion("Pasto", mn, mx));
-    EXPECT_EQ(mn, Currency());
+    EXPECT_EQ(mn, C(2.5));
+    // A dialog closed around the check (as a stand-in can) changes nothing.
+    resp.manejadores = {[](QDialog& q) {
+        q.findChild<QLineEdit*>("edMax")->setText("1,000.5");
+        return true;
+    }};
+    EXPECT_FALSE(d.EditRestriccion("Pasto", mn, mx));
+    EXPECT_EQ(mn, C(2.5));
 }
 
 TEST_F(BaseFormula, WeightDialogRefusesAnAmountOfZero)
@@ -187,6 +215,21 @@ TEST_F(BaseFormula, BatchPrompt)
     }};
     EXPECT_FALSE(PedirLote(monto, tipo, base));
     EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    // Aceptar on a size that is no number leaves the dialog open.
+    resp.avisos.clear();
+    resp.manejadores = {[this](QDialog& d) {
+        d.show();
+        static_cast<TfBatch&>(d).ed->setText("1.000,5");
+        QTest::keyClick(static_cast<TfBatch&>(d).ed, Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_EQ(resp.avisos.size(), 1);
+        static_cast<TfBatch&>(d).ed->setText("500.5");
+        QTest::keyClick(static_cast<TfBatch&>(d).ed, Qt::Key_Return);
+        return d.result() == QDialog::Accepted;
+    }};
+    ASSERT_TRUE(PedirLote(monto, tipo, base));
+    EXPECT_EQ(monto, 500.5f);
+    resp.avisos = {"El dato ingresado no es un valor numérico."};
 
     resp.manejadores = {[](QDialog&) { return false; }};
     EXPECT_FALSE(PedirLote(monto, tipo, base));
@@ -253,4 +296,57 @@ TEST_F(BaseFormula, FormulaPickerQuickSearchAndEnter)
     EXPECT_EQ(SelFormulaInsumos(dm, grupo), primera);
     EXPECT_EQ(vistos, (QStringList{"Otra", "Ración", "Primera", "Primera"}));
     (void)otra;
+}
+
+// A report the desktop could not open is told with its whole path; No
+// leaves it there, Yes would open its folder (never in tests).
+TEST_F(BaseFormula, AReportThatCouldNotBeOpenedIsToldWithItsPath)
+{
+    const QString ruta = QStringLiteral("/tmp/informes del día/Sol-261214-104000.xls");
+    resp.respuestas = {false, true};
+    AvisarReporteNoAbierto(ruta);
+    AvisarReporteNoAbierto(ruta);
+    ASSERT_EQ(resp.preguntas.size(), 2);
+    EXPECT_TRUE(resp.preguntas[0].contains("No se pudo abrir el reporte")) << resp.preguntas[0].toStdString();
+    EXPECT_TRUE(resp.preguntas[0].contains("\n" + ruta + "\n")) << resp.preguntas[0].toStdString();
+    EXPECT_TRUE(resp.preguntas[0].endsWith("¿Desea abrir la carpeta que lo contiene?"));
+    EXPECT_TRUE(resp.avisos.isEmpty());
+}
+
+// A dialog is made wide enough for its whole title.
+TEST_F(BaseFormula, DialogsShowTheirWholeTitle)
+{
+    QDialog d;
+    d.setWindowTitle(QStringLiteral("Cambiar el valor del insumo Burlanda de maíz húmeda (WDGS)"));
+    AjustarAnchoAlTitulo(d);
+    EXPECT_GT(d.minimumWidth(), QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(d.windowTitle()));
+    d.setMinimumWidth(2000);
+    AjustarAnchoAlTitulo(d);
+    EXPECT_EQ(d.minimumWidth(), 2000);   // never narrower
+}
+
+// The picker gives the names the room the dialog has; a name cut all the
+// same shows whole as the cell's tool tip.
+TEST_F(BaseFormula, PickerGivesTheNamesRoom)
+{
+    const QString largo = QStringLiteral("Burlanda de maíz húmeda (WDGS)");
+    Insumo(largo, 0.1, 90, 0);
+    Abrir();
+    resp.manejadores = {[&](QDialog& d) {
+        auto& p = static_cast<TfrmAddGIns&>(d);
+        d.resize(420, 300);
+        d.show();
+        QTest::qWait(0);
+        TGridOV* g = p.Grid();
+        const int fila = g->model()->match(g->model()->index(0, 2), Qt::DisplayRole, largo, 1, Qt::MatchExactly).value(0).row();
+        const QModelIndex i = g->model()->index(fila, 2);
+        EXPECT_GE(g->columnWidth(2), g->fontMetrics().horizontalAdvance(largo));
+        QStyleOptionViewItem op;
+        op.initFrom(g);
+        EXPECT_EQ(g->Delegado()->TextoDeAyuda(op, i, g->columnWidth(2)), QString());
+        EXPECT_EQ(g->Delegado()->TextoDeAyuda(op, i, 60), largo);
+        return false;
+    }};
+    SelInsumosGrupo(dm, grupo, w->R.tIdM, true, w.get());
+    EXPECT_EQ(resp.dialogos.size(), 1);
 }

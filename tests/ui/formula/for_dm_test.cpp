@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 
@@ -124,6 +127,44 @@ TEST_F(BaseFormula, OptimalSolveShowsResultsSortedByResultDescending)
               QString::asprintf("%.4f (%.2f%%)", nuevo - 0.0736, Currency::FromDouble((nuevo - 0.0736) / 0.0736 * 100).ToDouble()));
 }
 
+// One decimal separator in the window, the locale's; dates in Spanish even
+// under a locale of another language.
+TEST_F(BaseFormula, OneLocaleInTheWindow)
+{
+    struct Caso {
+        QLocale locale;
+        QChar separador;
+    };
+    const QLocale antes;
+    LimiteI(pasto, 60, 60);
+    LimiteI(grano, 0, 100);
+    for (const Caso& c : {Caso{QLocale(QLocale::Spanish, QLocale::Spain), QLatin1Char(',')}, Caso{QLocale::c(), QLatin1Char('.')}}) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        Abrir();
+        w->acMCExecute();
+        dm.EditarRI(w->R.tIdM, pasto, C(50), C(50));
+        w->acMCExecute();
+        const QChar otro = c.separador == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+        for (const char* e : {"lbCosto", "lbAnterior", "lbDif"}) {
+            const QString t = w->Etiqueta(e)->text();
+            EXPECT_TRUE(t.contains(c.separador)) << e << " " << t.toStdString();
+            EXPECT_FALSE(t.contains(otro)) << e << " " << t.toStdString();
+        }
+        for (int f = 0; f < w->ListaRI()->rowCount(); ++f)
+            for (int col : {L::cMin, L::cMax, L::cResul}) {
+                const QString t = w->ListaRI()->index(f, col).data().toString();
+                EXPECT_FALSE(t.contains(otro)) << t.toStdString();
+            }
+        // "14/12/26 10:40": day, month, year of two digits, in Spanish order.
+        const QString fecha = w->Etiqueta("lbFecha")->text();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{2} \\d{1,2}:\\d{2}$")).match(fecha).hasMatch())
+            << fecha.toStdString();
+        w->close();
+    }
+    QLocale::setDefault(antes);
+}
+
 TEST_F(BaseFormula, AlternativeSolveWarnsAndColoursTheShortLimits)
 {
     LimiteI(pasto, 0, 100);
@@ -193,7 +234,7 @@ TEST_F(BaseFormula, FactorizarScalesEveryNutrientLimit)
     const QList<QVariantList> doble{{energia, 0, 80000}, {proteina, 200000, 400000}};
     for (const Caso& c : {Caso{"Energía", QString("5"), inicial},   // minimum 0: nothing happens
                           Caso{"Proteína", QString("0"), inicial},  // 0 or negative: nothing
-                          Caso{"Proteína", QString("-2"), inicial}, Caso{"Proteína", QString("abc"), inicial},
+                          Caso{"Proteína", QString("-2"), inicial},
                           Caso{"Proteína", std::nullopt, inicial}, Caso{"Proteína", QString("20"), doble}}) {
         Ir(1, c.nutriente);
         resp.textos = {c.texto};
@@ -201,6 +242,12 @@ TEST_F(BaseFormula, FactorizarScalesEveryNutrientLimit)
         EXPECT_EQ(Filas("SELECT IdN, \"Min\", \"Max\" FROM TRN WHERE IdF = ? ORDER BY IdN DESC", {w->R.tIdM}), c.esperado)
             << c.nutriente << " " << (c.texto ? c.texto->toStdString() : "cancel");
     }
+    // Not a number: refused and asked again; cancelled then, nothing changes.
+    resp.textos = {QString("abc"), std::nullopt};
+    resp.avisos.clear();
+    w->FactorizarRN();
+    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    EXPECT_EQ(Filas("SELECT IdN, \"Min\", \"Max\" FROM TRN WHERE IdF = ? ORDER BY IdN DESC", {w->R.tIdM}), doble);
 }
 
 TEST_F(BaseFormula, ResultCommandsOnTheSolvedFormula)
@@ -280,8 +327,12 @@ TEST_F(BaseFormula, CellClicksToggleUseAndEditPrices)
     w->CeldaClic(0, 2);
     EXPECT_EQ(resp.entradas.last(), "Cambiar precio del insumo Pasto|Ingrese el nuevo valor:|0.0300");
     EXPECT_EQ(dm.GetValor(pasto, 1), C(0.05));
-    resp.textos = {QString("x")};  // not a number: nothing
+    // Not a number: refused and asked again with the text typed; cancelled, nothing.
+    resp.textos = {QString("x"), std::nullopt};
+    resp.avisos.clear();
     w->CeldaClic(0, 2);
+    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    EXPECT_EQ(resp.entradas.last(), "Cambiar precio del insumo Pasto|Ingrese el nuevo valor:|x");
     EXPECT_EQ(dm.GetValor(pasto, 1), C(0.05));
     // Columns 3 to 5 edit the limits.
     resp.manejadores = {Limites("5", "50")};
@@ -432,4 +483,51 @@ TEST_F(BaseFormula, EachReportCommandWritesItsWorkbook)
     }
     EXPECT_TRUE(resp.avisos.isEmpty()) << resp.avisos.join("; ").toStdString();
     SetCarpetaReportes({});
+}
+
+// The properties page: Cancelar and Escape leave what is stored and go back
+// to the restrictions; a consumption that is not a number is refused.
+TEST_F(BaseFormula, PropertiesPageCancelEscapeAndAnUnreadableConsumption)
+{
+    Abrir();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto* paginas = w->findChild<QStackedWidget*>();
+    ASSERT_TRUE(paginas);
+    auto* restricciones = paginas->findChild<QSplitter*>();
+    auto* consumo = w->findChild<QLineEdit*>("edConsumo");
+    const QString antes = consumo->text();
+
+    w->findChild<QPushButton*>("btPropiedades")->click();
+    ASSERT_NE(paginas->currentWidget(), restricciones);
+    consumo->setText("99");
+    w->findChild<QPushButton*>("btCancelarProp")->click();
+    EXPECT_EQ(paginas->currentWidget(), restricciones);
+    EXPECT_EQ(consumo->text(), antes);
+
+    w->findChild<QPushButton*>("btPropiedades")->click();
+    w->findChild<QRadioButton*>("rbPeso")->click();
+    consumo->setFocus();
+    consumo->setText("99");
+    QTest::keyClick(consumo, Qt::Key_Escape);
+    EXPECT_EQ(paginas->currentWidget(), restricciones);
+    EXPECT_EQ(consumo->text(), antes);
+
+    // "abc" as the consumption: refused, the page stays, nothing stored.
+    w->findChild<QPushButton*>("btPropiedades")->click();
+    w->findChild<QRadioButton*>("rbPeso")->click();
+    consumo->setText("abc");
+    resp.avisos.clear();
+    w->findChild<QPushButton*>("btAceptarProp")->click();
+    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    EXPECT_NE(paginas->currentWidget(), restricciones);
+    EXPECT_EQ(Entero("SELECT UseCons FROM TF WHERE Id = ?", {w->R.tIdM}), 0);
+    consumo->setText("12,5");   // the C locale's thousands separator: refused too
+    w->findChild<QPushButton*>("btAceptarProp")->click();
+    EXPECT_EQ(resp.avisos.size(), 2);
+    consumo->setText("12.5");
+    w->findChild<QPushButton*>("btAceptarProp")->click();
+    EXPECT_EQ(resp.avisos.size(), 2);
+    EXPECT_EQ(Entero("SELECT Consumo FROM TF WHERE Id = ?", {w->R.tIdM}), 125000);
 }

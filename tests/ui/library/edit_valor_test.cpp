@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 namespace ovira::test {
 namespace {
@@ -54,8 +55,10 @@ TEST(EditValor, CasosDeLectura)
         {125000, "12,5000", true, false, 125000},   // exact in single precision: nothing to store
         {123456, "12,3456", true, true, 123456},    // not exact: stored again, rounded
         {125000, "12,5000", false, true, 125000},   // fresh basis always stores
-        {125000, "abc", true, true, 0},             // letters store 0
-        {0, "", true, false, 0},                    // empty reads as 0, unchanged
+        {125000, "abc", true, false, 125000},       // letters: refused, nothing stored
+        {0, "", true, false, 0},                    // empty: refused
+        {125000, "1.234,5", true, false, 125000},   // a thousands separator: refused
+        {0, "12.5", true, true, 125000},            // a plain point reads too
         {0, "1234567,891", true, true, 12345678750},  // single precision keeps about seven digits
         {0, "-2,5", true, true, -25000},
     };
@@ -69,6 +72,30 @@ TEST(EditValor, CasosDeLectura)
         EXPECT_EQ(C.Raw(), c.despues) << c.texto.toStdString();
         EXPECT_EQ(seca, c.seca);
     }
+}
+
+TEST(EditValor, AceptarConTextoQueNoEsNumeroDejaElEditorAbierto)
+{
+    TPreguntasPrueba r;
+    LocaleDe l(QLocale(QLocale::English, QLocale::UnitedStates));
+    r.manejadores = {[&r](QDialog& d) {
+        auto& e = static_cast<TmsgEditValor&>(d);
+        d.show();
+        e.edValor->setText("0,24");   // the English thousands separator
+        QTest::keyClick(e.edValor, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_EQ(r.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+        EXPECT_EQ(e.edValor->selectedText(), "0,24");
+        e.edValor->setText("0.24");
+        QTest::keyClick(e.edValor, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        return d.result() == QDialog::Accepted;
+    }};
+    Currency C;
+    bool seca = true;
+    EXPECT_TRUE(msgEditValor().EditValor(C, seca));
+    EXPECT_EQ(C.Raw(), 2400);
 }
 
 TEST(EditValor, CancelarNoCambiaNada)

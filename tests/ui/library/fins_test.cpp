@@ -9,6 +9,7 @@
 #include "ui/library/modelo_tabla.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -52,6 +53,15 @@ TEST_F(VentanaInsumos, MuestraInsumosYValoresDelTipo)
     EXPECT_EQ(w->MenuPropio()->title(), "&Insumos");
 }
 
+// Names in Spanish order: accents and Ñ where a reader looks for them.
+TEST_F(VentanaInsumos, OrdenAlfabeticoEspanol)
+{
+    for (const char* n : {"Óxido de magnesio", "Cloruro de sodio", "Cáscara de soja", "Ñame", "Nabo"}) dm.NuevoInsumo(n);
+    w->tab->Abrir();
+    EXPECT_EQ(Insumos(), (QStringList{"Cáscara de soja", "Cloruro de sodio", "Heno", "Maíz", "Nabo", "Ñame", "Óxido de magnesio",
+                                      "Soya"}));
+}
+
 TEST_F(VentanaInsumos, NuevoInsumoEsConcentradoYMiembroUsadoDeCadaGrupo)
 {
     w->tcIns->setCurrentIndex(2);  // "Forraje"
@@ -86,6 +96,34 @@ TEST_F(VentanaInsumos, EditarNombreSoloTrasLaAccion)
     EXPECT_TRUE(w->tab->setData(i, "Soya integral"));
     Accion("acInsPost");
     EXPECT_EQ(dm.GetIdInsumo("Soya integral"), soya);
+}
+
+// Escape in the name's editor cancels the edit: the tool bar is back to
+// browsing and the name is as stored.
+TEST_F(VentanaInsumos, EscapeEnElNombreVuelveANavegar)
+{
+    w->show();
+    IrA("Soya");
+    Accion("acInsEdit");
+    EXPECT_TRUE(w->Accion("acInsPost")->isEnabled());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+    QTest::keyClicks(editor, "Soya integral");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Procesar();
+    EXPECT_EQ(w->tab->EstadoActual(), TModeloTabla::eConsulta);
+    EXPECT_FALSE(w->Accion("acInsPost")->isEnabled());
+    EXPECT_FALSE(w->Accion("acInsCancel")->isEnabled());
+    EXPECT_EQ(Insumos(), (QStringList{"Heno", "Maíz", "Soya"}));
+
+    // A new row: Escape drops it.
+    Accion("acInsInsert");
+    editor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Procesar();
+    EXPECT_EQ(w->tab->EstadoActual(), TModeloTabla::eConsulta);
+    EXPECT_EQ(dm.GetIdInsumo("Nuevo insumo"), 0);
 }
 
 TEST_F(VentanaInsumos, SalirDeLaFilaEditadaLaPublica)
@@ -174,7 +212,7 @@ TEST_F(VentanaInsumos, EditarValorEnBaseSecaYFresca)
     Accion("acDetEdit");
     EXPECT_EQ(Raw(maiz, proteina), 100000);
 
-    // Enter in the value list edits too; letters store 0.
+    // Enter in the value list edits too; letters are refused and store nothing.
     preguntas.manejadores = {[](QDialog& d) {
         static_cast<TmsgEditValor&>(d).edValor->setText("mucho");
         return true;
@@ -182,7 +220,8 @@ TEST_F(VentanaInsumos, EditarValorEnBaseSecaYFresca)
     w->dbgDet->setFocus();
     QTest::keyClick(w->dbgDet, Qt::Key_Return);
     Procesar();
-    EXPECT_EQ(Raw(maiz, proteina), 0);
+    EXPECT_EQ(preguntas.dialogos.last(), "Editar valor");
+    EXPECT_EQ(Raw(maiz, proteina), 100000);
 }
 
 TEST_F(VentanaInsumos, BorrarValorDejaActualElSiguienteOElPrimero)
@@ -220,18 +259,22 @@ TEST_F(VentanaInsumos, MostrarCerosYAgregar)
     EXPECT_FALSE(w->Accion("acCero")->isChecked());
     EXPECT_EQ(Valores(), (QStringList{"Proteína=44,0000"}));
 
-    // On "Materia Seca" the dry-matter item is offered; a non-number skips it.
+    // On "Materia Seca" the dry-matter item is offered; a non-number is
+    // refused and asked again, and cancelling then skips it.
     w->tc->setCurrentIndex(2);
     Procesar();
     ofrecidos.clear();
     preguntas.manejadores = {Marcar(kTodos, &ofrecidos)};
-    preguntas.textos = {QString("abc")};
+    preguntas.textos = {QString("abc"), std::nullopt};
+    preguntas.avisos.clear();
     Accion("acDetIns");
     EXPECT_EQ(ofrecidos, (QStringList{"Materia Seca"}));
+    EXPECT_EQ(preguntas.avisos, QStringList{"El dato ingresado no es un valor numérico."});
     EXPECT_FALSE(HayValor(soya, ms));
 
     // Ticking nothing asks nothing; with nothing left to offer, the warning.
     preguntas.entradas.clear();
+    preguntas.avisos.clear();
     preguntas.manejadores = {Marcar({})};
     Accion("acDetIns");
     EXPECT_TRUE(preguntas.entradas.isEmpty());

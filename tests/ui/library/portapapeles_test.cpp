@@ -77,6 +77,38 @@ TEST(Portapapeles, LecturaSimpleConElSeparadorDelLocale)
     }
 }
 
+// What a dialog reads: the locale's separator or a plain point, never a
+// thousands separator.
+TEST(Portapapeles, LecturaEscritaConElSeparadorDelLocaleOUnPunto)
+{
+    const QLocale c = QLocale::c();
+    struct Caso {
+        QString texto;
+        const QLocale* locale;
+        std::optional<qint64> raw;
+    };
+    const Caso casos[] = {
+        {"0,24", &kEspanol, 2400},
+        {"0.24", &kEspanol, 2400},            // a plain point too
+        {"0.24", &kIngles, 2400},
+        {"0,24", &kIngles, std::nullopt},     // the English thousands separator
+        {"0,24", &c, std::nullopt},
+        {"1.234,5", &kEspanol, std::nullopt}, // two separators
+        {"1,234.5", &kIngles, std::nullopt},
+        {"1.5.", &kEspanol, std::nullopt},
+        {"abc", &kEspanol, std::nullopt},
+        {"1e3", &kIngles, std::nullopt},
+        {"", &kEspanol, std::nullopt},
+        {" -2,5 ", &kEspanol, -25000},
+        {",5", &kEspanol, 5000},
+    };
+    for (const Caso& x : casos) {
+        const std::optional<Currency> v = LecturaEscrita(x.texto, *x.locale);
+        ASSERT_EQ(v.has_value(), x.raw.has_value()) << x.texto.toStdString() << " " << x.locale->name().toStdString();
+        if (v) EXPECT_EQ(v->Raw(), *x.raw) << x.texto.toStdString();
+    }
+}
+
 TEST(Portapapeles, LecturaLocalAceptaMilesYCaeEnLaSimple)
 {
     struct Caso {

@@ -109,21 +109,26 @@ TEST_F(Mezcla, SwitchingALineOffAndOn)
 
 TEST_F(Mezcla, EditingAnAmountAsksWithTheLocaleAndRecalculates)
 {
-    // The amount is offered with the locale's thousands separator, which
-    // does not read back: it must be retyped without it.
+    // The amount is offered with the locale's decimal separator and no
+    // thousands separator, so that it reads back as offered; a plain point
+    // also reads. Text that is not a number is refused and asked again.
     struct Caso {
         QLocale locale;
         double antes;
-        std::optional<QString> respuesta;  // nullopt: keep the offered text
+        std::deque<std::optional<QString>> respuestas;  // nullopt: cancel
         QString ofrecido;
         double despues;
+        int avisos;
     };
+    const QLocale en(QLocale::English, QLocale::UnitedStates), es(QLocale::Spanish, QLocale::Spain);
     const Caso casos[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), 1500, std::nullopt, "1,500.0000", 1500},
-        {QLocale(QLocale::English, QLocale::UnitedStates), 1500, QString("1500.25"), "1,500.0000", 1500.25},
-        {QLocale(QLocale::Spanish, QLocale::Spain), 15000, std::nullopt, "15.000,0000", 15000},
-        {QLocale(QLocale::Spanish, QLocale::Spain), 15000, QString("15000,25"), "15.000,0000", 15000.25},
-        {QLocale(QLocale::English, QLocale::UnitedStates), 60, QString("abc"), "60.0000", 60},
+        {en, 1500, {QString("1500.0000")}, "1500.0000", 1500, 0},
+        {en, 1500, {QString("1500.25")}, "1500.0000", 1500.25, 0},
+        {es, 15000, {QString("15000,0000")}, "15000,0000", 15000, 0},
+        {es, 15000, {QString("15000,25")}, "15000,0000", 15000.25, 0},
+        {es, 15000, {QString("15000.5")}, "15000,0000", 15000.5, 0},
+        {en, 60, {QString("abc"), std::nullopt}, "60.0000", 60, 1},
+        {en, 60, {QString("1,500"), QString("1500")}, "60.0000", 1500, 1},
     };
     for (const Caso& c : casos) {
         LocaleMezcla locale(c.locale);
@@ -131,10 +136,12 @@ TEST_F(Mezcla, EditingAnAmountAsksWithTheLocaleAndRecalculates)
         TfMM& w = Abrir(m);
         IrA(w, maiz);
         resp.entradas.clear();
-        resp.textos = {c.respuesta ? c.respuesta : std::optional<QString>(c.ofrecido)};
+        resp.avisos.clear();
+        resp.textos = c.respuestas;
         w.ClicLinea(2);  // a click on Valor edits the amount
-        ASSERT_EQ(resp.entradas.size(), 1);
+        ASSERT_EQ(resp.entradas.size(), qsizetype(c.respuestas.size()));
         EXPECT_EQ(resp.entradas.front(), "Cambiar el valor del insumo Maíz|Ingrese el nuevo valor:|" + c.ofrecido);
+        EXPECT_EQ(resp.avisos.size(), c.avisos);
         EXPECT_EQ(Campo("Valor", m, maiz), c.despues) << c.ofrecido.toStdString();
         EXPECT_EQ(Campo("Costo", m, maiz), c.despues * 2);
         EXPECT_EQ(Cabecera("Valor", m), c.despues + 40);
@@ -373,6 +380,27 @@ TEST_F(Mezcla, ClosingReleasesTheRowsAndAsksForTheGroupWindowToRefresh)
     Procesar();
     EXPECT_EQ(receptor.recibidos, (std::vector<std::pair<int, int>>{{ppRefrescarGrupo, 0}}));
     EXPECT_EQ(Entero("SELECT count(*) FROM DET WHERE IdM = ?", {m}), 0);
+}
+
+}  // namespace
+}  // namespace ovira::test
+
+namespace ovira::test {
+namespace {
+
+// The mix window opens with its nutrient values in sight, even small.
+TEST_F(Mezcla, NutrientValuesAreInSightWhenTheWindowOpens)
+{
+    for (const QSize tamano : {QSize(1000, 600), QSize(640, 400)}) {
+        TfMM& w = Abrir(m);
+        w.resize(tamano);
+        Procesar();
+        const int c = TModeloDET::cValor;
+        EXPECT_LE(w.dbgdet->columnViewportPosition(c) + w.dbgdet->columnWidth(c), w.dbgdet->viewport()->width())
+            << tamano.width();
+        EXPECT_GE(w.dbgdet->columnViewportPosition(c), 0);
+        w.close();
+    }
 }
 
 }  // namespace
