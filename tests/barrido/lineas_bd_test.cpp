@@ -92,5 +92,5 @@ TEST_F(Muestra, LinesSolveAsTheEditorsEngine)
         EXPECT_EQ(p.optima, editor.SolOpt) << nombre;
         ++formulas;
     }
-    EXPECT_EQ(formulas, 10);
+    EXPECT_EQ(formulas, 11);  // every sample formula
 }
