@@ -36,8 +36,11 @@ if grep -E 'test|bench|guion|fuzz|\.a$|/include/' "$tmp/lista"; then falla "arch
 [ "$(dpkg-deb -f "$deb" Package)" = ovira-dm ] || falla "Package"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || falla "Architecture"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || falla "sin Maintainer"
-dpkg-deb -f "$deb" Description | grep -q 'mínimo costo' || falla "Description sin el texto en español"
-dpkg-deb -f "$deb" Description | grep -q 'least-cost' || falla "Description sin el texto en inglés"
+# Read whole first: grep -q leaving early would kill dpkg-deb with SIGPIPE,
+# which pipefail reports as a failure.
+descripcion=$(dpkg-deb -f "$deb" Description)
+grep -q 'mínimo costo' <<<"$descripcion" || falla "Description sin el texto en español"
+grep -q 'least-cost' <<<"$descripcion" || falla "Description sin el texto en inglés"
 depende=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depende"
 # The package names of Depends, without versions or alternatives' bars.
