@@ -1,5 +1,6 @@
 // ovira requerimientos: the reference scenarios through the command, the
 // readable table, and the errors of a bad animal file.
+#include "tests/cli/proceso.h"
 #include "tests/support/temp_dir.h"
 
 #include <QFile>
@@ -14,20 +15,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-struct Salida { int codigo; std::string texto; };
-
-Salida Ovira(const std::string& args)
-{
-    const std::string cmd = std::string("'") + OVIRA_BIN + "' " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    const int st = pclose(p);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
-}
 
 std::string Escribir(const ovira::test::CarpetaTemporal& dir, const std::string& nombre, const QByteArray& texto)
 {
@@ -88,11 +75,11 @@ TEST(OviraRequerimientos, CadaEscenarioComoJson)
         const QJsonObject esc = v.toObject();
         SCOPED_TRACE(esc.value("id").toString().toStdString());
         const std::string archivo = Escribir(dir, "animal.json", QJsonDocument(AnimalDe(esc)).toJson());
-        const Salida s = Ovira("requerimientos " + archivo + " --json");
-        ASSERT_EQ(s.codigo, 0) << s.texto;
+        const Resultado s = Ovira("requerimientos " + archivo + " --json");
+        ASSERT_EQ(s.codigo, 0) << s.salida;
         QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(s.texto), &err);
-        ASSERT_EQ(err.error, QJsonParseError::NoError) << s.texto;
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(s.salida), &err);
+        ASSERT_EQ(err.error, QJsonParseError::NoError) << s.salida;
         const QJsonObject plano = Aplanar(doc.object());
         for (const char* total : {"Trg_NELuse", "An_MPuse_g_Trg", "Dt_CaReq_DMI", "An_K_req"})
             EXPECT_TRUE(plano.value(total).isDouble()) << total;
@@ -118,9 +105,9 @@ TEST(OviraRequerimientos, ElConsumoPredichoVaConElNombreDeSuEcuacion)
     ovira::test::CarpetaTemporal dir;
     QJsonObject animal = Holstein();
     animal.remove("An_DMIn");
-    const Salida s = Ovira("requerimientos " + Escribir(dir, "a.json", QJsonDocument(animal).toJson()) + " --json");
-    ASSERT_EQ(s.codigo, 0) << s.texto;
-    const QJsonObject raiz = QJsonDocument::fromJson(QByteArray::fromStdString(s.texto)).object();
+    const Resultado s = Ovira("requerimientos " + Escribir(dir, "a.json", QJsonDocument(animal).toJson()) + " --json");
+    ASSERT_EQ(s.codigo, 0) << s.salida;
+    const QJsonObject raiz = QJsonDocument::fromJson(QByteArray::fromStdString(s.salida)).object();
     EXPECT_NEAR(raiz.value("consumo").toObject().value("Dt_DMIn_Lact1").toDouble(), 21.687577670699824, 1e-6);
     // Without an intake the prediction is used, and said so.
     EXPECT_NEAR(raiz.value("valores_por_omision").toObject().value("An_DMIn").toDouble(), 21.687577670699824, 1e-6);
@@ -130,12 +117,12 @@ TEST(OviraRequerimientos, ElConsumoPredichoVaConElNombreDeSuEcuacion)
 TEST(OviraRequerimientos, TablaLegibleEnEspanol)
 {
     ovira::test::CarpetaTemporal dir;
-    const Salida s = Ovira("requerimientos " + Escribir(dir, "a.json", QJsonDocument(Holstein()).toJson()));
-    ASSERT_EQ(s.codigo, 0) << s.texto;
+    const Resultado s = Ovira("requerimientos " + Escribir(dir, "a.json", QJsonDocument(Holstein()).toJson()));
+    ASSERT_EQ(s.codigo, 0) << s.salida;
     for (const char* texto : {"Consumo de materia seca", "Energía", "Proteína metabolizable", "Minerales",
                               "requerimiento de ENl", "Mcal/d", "Dt_CaReq_DMI", "0.5531", "% de la MS",
                               "Valores por omisión", "Dt_acP = 0.73"})
-        EXPECT_NE(s.texto.find(texto), std::string::npos) << texto << "\n" << s.texto;
+        EXPECT_NE(s.salida.find(texto), std::string::npos) << texto << "\n" << s.salida;
 }
 
 TEST(OviraRequerimientos, ErroresNombranLaClave)
@@ -166,31 +153,31 @@ TEST(OviraRequerimientos, ErroresNombranLaClave)
         if (c.valor.isNull()) animal.remove(c.clave);
         else animal[c.clave] = c.valor;
         if (QLatin1String(c.clave) == QLatin1String("DMIn_eqn")) animal.remove("An_DMIn");
-        const Salida s = Ovira("requerimientos " + Escribir(dir, "a.json", QJsonDocument(animal).toJson()));
-        EXPECT_EQ(s.codigo, 1) << c.clave << "\n" << s.texto;
-        EXPECT_NE(s.texto.find(c.texto), std::string::npos) << c.texto << "\n" << s.texto;
+        const Resultado s = Ovira("requerimientos " + Escribir(dir, "a.json", QJsonDocument(animal).toJson()));
+        EXPECT_EQ(s.codigo, 1) << c.clave << "\n" << s.salida;
+        EXPECT_NE(s.salida.find(c.texto), std::string::npos) << c.texto << "\n" << s.salida;
     }
     // Keys of the scenario files the model does not read are accepted.
     QJsonObject animal = Holstein();
     animal["An_305RHA_MlkTP"] = 280;
     animal["Monensin_eqn"] = 1;
     animal["Dt_DMIn_ClfStrt"] = 12.5;
-    const Salida s = Ovira("requerimientos " + Escribir(dir, "a.json", QJsonDocument(animal).toJson()));
-    EXPECT_EQ(s.codigo, 0) << s.texto;
-    EXPECT_NE(s.texto.find("Datos no usados: An_305RHA_MlkTP, Dt_DMIn_ClfStrt, Monensin_eqn"), std::string::npos)
-        << s.texto;
+    const Resultado s = Ovira("requerimientos " + Escribir(dir, "a.json", QJsonDocument(animal).toJson()));
+    EXPECT_EQ(s.codigo, 0) << s.salida;
+    EXPECT_NE(s.salida.find("Datos no usados: An_305RHA_MlkTP, Dt_DMIn_ClfStrt, Monensin_eqn"), std::string::npos)
+        << s.salida;
 }
 
 TEST(OviraRequerimientos, ArchivoIlegibleOMalUso)
 {
     ovira::test::CarpetaTemporal dir;
-    const Salida falta = Ovira("requerimientos '" + (dir / "no.json") + "'");
+    const Resultado falta = Ovira("requerimientos '" + (dir / "no.json") + "'");
     EXPECT_EQ(falta.codigo, 1);
-    EXPECT_NE(falta.texto.find("No se pudo leer el archivo"), std::string::npos) << falta.texto;
-    const Salida roto = Ovira("requerimientos " + Escribir(dir, "r.json", "[1, 2"));
+    EXPECT_NE(falta.salida.find("No se pudo leer el archivo"), std::string::npos) << falta.salida;
+    const Resultado roto = Ovira("requerimientos " + Escribir(dir, "r.json", "[1, 2"));
     EXPECT_EQ(roto.codigo, 1);
-    EXPECT_NE(roto.texto.find("no es un objeto JSON"), std::string::npos) << roto.texto;
-    const Salida lista = Ovira("requerimientos " + Escribir(dir, "l.json", "[1, 2]"));
+    EXPECT_NE(roto.salida.find("no es un objeto JSON"), std::string::npos) << roto.salida;
+    const Resultado lista = Ovira("requerimientos " + Escribir(dir, "l.json", "[1, 2]"));
     EXPECT_EQ(lista.codigo, 1);
     EXPECT_EQ(Ovira("requerimientos").codigo, 2);
     EXPECT_EQ(Ovira("requerimientos a.json --xml").codigo, 2);

@@ -202,7 +202,8 @@ void Disparar(QWidget* ventana, const char* accion)
 
 // Opens the formula from the group window, solves it and grabs the main
 // window as nombre.png; a message the solve shows is grabbed as nombre-aviso.png.
-void Formula(TGuion* g, const QString& carpeta, const QString& formula, const QString& nombre)
+// Steps that open the formula from the group window in a new editor.
+void AbrirFormula(TGuion* g, const QString& formula)
 {
     auto editores = std::make_shared<int>(0);
     g->pasos << [formula, editores] {
@@ -216,7 +217,13 @@ void Formula(TGuion* g, const QString& carpeta, const QString& formula, const QS
         *editores = Ventanas().size();
         Disparar(grupo, "acFEdit");
         return true;
-    } << [editores] { return Ventanas().size() > *editores; } << Esperar(300) << [] {
+    } << [editores] { return Ventanas().size() > *editores; } << Esperar(300);
+}
+
+void Formula(TGuion* g, const QString& carpeta, const QString& formula, const QString& nombre)
+{
+    AbrirFormula(g, formula);
+    g->pasos << [] {
         QMdiSubWindow* s = Ventanas().last();
         // Solving may show a message: the step returns to the loop first.
         QTimer::singleShot(0, s->widget(), [w = s->widget()] { Disparar(w, "acMC"); });
@@ -235,19 +242,8 @@ void Formula(TGuion* g, const QString& carpeta, const QString& formula, const QS
 // animal" dialog as nombre.png, then cancels it.
 void Requerimientos(TGuion* g, const QString& carpeta, const QString& formula, const QString& nombre)
 {
-    auto editores = std::make_shared<int>(0);
-    g->pasos << [formula, editores] {
-        QWidget* grupo = Ventana("fGrupo");
-        for (QMdiSubWindow* s : Ventanas())
-            if (s->widget() == grupo) s->mdiArea()->setActiveSubWindow(s);
-        if (!ElegirEnGrupos("dbgF", formula)) {
-            std::fprintf(stderr, "guion: no hay fórmula «%s»\n", qPrintable(formula));
-            Terminar(7);
-        }
-        *editores = Ventanas().size();
-        Disparar(grupo, "acFEdit");
-        return true;
-    } << [editores] { return Ventanas().size() > *editores; } << Esperar(300) << [] {
+    AbrirFormula(g, formula);
+    g->pasos << [] {
         QMdiSubWindow* s = Ventanas().last();
         // The dialog is modal: the step returns to the loop first.
         QTimer::singleShot(0, s->widget(), [w = s->widget()] { Disparar(w, "acRequerimientos"); });
