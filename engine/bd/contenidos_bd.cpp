@@ -1,5 +1,7 @@
 #include "engine/bd/contenidos_bd.h"
 
+#include "store/funciones_sql.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -64,7 +66,8 @@ void TCNFromSol::ContarColumnas()
 
 void TCNFromSol::CargarDatos()
 {
-    QSqlQuery n = dm_.Sql("SELECT N.Id, N.Nombre, N.Unidad FROM Nut N JOIN EN ON EN.IdN = N.Id WHERE EN.IdG = ? ORDER BY N.Nombre, N.Id",
+    QSqlQuery n = dm_.Sql(OrdenEspanol(QStringLiteral("SELECT N.Id, N.Nombre, N.Unidad FROM Nut N JOIN EN ON EN.IdN = N.Id "
+                                                     "WHERE EN.IdG = ? ORDER BY N.Nombre, N.Id")),
                           {iGrupo});
     for (int k = 1; k <= Xs && n.next(); ++k) {
         CN[k] = n.value(0).toInt();

@@ -56,3 +56,17 @@ TEST_F(Contenidos, GroupMatricesOfASolution)
     EXPECT_FLOAT_EQ(forrajes.Base, 100) << "no selected kind: the base becomes 100";
     EXPECT_DOUBLE_EQ(forrajes.Suma[forrajes.GetNutItem(pc)], 0);
 }
+
+// The content sheets list a group's nutrients in Spanish order: an accented
+// initial sorts with its letter, not after "Z".
+TEST_F(Contenidos, GroupNutrientsInSpanishOrder)
+{
+    grupo = dm.NuevoGrupo("G", 1);
+    for (const char* n : {"Zinc", "Óxido de magnesio", "Ácido linoleico", "Nitrógeno"}) dm.NuevoNutriente(n, "%", 0);
+    TInsCol ninguno;
+    TCNFromSol cn(dm, ninguno, grupo);
+    cn.ProcesaContNutricional();
+    std::vector<std::string> nombres;
+    for (int k = 1; k <= cn.Xs; ++k) nombres.push_back(cn.NN[static_cast<std::size_t>(k)].str());
+    EXPECT_EQ(nombres, (std::vector<std::string>{"Ácido linoleico", "Materia Seca", "Nitrógeno", "Óxido de magnesio", "Precio", "Zinc"}));
+}
