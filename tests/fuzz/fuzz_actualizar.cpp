@@ -4,6 +4,7 @@
 #include "store/dmovd.h"
 #include "tests/fuzz/fuzz_qt.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -91,12 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     // Looking first never writes.
     if (dm.AbrirParaLeer(archivo)) dm.CerrarOV4();
     if (bytes() != antes) std::abort();
-    const int version = Version(archivo);
+    // A file without a readable version is read as version 0, as the
+    // program reads it, and upgraded from there.
+    const int version = std::max(0, Version(archivo));
 
     const bool abierto = dm.AbrirOV4(archivo);
     if (abierto != dm.Conectado()) std::abort();
     dm.CerrarOV4();
     if (bytes() == antes) return 0;
+    // A current file is written only to gain the animal-requirement tables
+    // it lacks.
+    if (version == kVersionActual) {
+        if (Columnas(archivo, "Animal").isEmpty() || Columnas(archivo, "ReqNut").isEmpty()) std::abort();
+        return 0;
+    }
     // Written: then converted whole, what each step of the file's version
     // adds is there (also when the open then failed for another reason).
     if (version < 0 || version >= kVersionActual || Version(archivo) != kVersionActual) std::abort();
