@@ -65,6 +65,10 @@ public:
     std::uint8_t Tipo = 0;   // 1 forage, 2 concentrate
     Currency SolAF;          // as-fed percentage
     Currency SolPerT;        // as-fed percentage within its kind
+
+    // A maximum counts when it is above 0 and below 100: 0 (what the limit
+    // dialog stores for an empty maximum) means no maximum, as for nutrients.
+    bool TieneMaximo() const { return Restric.Max > Currency() && Restric.Max < Currency::FromInt(100); }
 };
 
 class TRecom : public TOrden {

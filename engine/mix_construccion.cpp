@@ -13,11 +13,6 @@ namespace {
 
 constexpr Currency kCien = Currency::FromInt(100);
 
-// An ingredient maximum counts when it is above 0 and below 100: 0 (what
-// the limit dialog stores for an empty maximum) means no maximum, as for
-// nutrients.
-bool TieneMaximo(const TInsumo& ins) { return ins.Restric.Max > Currency() && ins.Restric.Max < kCien; }
-
 }  // namespace
 
 TMixObject::TMixObject(const TMezclaData& Data)
@@ -74,7 +69,7 @@ void TMixObject::ContarInsumos()
             ++Fils;
         } else {
             if (ins.Restric.Min != Currency()) { ++Ka; ++Kx; ++Fils; }
-            if (TieneMaximo(ins)) { ++Kx; ++Fils; }
+            if (ins.TieneMaximo()) { ++Kx; ++Fils; }
         }
         // No maximum (0 or none) lets the ingredient fill the whole ration.
         sumaMax += ins.Restric.Max > Currency() ? ins.Restric.Max : kCien;
@@ -233,7 +228,7 @@ void TMixObject::DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
             ++Xx;
             ++Fx;
         }
-        ins.Usado.Max = TieneMaximo(ins);
+        ins.Usado.Max = ins.TieneMaximo();
         if (ins.Usado.Max) {
             const int fila = Fx;
             R(1, fila) = tlInsumo;
@@ -252,12 +247,13 @@ void TMixObject::DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
     }
 }
 
-double TMixObject::Contenido(const TInsumo& i, const TNutriente& n) const
+double TMixObject::Contenido(const TInsumo& i, int fila) const
 {
-    if (!CN) return 0.0;
-    const int c = CN->GetInsItem(i.Codigo), f = CN->GetNutItem(n.Codigo);
-    if (c <= 0 || f <= 0) return 0.0;
-    return CN->M(f, c);
+    if (!CN || fila <= 0) return 0.0;
+    // The column of each ingredient line was looked up when the tableau was built.
+    const std::size_t j = static_cast<std::size_t>(i.Index()) + 1;
+    const int c = j < posIns_.size() ? posIns_[j] : CN->GetInsItem(i.Codigo);
+    return c > 0 ? CN->M(fila, c) : 0.0;
 }
 
 double TMixObject::CoeficientesFila(const TNutriente& n, double limite, std::vector<double>& coef, bool& invertida) const

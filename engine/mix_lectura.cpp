@@ -18,7 +18,6 @@ namespace {
 
 constexpr Currency kTope = Currency::FromRaw(999999999);  // 99999.9999: an open upper end
 constexpr Currency kUnDiezmilesimo = Currency::FromRaw(1);
-constexpr Currency kCien = Currency::FromInt(100);
 
 Currency AFijo(double x) { return Currency::FromDoubleOr(x, Currency()); }
 
@@ -34,8 +33,6 @@ double Limpiar(double x)
     const double r = std::nearbyint(a);
     return std::fabs(a - r) < 1e-5 * std::max(1.0, std::fabs(a) * 1e-6) ? r / 10000.0 : x;
 }
-
-bool TieneMaximo(const TInsumo& ins) { return ins.Restric.Max > Currency() && ins.Restric.Max < kCien; }
 
 }  // namespace
 
@@ -156,7 +153,7 @@ void TMixObject::EstadosInsumos()
     for (TInsumo& ins : *InsCol) {
         const Currency sol = ins.Solucion, min = ins.Restric.Min, max = ins.Restric.Max;
         const bool bajo = min - sol >= kUnDiezmilesimo;
-        const bool alto = ins.EsEq ? sol - min >= kUnDiezmilesimo : TieneMaximo(ins) && sol - max >= kUnDiezmilesimo;
+        const bool alto = ins.EsEq ? sol - min >= kUnDiezmilesimo : ins.TieneMaximo() && sol - max >= kUnDiezmilesimo;
         if (bajo || alto) {
             ins.Error = true;
             SolOpt = false;
@@ -167,7 +164,7 @@ void TMixObject::EstadosInsumos()
             ins.Est = esCero;
         } else if (min > Currency() && sol == min) {
             ins.Est = esEnMinimo;
-        } else if (TieneMaximo(ins) && sol == max) {
+        } else if (ins.TieneMaximo() && sol == max) {
             ins.Est = esEnMaximo;
         } else {
             ins.Est = esLibre;
@@ -237,6 +234,7 @@ TMixObject::TNivel TMixObject::NivelNutriente(const TNutriente& n) const
     // own floating error.
     TNivel r;
     double sensibilidad = 0.0;
+    const int fila = CN ? CN->GetNutItem(n.Codigo) : 0;
     if (EsItemBaseFresca(n)) {
         // With w = 100 / MS the as-fed weight of one unit of dry matter, the
         // dry matter as fed is 100 x 100 / sum(x w); a price item is the sum
@@ -259,7 +257,7 @@ TMixObject::TNivel TMixObject::NivelNutriente(const TNutriente& n) const
             for (const TInsumo& ins : *InsCol) {
                 const double ms = ins.MS.ToDouble();
                 if ((ins.Solucion == Currency() && ins.SolReal == 0.0) || !(ms > 0.0)) continue;
-                const double v = Contenido(ins, n);
+                const double v = Contenido(ins, fila);
                 s += ins.SolAF.ToDouble() * v;
                 // The as-fed amounts are rounded, and so are the dry-matter ones they come from.
                 sensibilidad += std::fabs(v) / 100.0 + 100.0 / ms * std::fabs(v) / den;
@@ -270,7 +268,7 @@ TMixObject::TNivel TMixObject::NivelNutriente(const TNutriente& n) const
         double s = 0.0;
         for (const TInsumo& ins : *InsCol) {
             if (ins.Solucion == Currency() && ins.SolReal == 0.0) continue;
-            const double c = Contenido(ins, n);
+            const double c = Contenido(ins, fila);
             s += ins.Solucion.ToDouble() * c;
             sensibilidad += std::fabs(c) / 100.0;
         }

@@ -203,8 +203,8 @@ private:
     void EstadosInsumos();
     void ConvertirBaseFresca();
     void LeerNutrientes();
-    // Value of ingredient line i in nutrient line n, from CN.
-    double Contenido(const TInsumo& i, const TNutriente& n) const;
+    // Value of ingredient line i at row fila of CN (0: none).
+    double Contenido(const TInsumo& i, int fila) const;
     // Coefficients of the row built for nutrient line n's bound `limite`
     // into coef[1..Kv]; answers the right-hand side, and whether the row is
     // a 'less or equal' when the bound is a minimum (the dry-matter row).

@@ -16,13 +16,6 @@ Currency LeerMonedaExacta(const QVariant& v, Currency porDefecto)
     return Currency::FromRaw(v.toLongLong());
 }
 
-Currency LeerMonedaSingle(const QVariant& v, Currency porDefecto)
-{
-    if (!v.isValid() || v.isNull()) return porDefecto;
-    const float f = LeerCampoSingle(static_cast<double>(v.toLongLong()) / Currency::kEscala, 0.0f);
-    return Currency::FromDoubleOr(f, porDefecto);
-}
-
 TMixABS::TMixABS(const TMezclaData& Data, const TConsultasFormula& consultas) : TMixObject(Data), q_(consultas)
 {
     QString n, u;

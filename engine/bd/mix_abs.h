@@ -56,10 +56,6 @@ public:
     std::map<int, Currency> ValoresEspeciales(const TCNFromSol& cn) override;
 };
 
-// A stored currency count read the way the engine reads its columns: as a
-// single-precision number (about seven significant digits), then to fixed
-// point; a null gives the default.
-Currency LeerMonedaSingle(const QVariant& v, Currency porDefecto);
 // A stored currency count as it is; a null gives the default.
 Currency LeerMonedaExacta(const QVariant& v, Currency porDefecto);
 

@@ -87,10 +87,20 @@ TEST_F(MixDM, LinesNotInUseAreLeftOutAndNullLimitsLoadAsDesigned)
     EXPECT_EQ(mix.CN->GetIN(tercero, proteina), Currency()) << "an ingredient not in use has no column";
 }
 
-TEST_F(MixDM, PricesAreReadInSinglePrecision)
+// The program solved is the one stored: prices and limits are loaded as
+// their exact four-decimal values (a single-precision reading turned
+// 1234.5678 into 1234.5677); a null maximum is no maximum.
+TEST_F(MixDM, PricesAndLimitsAreLoadedExactly)
 {
-    EXPECT_EQ(LeerMonedaSingle(QVariant(qlonglong(12345678)), Currency()).Raw(), 12345677);
-    EXPECT_EQ(LeerMonedaSingle(QVariant(), Currency::FromInt(100)), Currency::FromInt(100));
+    const int caro = Insumo("Caro", 1234.5678, 90, 0);
+    dm.NuevaRI(R.tIdM, caro, C(12.3457), C(0));
+    dm.Sql("UPDATE TRI SET \"Max\" = NULL WHERE IdF = ? AND IdI = ?", {R.tIdM, caro});
+    TMixDM mix(R, *consultas);
+    mix.CargarInsumos();
+    const TInsumo& x = (*mix.InsCol)[mix.InsCol->CheckItem(caro)];
+    EXPECT_EQ(x.Precio.Raw(), 12345678);
+    EXPECT_EQ(x.Restric.Min.Raw(), 123457);
+    EXPECT_EQ(x.Restric.Max, Currency::FromInt(100));
 }
 
 TEST_F(MixDM, IngredientWithoutDryMatterIsRefusedByName)
