@@ -2,6 +2,7 @@
 // 20x15, 60x40 and 150x100 ingredients x nutrients. Each iteration builds and
 // solves one formulation (round robin over a fixed set). After the run the
 // time ratio per size is printed (below 1: the engine is faster).
+#include "engine/estado_simplex.h"
 #include "tests/support/formulas_azar.h"
 #include "tests/support/glpk_ref.h"
 
@@ -93,7 +94,8 @@ int main(int argc, char** argv)
             m.MezclarMinimoCosto();
             const ResultadoGlpk r = ResolverGlpk(f);
             double costo = 0;
-            for (int j = 1; j <= m.Kv; ++j) costo += m.P[j] * (*m.InsCol)[j - 1].SolReal;
+            const TEstadoSimplex& s = m.Estado();
+            for (int j = 1; j <= s.Kv; ++j) costo += s.P[j] * (*m.InsCol)[j - 1].SolReal;
             if (m.SolOpt != r.optimo || (r.optimo && std::fabs(costo - r.costo) > 1e-6 * std::max(1.0, r.costo))) {
                 std::fprintf(stderr, "engine and GLPK disagree on a %dx%d formulation\n", kTamanos[t].ins, kTamanos[t].nut);
                 return 1;

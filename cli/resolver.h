@@ -3,7 +3,7 @@
 // reset to unsolved, the dry-matter engine over the editor's query bundle,
 // the results in the working tables.
 
-#include "engine/bd/mix_abs.h"
+#include "engine/bd/mix_dm.h"
 
 #include <memory>
 #include <optional>

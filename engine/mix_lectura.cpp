@@ -8,6 +8,8 @@
 // comes from comparing that level with the limits.
 #include "engine/mix_object.h"
 
+#include "engine/estado_simplex.h"
+
 #include "core/numeric.h"
 
 #include <cmath>
@@ -35,14 +37,6 @@ double Limpiar(double x)
 }
 
 }  // namespace
-
-Currency TMixObject::PrecioFila(std::int32_t k, bool escalaNutriente) const
-{
-    if (k <= 0 || k > SNI.N()) return Currency();
-    double v = SNI[k];
-    if (escalaNutriente) v /= 100.0;
-    return AFijo(v);
-}
 
 std::vector<std::int64_t> TMixObject::RedondearCien(const std::vector<double>& valores)
 {
@@ -99,11 +93,12 @@ void TMixObject::LeerInsumosBase()
         ins.SensPrecio = DosSingle{};
     }
     // Ingredients in the basis.
-    for (int b = 1; b <= Fils; ++b) {
-        const std::int32_t col = V[b];
-        if (col < 1 || col > Kv) continue;
+    const TEstadoSimplex& s = *estado_;
+    for (int b = 1; b <= s.Fils; ++b) {
+        const std::int32_t col = s.V[b];
+        if (col < 1 || col > s.Kv) continue;
         TInsumo& ins = (*InsCol)[col - 1];
-        const double nivel = Limpiar(M(Colsb, b));
+        const double nivel = Limpiar(s.M(s.Colsb, b));
         if (!(nivel > 0.0)) continue;
         ins.SolReal = nivel;
         ins.Solucion = AFijo(nivel);
@@ -142,9 +137,10 @@ void TMixObject::CompletarCien()
         return;
     }
     // Nothing entered at all: the cheapest ingredient makes the ration.
+    const TEstadoSimplex& s = *estado_;
     int mejor = 0;
-    for (int j = 2; j <= Kv; ++j)
-        if (P[j] < P[mejor + 1]) mejor = j - 1;
+    for (int j = 2; j <= s.Kv; ++j)
+        if (s.P[j] < s.P[mejor + 1]) mejor = j - 1;
     if (InsCol->Count() > 0) (*InsCol)[mejor].SolReal = 100.0;
 }
 
@@ -257,7 +253,7 @@ TMixObject::TNivel TMixObject::NivelNutriente(const TNutriente& n) const
             for (const TInsumo& ins : *InsCol) {
                 const double ms = ins.MS.ToDouble();
                 if ((ins.Solucion == Currency() && ins.SolReal == 0.0) || !(ms > 0.0)) continue;
-                const double v = Contenido(ins, fila);
+                const double v = estado_->Contenido(ins, fila);
                 s += ins.SolAF.ToDouble() * v;
                 // The as-fed amounts are rounded, and so are the dry-matter ones they come from.
                 sensibilidad += std::fabs(v) / 100.0 + 100.0 / ms * std::fabs(v) / den;
@@ -268,7 +264,7 @@ TMixObject::TNivel TMixObject::NivelNutriente(const TNutriente& n) const
         double s = 0.0;
         for (const TInsumo& ins : *InsCol) {
             if (ins.Solucion == Currency() && ins.SolReal == 0.0) continue;
-            const double c = Contenido(ins, fila);
+            const double c = estado_->Contenido(ins, fila);
             s += ins.Solucion.ToDouble() * c;
             sensibilidad += std::fabs(c) / 100.0;
         }

@@ -7,7 +7,7 @@
 // an exception whose text is for the user; no file is written then.
 
 #include "engine/bd/consultas_formula.h"
-#include "engine/bd/mix_abs.h"
+#include "engine/bd/mix_dm.h"
 #include "xls/workbook.h"
 
 #include <QString>

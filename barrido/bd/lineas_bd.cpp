@@ -1,6 +1,6 @@
 #include "barrido/bd/lineas_bd.h"
 
-#include "engine/bd/mix_abs.h"
+#include "engine/bd/mix_dm.h"
 
 namespace ovira {
 

@@ -3,7 +3,7 @@
 // sweep point at today's price.
 #include "barrido/barrido.h"
 #include "barrido/bd/lineas_bd.h"
-#include "engine/bd/mix_abs.h"
+#include "engine/bd/mix_dm.h"
 #include "store/dmovd.h"
 #include "tests/support/temp_dir.h"
 

@@ -15,26 +15,26 @@ TEST(Construccion, OneIngredientOneNutrientLayout)
     m->InicializaData();
     m->CargarInsumos();
     m->NutCol = m->CargarNutrientes();
-    EXPECT_THROW(m->ContarInsumos(), EMezclaRango);
-    m->ContarNutrientes();
-    m->ContarRestriccion100();
-    m->CrearMatrices();
-    m->LlenarMatrices();
+    EXPECT_THROW(m->Estado().ContarInsumos(), EMezclaRango);
+    m->Estado().ContarNutrientes();
+    m->Estado().ContarRestriccion100();
+    m->Estado().CrearMatrices();
+    m->Estado().LlenarMatrices();
 
-    EXPECT_EQ(m->Kv, 1);
-    EXPECT_EQ(m->Kx, 3);
-    EXPECT_EQ(m->Ka, 3);
-    EXPECT_EQ(m->Fils, 4);
-    EXPECT_EQ(m->nrIns, 2);
-    EXPECT_EQ(m->Cols, 7);
-    EXPECT_EQ(m->Colsb, 8);
+    EXPECT_EQ(m->Estado().Kv, 1);
+    EXPECT_EQ(m->Estado().Kx, 3);
+    EXPECT_EQ(m->Estado().Ka, 3);
+    EXPECT_EQ(m->Estado().Fils, 4);
+    EXPECT_EQ(m->Estado().nrIns, 2);
+    EXPECT_EQ(m->Estado().Cols, 7);
+    EXPECT_EQ(m->Estado().Colsb, 8);
 
     // Rows: 100 %, ingredient minimum, ingredient maximum, nutrient minimum.
     const int kind[] = {0, tlCien, tlInsumo, tlInsumo, tlNutriente};
     const int item[] = {0, 0, 7, 7, 30};
     for (int r = 1; r <= 4; ++r) {
-        EXPECT_EQ(m->R(1, r), kind[r]) << r;
-        EXPECT_EQ(m->R(2, r), item[r]) << r;
+        EXPECT_EQ(m->Estado().R[r].Lista, kind[r]) << r;
+        EXPECT_EQ(m->Estado().R[r].Codigo, item[r]) << r;
     }
     // Columns: ingredient, surplus, slack, surplus, artificial x3, rhs.
     const double tabla[5][9] = {
@@ -45,20 +45,20 @@ TEST(Construccion, OneIngredientOneNutrientLayout)
         {0, 1, 0, 0, -1, 0, 0, 1, 37.5},     // nutrient minimum: 8 / 100 x 12.5 (largest coefficient 1)
     };
     for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 8; ++c) EXPECT_DOUBLE_EQ(m->M(c, r), tabla[r][c]) << "col " << c << " row " << r;
+        for (int c = 1; c <= 8; ++c) EXPECT_DOUBLE_EQ(m->Estado().M(c, r), tabla[r][c]) << "col " << c << " row " << r;
 
-    EXPECT_EQ(m->V[1], 5);
-    EXPECT_EQ(m->V[2], 6);
-    EXPECT_EQ(m->V[3], 3);
-    EXPECT_EQ(m->V[4], 7);
-    EXPECT_EQ(m->B[1], 0);
-    EXPECT_EQ(m->B[2], 2);
-    EXPECT_EQ(m->B[3], 3);
-    EXPECT_EQ(m->B[4], 4);
+    EXPECT_EQ(m->Estado().V[1], 5);
+    EXPECT_EQ(m->Estado().V[2], 6);
+    EXPECT_EQ(m->Estado().V[3], 3);
+    EXPECT_EQ(m->Estado().V[4], 7);
+    EXPECT_EQ(m->Estado().B[1], 0);
+    EXPECT_EQ(m->Estado().B[2], 2);
+    EXPECT_EQ(m->Estado().B[3], 3);
+    EXPECT_EQ(m->Estado().B[4], 4);
     const double fase1[] = {0, 0, 0, 0, 0, 1, 1, 1};
-    for (int c = 1; c <= 7; ++c) EXPECT_EQ(m->C[c], fase1[c]) << c;
-    EXPECT_EQ(m->P[1], 2.0);
-    EXPECT_EQ(m->I[1], 7);
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(m->Estado().C[c], fase1[c]) << c;
+    EXPECT_EQ(m->Estado().P[1], 2.0);
+    EXPECT_EQ(m->Estado().I[1], 7);
 
     // Column descriptors (kind, id, row, restriction, line index).
     const int desc[8][5] = {
@@ -71,8 +71,11 @@ TEST(Construccion, OneIngredientOneNutrientLayout)
         {tlInsumo, 7, 2, trMinimo, 0},
         {tlNutriente, 30, 4, trMinimo, 0},
     };
-    for (int c = 1; c <= 7; ++c)
-        for (int k = 1; k <= 5; ++k) EXPECT_EQ(m->C1(k, c), desc[c][k - 1]) << "col " << c << " entry " << k;
+    for (int c = 1; c <= 7; ++c) {
+        const TColumnaSimplex& d = m->Estado().C1[c];
+        const int leido[5] = {d.Lista, d.Codigo, d.Fila, d.Restriccion, d.Linea};
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(leido[k - 1], desc[c][k - 1]) << "col " << c << " entry " << k;
+    }
 
     const TInsumo& ins = (*m->InsCol)[0];
     EXPECT_EQ(ins.Filas, (DosInt{2, 3}));
@@ -98,10 +101,10 @@ TEST(Construccion, RowsPerIngredientRestriction)
         Formula f{{Ins(1, "A", 1, c.min, c.max), Ins(2, "Libre", 1)}, {}, {}};
         auto m = f.Motor();
         Construir(*m);
-        EXPECT_EQ(m->nrIns, c.filas) << c.min << "/" << c.max;
-        EXPECT_EQ(m->Fils, c.filas + 1);
-        EXPECT_EQ(m->Kx, c.kx);
-        EXPECT_EQ(m->Ka, c.ka + 1);
+        EXPECT_EQ(m->Estado().nrIns, c.filas) << c.min << "/" << c.max;
+        EXPECT_EQ(m->Estado().Fils, c.filas + 1);
+        EXPECT_EQ(m->Estado().Kx, c.kx);
+        EXPECT_EQ(m->Estado().Ka, c.ka + 1);
         EXPECT_EQ((*m->InsCol)[0].EsEq, c.eq);
     }
 }
@@ -121,11 +124,11 @@ TEST(Construccion, RowsPerNutrientRestriction)
         Formula f{{Ins(1, "A", 1)}, {Nut(9, "N", c.min, c.max)}, {{1, 9, 4}}};
         auto m = f.Motor();
         Construir(*m);
-        EXPECT_EQ(m->Fils - m->nrIns - 1, c.filas) << c.min << "/" << c.max;
-        EXPECT_EQ(m->Kx, c.kx);
+        EXPECT_EQ(m->Estado().Fils - m->Estado().nrIns - 1, c.filas) << c.min << "/" << c.max;
+        EXPECT_EQ(m->Estado().Kx, c.kx);
         EXPECT_EQ((*m->NutCol)[0].Usado, c.usado);
         if (c.filas > 0) {
-            EXPECT_DOUBLE_EQ(m->M(1, m->Fils), 1.0);  // 4 / 100, scaled to a largest coefficient of 1
+            EXPECT_DOUBLE_EQ(m->Estado().M(1, m->Estado().Fils), 1.0);  // 4 / 100, scaled to a largest coefficient of 1
         }
     }
 }
@@ -139,9 +142,9 @@ TEST(Construccion, NutrientCoefficientsAreTheContentsUnrounded)
         Formula f{{Ins(1, "A", 1), Ins(2, "B", 1)}, {Nut(9, "N", 0.002)}, {{1, 9, c}, {2, 9, 250}}};
         auto m = f.Motor();
         Construir(*m);
-        EXPECT_DOUBLE_EQ(m->M(2, 2), 1.0) << c;
-        EXPECT_DOUBLE_EQ(m->M(1, 2), c / 250.0) << c;
-        EXPECT_DOUBLE_EQ(m->M(m->Colsb, 2), 0.002 / 2.5) << c;
+        EXPECT_DOUBLE_EQ(m->Estado().M(2, 2), 1.0) << c;
+        EXPECT_DOUBLE_EQ(m->Estado().M(1, 2), c / 250.0) << c;
+        EXPECT_DOUBLE_EQ(m->Estado().M(m->Estado().Colsb, 2), 0.002 / 2.5) << c;
     }
 }
 
@@ -150,8 +153,8 @@ TEST(Construccion, MissingContentIsZeroAndUnknownNutrientLandsInTheSink)
     Formula f{{Ins(1, "A", 1), Ins(2, "B", 1)}, {Nut(9, "N", 1)}, {{1, 9, 50}, {2, 77, 30}}};
     auto m = f.Motor();
     Construir(*m);
-    EXPECT_DOUBLE_EQ(m->M(1, 2), 1.0);  // 50 / 100, scaled to 1
-    EXPECT_DOUBLE_EQ(m->M(2, 2), 0.0);
+    EXPECT_DOUBLE_EQ(m->Estado().M(1, 2), 1.0);  // 50 / 100, scaled to 1
+    EXPECT_DOUBLE_EQ(m->Estado().M(2, 2), 0.0);
     EXPECT_DOUBLE_EQ(m->CN->M(0, 2), 30.0);  // sink row, never read as content
     EXPECT_EQ(m->CN->GetIN(2, 77), Currency());
 }
@@ -173,7 +176,7 @@ TEST(Construccion, InputErrorsWithTheirTexts)
         } catch (const std::range_error& e) {
             EXPECT_STREQ(e.what(), c.texto);
         }
-        EXPECT_TRUE(m->M.empty());  // nothing was built
+        EXPECT_TRUE(m->Estado().M.empty());  // nothing was built
     }
     // 30 + 30 + 40 is enough.
     Formula ok{{Ins(1, "A", 1, 0, 30), Ins(2, "B", 2, 0, 30), Ins(3, "C", 3, 0, 40)}, {}, {}};
@@ -195,13 +198,13 @@ TEST(Construccion, DryMatterPricingRefusesAnIngredientWithoutDryMatter)
         EXPECT_NE(std::string(e.what()).find("\"Maíz\""), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("Materia Seca"), std::string::npos);
     }
-    EXPECT_TRUE(m->M.empty());
+    EXPECT_TRUE(m->Estado().M.empty());
 
     f.ins[1].MS = F(80);
     auto ok = f.Motor(true);
     ok->MezclarMinimoCosto();
     // Per unit of dry matter: Heno 50/88*100 = 56.8182, Maíz 100.
-    EXPECT_NEAR(ok->P[1], 5000.0 / 88.0, 1e-12);
-    EXPECT_DOUBLE_EQ(ok->P[2], 100.0);
+    EXPECT_NEAR(ok->Estado().P[1], 5000.0 / 88.0, 1e-12);
+    EXPECT_DOUBLE_EQ(ok->Estado().P[2], 100.0);
     EXPECT_EQ((*ok->InsCol)[0].Solucion, F(100));
 }

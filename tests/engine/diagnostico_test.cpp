@@ -47,11 +47,11 @@ TEST(Diagnostico, ShortHundredPercentRowRunsTheGreedyHeuristic)
     auto m = f.Motor();
     Construir(*m);
     Arreglo1D<float> cuenta(2);
-    m->ContarIncumplimientos(cuenta);
+    m->Estado().ContarIncumplimientos(cuenta);
     EXPECT_EQ(cuenta[1], 1.0f);
     EXPECT_EQ(cuenta[2], 1.0f);
-    EXPECT_DOUBLE_EQ(m->PuntajeColumna(1), 0.5);
-    EXPECT_DOUBLE_EQ(m->PuntajeColumna(2), 0.5);
+    EXPECT_DOUBLE_EQ(m->Estado().PuntajeColumna(1), 0.5);
+    EXPECT_DOUBLE_EQ(m->Estado().PuntajeColumna(2), 0.5);
 
     m = f.Resolver();
     EXPECT_FALSE(m->SolOpt);

@@ -1,6 +1,7 @@
 #pragma once
 // Small in-memory formulas for the engine tests.
 
+#include "engine/estado_simplex.h"
 #include "engine/mix_memoria.h"
 
 #include <memory>
@@ -62,17 +63,17 @@ inline void Contar(TMixObject& m)
     m.InicializaData();
     m.CargarInsumos();
     m.NutCol = m.CargarNutrientes();
-    m.ContarInsumos();
-    m.ContarNutrientes();
-    m.ContarRestriccion100();
+    m.Estado().ContarInsumos();
+    m.Estado().ContarNutrientes();
+    m.Estado().ContarRestriccion100();
 }
 
 // Loads, counts and fills the tableau without solving it.
 inline void Construir(TMixObject& m)
 {
     Contar(m);
-    m.CrearMatrices();
-    m.LlenarMatrices();
+    m.Estado().CrearMatrices();
+    m.Estado().LlenarMatrices();
 }
 
 }  // namespace ovira::prueba

@@ -38,11 +38,11 @@ TEST(Sensibilidad, OutOfSolutionLowerEndIsNeverNegative)
     };
     Formula f{{Ins(1, "A", 10), Ins(2, "B", 10)}, {}, {}};
     auto m = f.Resolver();
-    m->Z[2] = 12.0;
-    m->SensibilidadPrecios();
+    m->Estado().Z[2] = 12.0;
+    m->Estado().SensibilidadPrecios();
     EXPECT_EQ(m->SP(1, 2), 0.0f);
-    m->Z[2] = 3.0;
-    m->SensibilidadPrecios();
+    m->Estado().Z[2] = 3.0;
+    m->Estado().SensibilidadPrecios();
     EXPECT_EQ(m->SP(1, 2), 7.0f);
     EXPECT_EQ(m->SP(2, 2), 0.0f);
 }

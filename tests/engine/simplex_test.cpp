@@ -12,17 +12,17 @@ TEST(Simplex, MostNegativeReducedCostEntersLowestColumnOnTies)
     Formula empate{{Ins(1, "A", 1), Ins(2, "B", 1)}, {}, {}};
     auto m = empate.Motor();
     Construir(*m);
-    EXPECT_EQ(m->SimplexC(), 1);
-    EXPECT_DOUBLE_EQ(m->Zt[1], -1.0);
-    EXPECT_DOUBLE_EQ(m->Zt[2], -1.0);
-    EXPECT_DOUBLE_EQ(m->Zt[m->Colsb], 100.0);
+    EXPECT_EQ(m->Estado().SimplexC(), 1);
+    EXPECT_DOUBLE_EQ(m->Estado().Zt[1], -1.0);
+    EXPECT_DOUBLE_EQ(m->Estado().Zt[2], -1.0);
+    EXPECT_DOUBLE_EQ(m->Estado().Zt[m->Estado().Colsb], 100.0);
 
     // B also sits in a nutrient minimum row (scaled to a coefficient of 1): -1 - 1.
     Formula masNegativo{{Ins(1, "A", 1), Ins(2, "B", 1)}, {Nut(9, "N", 10)}, {{2, 9, 50}}};
     m = masNegativo.Motor();
     Construir(*m);
-    EXPECT_EQ(m->SimplexC(), 2);
-    EXPECT_DOUBLE_EQ(m->Zt[2], -2.0);
+    EXPECT_EQ(m->Estado().SimplexC(), 2);
+    EXPECT_DOUBLE_EQ(m->Estado().Zt[2], -2.0);
 }
 
 TEST(Simplex, RatioTestTiesGoToTheLowestRow)
@@ -32,18 +32,18 @@ TEST(Simplex, RatioTestTiesGoToTheLowestRow)
     Formula f{{Ins(1, "A", 1, 0, 50), Ins(2, "B", 1)}, {Nut(9, "N", 0, 5)}, {{1, 9, 10}}};
     auto m = f.Motor();
     Construir(*m);
-    ASSERT_EQ(m->Fils, 3);
-    EXPECT_EQ(m->SimplexF(1), 2);
+    ASSERT_EQ(m->Estado().Fils, 3);
+    EXPECT_EQ(m->Estado().SimplexF(1), 2);
     // A zero right-hand side with a positive coefficient limits the step
     // (ratio 0) instead of being skipped, so no basic amount goes negative.
-    m->M(m->Colsb, 3) = 0.0;
-    EXPECT_EQ(m->SimplexF(1), 3);
+    m->Estado().M(m->Estado().Colsb, 3) = 0.0;
+    EXPECT_EQ(m->Estado().SimplexF(1), 3);
     // A negative coefficient never limits, whatever the right-hand side.
-    m->M(1, 3) = -0.1;
-    m->M(m->Colsb, 3) = -5.0;
-    EXPECT_EQ(m->SimplexF(1), 2);
+    m->Estado().M(1, 3) = -0.1;
+    m->Estado().M(m->Estado().Colsb, 3) = -5.0;
+    EXPECT_EQ(m->Estado().SimplexF(1), 2);
     // No positive coefficient: no leaving row.
-    EXPECT_EQ(m->SimplexF(2 + m->Kx + 1), 1);
+    EXPECT_EQ(m->Estado().SimplexF(2 + m->Estado().Kx + 1), 1);
 }
 
 TEST(Simplex, PivotMakesAUnitColumn)
@@ -51,12 +51,12 @@ TEST(Simplex, PivotMakesAUnitColumn)
     Formula f{{Ins(1, "A", 1, 0, 50), Ins(2, "B", 3)}, {Nut(9, "N", 4)}, {{1, 9, 10}, {2, 9, 2}}};
     auto m = f.Motor();
     Construir(*m);
-    m->ProcMatriz(1, 2);  // A enters on its maximum row
-    for (int r = 1; r <= m->Fils; ++r) EXPECT_DOUBLE_EQ(m->M(1, r), r == 2 ? 1.0 : 0.0);
-    EXPECT_EQ(m->V[2], 1);
-    EXPECT_DOUBLE_EQ(m->M(m->Colsb, 1), 50.0);        // 100 - 50
+    m->Estado().ProcMatriz(1, 2);  // A enters on its maximum row
+    for (int r = 1; r <= m->Estado().Fils; ++r) EXPECT_DOUBLE_EQ(m->Estado().M(1, r), r == 2 ? 1.0 : 0.0);
+    EXPECT_EQ(m->Estado().V[2], 1);
+    EXPECT_DOUBLE_EQ(m->Estado().M(m->Estado().Colsb, 1), 50.0);        // 100 - 50
     // Nutrient row, scaled by 1 / 0.1: (4 - 0.1 x 50) x 10.
-    EXPECT_DOUBLE_EQ(m->M(m->Colsb, 3), (4.0 - 0.1 * 50) * 10.0);
+    EXPECT_DOUBLE_EQ(m->Estado().M(m->Estado().Colsb, 3), (4.0 - 0.1 * 50) * 10.0);
 }
 
 TEST(Simplex, SolvesSmallFormulas)
@@ -109,13 +109,14 @@ TEST(Simplex, DegenerateCyclingEndsThroughBlandsRule)
         using TMixMemoria::TMixMemoria;
     };
     Prueba m(TMezclaData{}, {}, {}, {});
-    m.Kv = 4;
-    m.Kx = 4;
-    m.Ka = 0;
-    m.Cols = 8;
-    m.Colsb = 9;
-    m.Fils = 4;
-    m.CrearMatrices();
+    TEstadoSimplex& s = m.Estado();
+    s.Kv = 4;
+    s.Kx = 4;
+    s.Ka = 0;
+    s.Cols = 8;
+    s.Colsb = 9;
+    s.Fils = 4;
+    s.CrearMatrices();
     const double filas[4][10] = {
         {0, 0.25, -8, -1, 9, 1, 0, 0, 0, 0},
         {0, 0.5, -12, -0.5, 3, 0, 1, 0, 0, 0},
@@ -123,16 +124,16 @@ TEST(Simplex, DegenerateCyclingEndsThroughBlandsRule)
         {0, 0, 0, 0, 0, 0, 0, 0, 1, 1},
     };
     for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 9; ++c) m.M(c, r) = filas[r - 1][c];
+        for (int c = 1; c <= 9; ++c) s.M(c, r) = filas[r - 1][c];
     const double costo[] = {0, -0.75, 20, -0.5, 6, 0, 0, 0, 1};
-    for (int c = 1; c <= 8; ++c) m.C[c] = costo[c];
-    m.V[1] = 5;
-    m.V[2] = 6;
-    m.V[3] = 7;
-    m.V[4] = 8;
-    m.ProcLeastCost();
+    for (int c = 1; c <= 8; ++c) s.C[c] = costo[c];
+    s.V[1] = 5;
+    s.V[2] = 6;
+    s.V[3] = 7;
+    s.V[4] = 8;
+    s.ProcLeastCost();
     // The cycle ran (a plain solve takes a handful of pivots) and ended.
     EXPECT_GT(m.Iteraciones(), 50);
-    for (int r = 1; r <= 4; ++r) EXPECT_GE(m.M(9, r), -1e-12) << r;
-    EXPECT_LT(m.Z[9], 1.0);
+    for (int r = 1; r <= 4; ++r) EXPECT_GE(s.M(9, r), -1e-12) << r;
+    EXPECT_LT(s.Z[9], 1.0);
 }

@@ -3,7 +3,7 @@
 // it: a working copy reset to unsolved, and the editor's query bundle.
 
 #include "engine/bd/consultas_formula.h"
-#include "engine/bd/mix_abs.h"
+#include "engine/bd/mix_dm.h"
 #include "tests/store/archivo_abierto.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 
 #ifndef Q_MOC_RUN
 #include "engine/bd/consultas_formula.h"
-#include "engine/bd/mix_abs.h"
+#include "engine/bd/mix_dm.h"
 #endif
 
 #include <QSet>

@@ -1,4 +1,5 @@
 // Building the simplex tableau from the ingredient and nutrient lines.
+#include "engine/estado_simplex.h"
 #include "engine/mix_object.h"
 
 #include "core/numeric.h"
@@ -15,54 +16,12 @@ constexpr Currency kCien = Currency::FromInt(100);
 
 }  // namespace
 
-TMixObject::TMixObject(const TMezclaData& Data)
-    : D(Data),
-      Maximizar(kCien),
-      NutCol(std::make_unique<TNutCol>()),
-      InsCol(std::make_unique<TInsCol>()),
-      OrdCol(std::make_unique<TOrdenCol>()),
-      RecCol(std::make_unique<TRecomCol>())
-{
-}
-
-TMixObject::~TMixObject() = default;
-
-double TMixObject::GetValueBase(double valor) { return valor; }
-
-void TMixObject::MezclarMinimoCosto()
-{
-    InicializaData();
-    CargarInsumos();
-    NutCol = CargarNutrientes();
-    if (!NutCol) NutCol = std::make_unique<TNutCol>();
-    if (EnMS) VerificarMateriaSeca();
-    ContarInsumos();
-    ContarNutrientes();
-    ContarRestriccion100();
-    CrearMatrices();
-    LlenarMatrices();
-    ProcMainLeastCost();
-    GetSolucion();
-    SetFFecha();
-    GuardarResultados();
-    GetMatrizErrores();
-}
-
-void TMixObject::VerificarMateriaSeca() const
-{
-    for (const TInsumo& ins : *InsCol) {
-        if (ins.MS <= Currency())
-            throw EMezclaRango("Error: El insumo \"" + ins.Nombre.str() +
-                               "\" no tiene información de Materia Seca; no se puede formular en base seca.");
-    }
-}
-
-void TMixObject::ContarInsumos()
+void TEstadoSimplex::ContarInsumos()
 {
     Kv = Kx = Ka = Fils = 0;
-    Maximizar = kCien;
+    mod_.Maximizar = kCien;
     Currency sumaMax;
-    for (const TInsumo& ins : *InsCol) {
+    for (const TInsumo& ins : *mod_.InsCol) {
         ++Kv;
         if (ins.EsEq) {
             ++Ka;
@@ -79,15 +38,15 @@ void TMixObject::ContarInsumos()
     if (sumaMax < kCien) throw EMezclaRango("Error: La suma de máximos es menor al 100% en la lista de insumos.");
 }
 
-void TMixObject::ContarNutrientes()
+void TEstadoSimplex::ContarNutrientes()
 {
     // A 'greater or equal' row takes a surplus and an artificial, a 'less or
     // equal' row a slack, an equality an artificial. The dry-matter item on
     // dry-matter basis turns its minimum into a 'less or equal' row over the
     // as-fed weight and its maximum into a 'greater or equal' one.
-    for (const TNutriente& nut : *NutCol) {
+    for (const TNutriente& nut : *mod_.NutCol) {
         const bool eq = nut.Restric.Max == nut.Restric.Min && nut.Restric.Min != Currency();
-        const bool invertida = EnMS && nut.TipoItem == tiMateriaSeca;
+        const bool invertida = mod_.EnMS && nut.TipoItem == tiMateriaSeca;
         if (eq && nut.Restric.Min > Currency()) {
             ++Ka;
             ++Fils;
@@ -106,13 +65,13 @@ void TMixObject::ContarNutrientes()
     }
 }
 
-void TMixObject::ContarRestriccion100()
+void TEstadoSimplex::ContarRestriccion100()
 {
     ++Ka;
     ++Fils;
 }
 
-void TMixObject::CrearMatrices()
+void TEstadoSimplex::CrearMatrices()
 {
     Cols = Ka + Kv + Kx;
     Colsb = Cols + 1;
@@ -120,8 +79,8 @@ void TMixObject::CrearMatrices()
     C.Crear(Colsb);
     Z.Crear(Colsb);
     Zt.Crear(Colsb);
-    C1.Crear(5, Colsb);
-    R.Crear(2, Fils);
+    C1.Crear(Colsb);
+    R.Crear(Fils);
     B.Crear(Fils);
     V.Crear(Fils);
     P.Crear(Kv);
@@ -130,7 +89,7 @@ void TMixObject::CrearMatrices()
     redundante_.assign(static_cast<std::size_t>(Fils) + 1, 0);
 }
 
-void TMixObject::LlenarMatrices()
+void TEstadoSimplex::LlenarMatrices()
 {
     int Vx = 0, Xx = 0, Ax = 0, Fx = 0;
     InitVarMatrices(Vx, Xx, Ax, Fx);
@@ -139,9 +98,9 @@ void TMixObject::LlenarMatrices()
     DataNutAMatrices(Vx, Xx, Ax, Fx);
 }
 
-void TMixObject::InitVarMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
+void TEstadoSimplex::InitVarMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
 {
-    OrdCol->Clear();
+    res_.OrdCol->Clear();
     Vx = 0;
     Xx = Kv + 1;
     Ax = Kv + Kx + 1;
@@ -153,47 +112,45 @@ void TMixObject::InitVarMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
     escala_.assign(static_cast<std::size_t>(Fils) + 1, 1.0);
 }
 
-void TMixObject::Restriccion100AMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
+void TEstadoSimplex::Restriccion100AMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
 {
     const int fila = Fx;
-    R(1, fila) = tlCien;
-    R(2, fila) = 0;
+    R[fila] = TFilaSimplex{tlCien, 0};
     for (int j = 1; j <= Kv; ++j) M(j, fila) = 1.0;
     M(Ax, fila) = 1.0;
-    C1(1, Ax) = tlCien;
-    C1(2, Ax) = 0;
-    C1(3, Ax) = fila;
-    M(Colsb, fila) = Maximizar.ToDouble();
+    C1[Ax].Lista = tlCien;
+    C1[Ax].Codigo = 0;
+    C1[Ax].Fila = fila;
+    M(Colsb, fila) = mod_.Maximizar.ToDouble();
     C[Ax] = 1.0;
     V[fila] = Ax;
     ++Ax;
     ++Fx;
 }
 
-void TMixObject::DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
+void TEstadoSimplex::DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
 {
     auto descriptor = [this](int col, std::int32_t codigo, int fila, std::int32_t tipo, int r) {
-        C1(1, col) = tlInsumo;
-        C1(2, col) = codigo;
-        C1(3, col) = fila;
-        C1(4, col) = tipo;
-        C1(5, col) = r;
+        C1[col].Lista = tlInsumo;
+        C1[col].Codigo = codigo;
+        C1[col].Fila = fila;
+        C1[col].Restriccion = tipo;
+        C1[col].Linea = r;
     };
-    for (int r = 0; r < InsCol->Count(); ++r) {
-        TInsumo& ins = (*InsCol)[r];
+    for (int r = 0; r < mod_.InsCol->Count(); ++r) {
+        TInsumo& ins = (*mod_.InsCol)[r];
         ++Vx;
         I[Vx] = ins.Codigo;
-        P[Vx] = EnMS ? DivSegura(ins.Precio.ToDouble(), ins.MS.ToDouble()) * 100.0 : ins.Precio.ToDouble();
-        C1(1, Vx) = tlInsumo;
-        C1(2, Vx) = ins.Codigo;
-        C1(3, Vx) = Fx;
+        P[Vx] = mod_.EnMS ? DivSegura(ins.Precio.ToDouble(), ins.MS.ToDouble()) * 100.0 : ins.Precio.ToDouble();
+        C1[Vx].Lista = tlInsumo;
+        C1[Vx].Codigo = ins.Codigo;
+        C1[Vx].Fila = Fx;
         ins.Filas = DosInt{};
         ins.Usado = DosBool{};
 
         if (ins.EsEq) {
             const int fila = Fx;
-            R(1, fila) = tlInsumo;
-            R(2, fila) = ins.Codigo;
+            R[fila] = TFilaSimplex{tlInsumo, ins.Codigo};
             M(Vx, fila) = 1.0;
             M(Ax, fila) = 1.0;
             M(Colsb, fila) = ins.Restric.Min.ToDouble();
@@ -211,8 +168,7 @@ void TMixObject::DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
         ins.Usado.Min = ins.Restric.Min != Currency();
         if (ins.Usado.Min) {
             const int fila = Fx;
-            R(1, fila) = tlInsumo;
-            R(2, fila) = ins.Codigo;
+            R[fila] = TFilaSimplex{tlInsumo, ins.Codigo};
             M(Vx, fila) = 1.0;
             M(Xx, fila) = -1.0;  // surplus
             M(Ax, fila) = 1.0;
@@ -231,8 +187,7 @@ void TMixObject::DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
         ins.Usado.Max = ins.TieneMaximo();
         if (ins.Usado.Max) {
             const int fila = Fx;
-            R(1, fila) = tlInsumo;
-            R(2, fila) = ins.Codigo;
+            R[fila] = TFilaSimplex{tlInsumo, ins.Codigo};
             M(Vx, fila) = 1.0;
             M(Xx, fila) = 1.0;  // slack
             M(Colsb, fila) = ins.Restric.Max.ToDouble();
@@ -247,59 +202,59 @@ void TMixObject::DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
     }
 }
 
-double TMixObject::Contenido(const TInsumo& i, int fila) const
+double TEstadoSimplex::Contenido(const TInsumo& i, int fila) const
 {
-    if (!CN || fila <= 0) return 0.0;
+    if (!mod_.CN || fila <= 0) return 0.0;
     // The column of each ingredient line was looked up when the tableau was built.
     const std::size_t j = static_cast<std::size_t>(i.Index()) + 1;
-    const int c = j < posIns_.size() ? posIns_[j] : CN->GetInsItem(i.Codigo);
-    return c > 0 ? CN->M(fila, c) : 0.0;
+    const int c = j < posIns_.size() ? posIns_[j] : mod_.CN->GetInsItem(i.Codigo);
+    return c > 0 ? mod_.CN->M(fila, c) : 0.0;
 }
 
-double TMixObject::CoeficientesFila(const TNutriente& n, double limite, std::vector<double>& coef, bool& invertida) const
+double TEstadoSimplex::CoeficientesFila(const TNutriente& n, double limite, std::vector<double>& coef, bool& invertida) const
 {
     // The contents enter as the library holds them, unrounded: a trace
     // mineral of 0.0010 % must not vanish from its row.
     coef.assign(static_cast<std::size_t>(Kv) + 1, 0.0);
     invertida = false;
-    const int f = CN ? CN->GetNutItem(n.Codigo) : 0;
+    const int f = mod_.CN ? mod_.CN->GetNutItem(n.Codigo) : 0;
     auto valor = [&](int j) {
         const int c = posIns_[static_cast<std::size_t>(j)];
-        return c > 0 && f > 0 ? CN->M(f, c) : 0.0;
+        return c > 0 && f > 0 ? mod_.CN->M(f, c) : 0.0;
     };
-    if (EsItemBaseFresca(n)) {
+    if (mod_.EsItemBaseFresca(n)) {
         // With x the dry-matter percentages, ingredient j weighs
         // x_j x 100 / MS_j as fed.
         if (n.TipoItem == tiMateriaSeca) {
             // The ration's dry matter as fed is 100 x 100 / sum(x_j x 100 / MS_j):
             // at least L  <=>  sum(x_j x 100 / MS_j) <= 100 x 100 / L.
-            for (int j = 1; j <= Kv; ++j) coef[static_cast<std::size_t>(j)] = 100.0 / (*InsCol)[j - 1].MS.ToDouble();
+            for (int j = 1; j <= Kv; ++j) coef[static_cast<std::size_t>(j)] = 100.0 / (*mod_.InsCol)[j - 1].MS.ToDouble();
             invertida = true;
             return 100.0 * 100.0 / limite;
         }
         // A price as fed: sum(x_j x 100 / MS_j x (v_j - L)) compared with 0.
         for (int j = 1; j <= Kv; ++j)
-            coef[static_cast<std::size_t>(j)] = 100.0 / (*InsCol)[j - 1].MS.ToDouble() * (valor(j) - limite);
+            coef[static_cast<std::size_t>(j)] = 100.0 / (*mod_.InsCol)[j - 1].MS.ToDouble() * (valor(j) - limite);
         return 0.0;
     }
     for (int j = 1; j <= Kv; ++j) coef[static_cast<std::size_t>(j)] = valor(j) / 100.0;
     return limite;
 }
 
-void TMixObject::DataNutAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
+void TEstadoSimplex::DataNutAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
 {
     // Column position of every ingredient in the content matrix, looked up once.
     posIns_.assign(static_cast<std::size_t>(Vx) + 1, 0);
-    if (CN)
-        for (int j = 1; j <= Vx; ++j) posIns_[static_cast<std::size_t>(j)] = CN->GetInsItem(I[j]);
+    if (mod_.CN)
+        for (int j = 1; j <= Vx; ++j) posIns_[static_cast<std::size_t>(j)] = mod_.CN->GetInsItem(I[j]);
     std::vector<double> coef;
 
     auto descriptor = [this](int col, std::int32_t codigo, int fila, std::int32_t tipo, int p) {
-        C1(1, col) = tlNutriente;
-        C1(2, col) = codigo;
-        C1(3, col) = fila;
-        C1(4, col) = tipo;
-        C1(5, col) = p;
+        C1[col].Lista = tlNutriente;
+        C1[col].Codigo = codigo;
+        C1[col].Fila = fila;
+        C1[col].Restriccion = tipo;
+        C1[col].Linea = p;
     };
     // One row: the coefficients scaled so that the largest is 1, the
     // right-hand side with them.
@@ -310,8 +265,7 @@ void TMixObject::DataNutAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
         for (int j = 1; j <= Vx; ++j) mayor = std::max(mayor, std::fabs(coef[static_cast<std::size_t>(j)]));
         const double s = mayor > 0.0 && std::isfinite(mayor) ? 1.0 / mayor : 1.0;
         escala_[static_cast<std::size_t>(fila)] = s;
-        R(1, fila) = tlNutriente;
-        R(2, fila) = nut.Codigo;
+        R[fila] = TFilaSimplex{tlNutriente, nut.Codigo};
         for (int j = 1; j <= Vx; ++j) M(j, fila) = coef[static_cast<std::size_t>(j)] * s;
         M(Colsb, fila) = rhs * s;
         return fila;
@@ -338,8 +292,8 @@ void TMixObject::DataNutAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
         ++Fx;
     };
 
-    for (int p = 0; p < NutCol->Count(); ++p) {
-        TNutriente& nut = (*NutCol)[p];
+    for (int p = 0; p < mod_.NutCol->Count(); ++p) {
+        TNutriente& nut = (*mod_.NutCol)[p];
         nut.EsEq = nut.Restric.Max == nut.Restric.Min && nut.Restric.Min != Currency();
         nut.Filas = DosInt{};
         nut.Usado = DosBool{};

@@ -1,4 +1,5 @@
 // Two-phase primal simplex on the dense tableau and the least-cost driver.
+#include "engine/estado_simplex.h"
 #include "engine/mix_object.h"
 
 #include "core/numeric.h"
@@ -62,7 +63,7 @@ void SumarFilas(const TTableau& M, int fils, int region, const double* costo, do
 constexpr int kDegeneradosAntesDeBland = 50;
 }  // namespace
 
-std::int32_t TMixObject::SimplexC()
+std::int32_t TEstadoSimplex::SimplexC()
 {
     // Zt[j] = C[j] - sum over rows of M[j, r] * C[V[r]], summed in row order;
     // the last pivot of the phase may have made that sum already. A basic
@@ -93,7 +94,7 @@ std::int32_t TMixObject::SimplexC()
     return col;
 }
 
-std::int32_t TMixObject::FilaRazon(std::int32_t Col, bool bland) const
+std::int32_t TEstadoSimplex::FilaRazon(std::int32_t Col, bool bland) const
 {
     // Minimum ratio over the rows whose coefficient is positive, zero ratios
     // included, ties to the lowest row (Bland: to the lowest basic column).
@@ -119,16 +120,16 @@ std::int32_t TMixObject::FilaRazon(std::int32_t Col, bool bland) const
     return fil;
 }
 
-std::int32_t TMixObject::SimplexF(std::int32_t Col) { return FilaRazon(Col, false); }
+std::int32_t TEstadoSimplex::SimplexF(std::int32_t Col) { return FilaRazon(Col, false); }
 
-std::int32_t TMixObject::ColumnaBland() const
+std::int32_t TEstadoSimplex::ColumnaBland() const
 {
     for (int j = 1; j <= Cols; ++j)
         if (Zt[j] < -kTolPrecio) return j;
     return 0;
 }
 
-void TMixObject::AbrirTableau()
+void TEstadoSimplex::AbrirTableau()
 {
     std::vector<char> basica(static_cast<std::size_t>(Cols) + 1, 0);
     std::vector<int> basicas;
@@ -144,7 +145,7 @@ void TMixObject::AbrirTableau()
     M.Reordenar(abiertas, basicas, Fils);
 }
 
-void TMixObject::ProcMatriz(std::int32_t Col, std::int32_t Fil)
+void TEstadoSimplex::ProcMatriz(std::int32_t Col, std::int32_t Fil)
 {
     // The leaving column takes the entering column's open place (it is a
     // unit column now and the pivot makes it a full one); the entering
@@ -208,7 +209,7 @@ void TMixObject::ProcMatriz(std::int32_t Col, std::int32_t Fil)
     precioListo_ = acc != nullptr;
 }
 
-void TMixObject::Fase(bool hastaOptimo)
+void TEstadoSimplex::Fase(bool hastaOptimo)
 {
     const long tope = 50L * (Fils + Cols) + 1000;
     const int limiteDegenerados = kDegeneradosAntesDeBland + Fils;
@@ -256,16 +257,16 @@ void TMixObject::Fase(bool hastaOptimo)
     std::memcpy(Z.data(), Zt.data(), sizeof(double) * (static_cast<std::size_t>(Colsb) + 1));
 }
 
-void TMixObject::ProcLeastCost() { Fase(false); }
+void TEstadoSimplex::ProcLeastCost() { Fase(false); }
 
-bool TMixObject::SinArtificiales() const
+bool TEstadoSimplex::SinArtificiales() const
 {
     for (int r = 1; r <= Fils; ++r)
         if (EsArtificial(V[r]) && !redundante_[static_cast<std::size_t>(r)]) return false;
     return true;
 }
 
-void TMixObject::PrimeraFase()
+void TEstadoSimplex::PrimeraFase()
 {
     ProcLeastCost();
     if (SinArtificiales()) return;
@@ -295,14 +296,14 @@ void TMixObject::PrimeraFase()
     if (!algunaConNivel()) SacarArtificialesEnCero();
 }
 
-bool TMixObject::FilaRedundante(std::int32_t fila) const
+bool TEstadoSimplex::FilaRedundante(std::int32_t fila) const
 {
     for (int j = 1; j <= Kv + Kx; ++j)
         if (std::fabs(M(j, fila)) > kTolPivote) return false;
     return true;
 }
 
-void TMixObject::SacarArtificialesEnCero()
+void TEstadoSimplex::SacarArtificialesEnCero()
 {
     // An artificial basic at level zero: pivot it out on the largest
     // non-artificial entry of its row; a row with none repeats other rows and
@@ -335,7 +336,7 @@ void TMixObject::SacarArtificialesEnCero()
     }
 }
 
-void TMixObject::AcortarMatriz()
+void TEstadoSimplex::AcortarMatriz()
 {
     for (int r = 1; r <= Fils; ++r) M(Colsb - Ka, r) = M(Colsb, r);
     Cols = Kv + Kx;
@@ -343,17 +344,17 @@ void TMixObject::AcortarMatriz()
     AbrirTableau();
 }
 
-void TMixObject::RenumerarFilas(std::int32_t k)
+void TEstadoSimplex::RenumerarFilas(std::int32_t k)
 {
     auto ajustar = [k](std::int32_t& f) {
         if (f == k) f = 0;
         else if (f > k) --f;
     };
-    for (TInsumo& x : *InsCol) { ajustar(x.Filas.Min); ajustar(x.Filas.Max); }
-    for (TNutriente& x : *NutCol) { ajustar(x.Filas.Min); ajustar(x.Filas.Max); }
+    for (TInsumo& x : *mod_.InsCol) { ajustar(x.Filas.Min); ajustar(x.Filas.Max); }
+    for (TNutriente& x : *mod_.NutCol) { ajustar(x.Filas.Min); ajustar(x.Filas.Max); }
 }
 
-void TMixObject::EliminarArtificiales()
+void TEstadoSimplex::EliminarArtificiales()
 {
     int quitadas = 0;
     for (int fila = Fils; fila >= 1; --fila) {
@@ -364,8 +365,7 @@ void TMixObject::EliminarArtificiales()
             std::memcpy(M.Linea(r) + 1, M.Linea(r + 1) + 1, sizeof(double) * static_cast<std::size_t>(M.N1()));
             V[r] = V[r + 1];
             B[r] = B[r + 1];
-            R(1, r) = R(1, r + 1);
-            R(2, r) = R(2, r + 1);
+            R[r] = R[r + 1];
             redundante_[static_cast<std::size_t>(r)] = redundante_[static_cast<std::size_t>(r) + 1];
             escala_[static_cast<std::size_t>(r)] = escala_[static_cast<std::size_t>(r) + 1];
         }
@@ -376,14 +376,14 @@ void TMixObject::EliminarArtificiales()
     Fils -= quitadas;
 }
 
-void TMixObject::ProcMainLeastCost()
+void TEstadoSimplex::ProcMainLeastCost()
 {
     iteraciones_ = 0;
     AbrirTableau();
     PrimeraFase();
-    SolOpt = SinArtificiales();
-    if (!SolOpt) {
-        SolAlt2 = Recomendaciones();
+    res_.SolOpt = SinArtificiales();
+    if (!res_.SolOpt) {
+        res_.SolAlt2 = Recomendaciones();
         LlenarMatrices();
         AbrirTableau();
         // The alternative solution is to meet the relaxed limits: a row met
@@ -391,7 +391,7 @@ void TMixObject::ProcMainLeastCost()
         // artificial.
         // These first phases run to their end: a row left a hair short
         // would be dropped with its artificial, and its limit with it.
-        if (SolAlt2) {
+        if (res_.SolAlt2) {
             SolucionAlterna2();
             Fase(true);
             SacarArtificialesEnCero();
@@ -412,7 +412,7 @@ void TMixObject::ProcMainLeastCost()
     Fase(true);
     // The cost of the tableau; the read-out replaces it by the cost of the
     // ration it reports.
-    Sol = Currency::FromDoubleOr(Z[Colsb] / 100.0, Currency());
+    res_.Sol = Currency::FromDoubleOr(Z[Colsb] / 100.0, Currency());
     SensibilidadPrecios();
     SensibilidadNI();
 }

@@ -1,4 +1,4 @@
-#include "engine/bd/mix_abs.h"
+#include "engine/bd/mix_dm.h"
 
 #include "core/numeric.h"
 #include "engine/bd/contenidos_bd.h"
@@ -16,15 +16,16 @@ Currency LeerMonedaExacta(const QVariant& v, Currency porDefecto)
     return Currency::FromRaw(v.toLongLong());
 }
 
-TMixABS::TMixABS(const TMezclaData& Data, const TConsultasFormula& consultas) : TMixObject(Data), q_(consultas)
+TMixDM::TMixDM(const TMezclaData& Data, const TConsultasFormula& consultas) : TMixObject(Data), q_(consultas)
 {
+    EnMS = true;
     QString n, u;
     dm().CargarPrecioNyU(D.Precio, n, u);
     PxName = n.toStdString();
     PxUni = u.toStdString();
 }
 
-void TMixABS::InicializaData()
+void TMixDM::InicializaData()
 {
     auto cn = std::make_unique<TContF>(q_);
     cn->GenerarMatrices();
@@ -32,7 +33,7 @@ void TMixABS::InicializaData()
     CN = std::move(cn);
 }
 
-void TMixABS::CargarLineaInsumo(TInsumo& ins, const QSqlRecord& r)
+void TMixDM::CargarLineaInsumo(TInsumo& ins, const QSqlRecord& r)
 {
     ins.Codigo = r.value(QStringLiteral("IdI")).toInt();
     // Limits and prices as stored: the program solved is the one the user wrote.
@@ -44,14 +45,7 @@ void TMixABS::CargarLineaInsumo(TInsumo& ins, const QSqlRecord& r)
     ins.EsEq = ins.Restric.Max == ins.Restric.Min && ins.Restric.Min != Currency();
 }
 
-void TMixABS::CargarInsumos()
-{
-    InsCol->Clear();
-    for (const QSqlRecord& r : q_.qRI())
-        if (r.value(QStringLiteral("USAR")).toInt() > 0) CargarLineaInsumo(InsCol->Add(), r);
-}
-
-std::unique_ptr<TNutCol> TMixABS::CargarNutrientes()
+std::unique_ptr<TNutCol> TMixDM::CargarNutrientes()
 {
     auto col = std::make_unique<TNutCol>();
     // The price and dry-matter items are as-fed figures of the ration.
@@ -74,18 +68,18 @@ std::unique_ptr<TNutCol> TMixABS::CargarNutrientes()
     return col;
 }
 
-void TMixABS::SetFFecha()
+void TMixDM::SetFFecha()
 {
     // The previous cost is the one the copy held until now.
     dm().Sql("UPDATE TF SET Fecha = ?, ValorPrev = coalesce(Valor, 0), Valor = ? WHERE Id = ?",
              {QDateTime::currentDateTime().toString(QLatin1String(kFormatoFecha)), Moneda(Sol), q_.tIdM()});
 }
 
-std::string TMixABS::GetFNombre() { return q_.que().value(QStringLiteral("Nombre")).toString().toStdString(); }
+std::string TMixDM::GetFNombre() { return q_.que().value(QStringLiteral("Nombre")).toString().toStdString(); }
 
-std::string TMixABS::GetFFechaStr() { return q_.que().value(QStringLiteral("Fecha")).toString().toStdString(); }
+std::string TMixDM::GetFFechaStr() { return q_.que().value(QStringLiteral("Fecha")).toString().toStdString(); }
 
-void TMixABS::SaveToIns(int Insumo)
+void TMixDM::SaveToIns(int Insumo)
 {
     TCNFromSol cn(dm(), *InsCol, D.IdG);
     cn.ProcesaContNutricional();
@@ -98,8 +92,6 @@ void TMixABS::SaveToIns(int Insumo)
         }
     });
 }
-
-TMixDM::TMixDM(const TMezclaData& Data, const TConsultasFormula& consultas) : TMixABS(Data, consultas) { EnMS = true; }
 
 void TMixDM::CargarInsumos()
 {

@@ -1,6 +1,6 @@
 // Diagnosis of a formula whose restrictions cannot all be met: the short
-// rows, the relaxed or greedy alternative solution and the user's text.
-#include "engine/mix_object.h"
+// rows and the relaxed or greedy alternative solution.
+#include "engine/estado_simplex.h"
 
 #include "core/numeric.h"
 
@@ -11,23 +11,23 @@ namespace {
 double AFijo(double x) { return Currency::FromDoubleOr(x, Currency()).ToDouble(); }
 }  // namespace
 
-TNutriente& TMixObject::LineaDe(std::int32_t tr, std::int32_t item)
+TNutriente& TEstadoSimplex::LineaDe(std::int32_t tr, std::int32_t item)
 {
-    if (tr == tlInsumo) return (*InsCol)[item];
-    return (*NutCol)[item];
+    if (tr == tlInsumo) return (*mod_.InsCol)[item];
+    return (*mod_.NutCol)[item];
 }
 
-bool TMixObject::Recomendaciones()
+bool TEstadoSimplex::Recomendaciones()
 {
-    RecCol->Clear();
+    res_.RecCol->Clear();
     bool resultado = true;
     for (int b = 1; b <= Fils; ++b) {
         const std::int32_t a = V[b];
         if (!EsArtificial(a)) continue;
-        TRecom& rec = RecCol->Add();
-        rec.Linea = C1(3, a);
-        rec.tr = C1(1, a);
-        rec.Item = C1(5, a);
+        TRecom& rec = res_.RecCol->Add();
+        rec.Linea = C1[a].Fila;
+        rec.tr = C1[a].Lista;
+        rec.Item = C1[a].Linea;
         // The shortfall in the restriction's own units (rows are kept scaled).
         rec.FaltaReal = M(Colsb, b);
         rec.Falta = Currency::FromDoubleOr(M(Colsb, b) / escala_[static_cast<std::size_t>(b)], Currency());
@@ -35,16 +35,16 @@ bool TMixObject::Recomendaciones()
             LineaDe(rec.tr, rec.Item).Error = true;
         } else {
             // The 100 % row itself is short: no relaxation can help.
-            RecCol->Delete(RecCol->Count() - 1);
+            res_.RecCol->Delete(res_.RecCol->Count() - 1);
             resultado = false;
         }
     }
     return resultado;
 }
 
-void TMixObject::SolucionAlterna2()
+void TEstadoSimplex::SolucionAlterna2()
 {
-    for (TRecom& rec : *RecCol) {
+    for (TRecom& rec : *res_.RecCol) {
         // Unrounded: a shortfall of a trace mineral is smaller than the
         // fourth decimal.
         M(Colsb, rec.Linea) -= rec.FaltaReal;
@@ -52,7 +52,7 @@ void TMixObject::SolucionAlterna2()
     }
 }
 
-void TMixObject::ContarIncumplimientos(Arreglo1D<float>& cuenta) const
+void TEstadoSimplex::ContarIncumplimientos(Arreglo1D<float>& cuenta) const
 {
     cuenta.Llenar(0.0f);
     for (int a = nrIns + 2; a <= Fils; ++a) {
@@ -67,7 +67,7 @@ void TMixObject::ContarIncumplimientos(Arreglo1D<float>& cuenta) const
     }
 }
 
-double TMixObject::PuntajeColumna(std::int32_t i) const
+double TEstadoSimplex::PuntajeColumna(std::int32_t i) const
 {
     double s = 0.0;
     const double falta = M(Colsb, 1);
@@ -84,7 +84,7 @@ double TMixObject::PuntajeColumna(std::int32_t i) const
     return s;
 }
 
-void TMixObject::SolucionAlterna()
+void TEstadoSimplex::SolucionAlterna()
 {
     Arreglo1D<float> cuenta(Kv);
     const double kMayorFijo = 922337203685477.5807;
@@ -123,35 +123,6 @@ void TMixObject::SolucionAlterna()
         ProcMatriz(col, fil);
         ++iteraciones_;
         if (fil == 1 || M(Colsb, 1) == antes) break;
-    }
-}
-
-void TMixObject::GetMatrizErrores()
-{
-    if (SolOpt) return;
-    ErrorStr = "Solución Alterna:";
-    auto linea = [this](const TNutriente& x) {
-        ErrorStr += '\n';
-        // Short of the minimum, or the excess over the maximum (an
-        // equality's maximum is its value).
-        if (x.Restric.Min > x.Solucion)
-            ErrorStr += "Bajo en " + x.NombreLargo() + " " + (x.Restric.Min - x.Solucion).ToString();
-        else
-            ErrorStr += "Alto en " + x.NombreLargo() + " " + (x.Solucion - (x.EsEq ? x.Restric.Min : x.Restric.Max)).ToString();
-    };
-    NutSolError.assign(static_cast<std::size_t>(NutCol->Count()), 0);
-    std::size_t k = 0;
-    for (const TNutriente& n : *NutCol) {
-        if (!n.Error) continue;
-        NutSolError[k++] = n.Codigo;
-        linea(n);
-    }
-    InsSolError.assign(static_cast<std::size_t>(InsCol->Count()), 0);
-    k = 0;
-    for (const TInsumo& x : *InsCol) {
-        if (!x.Error) continue;
-        InsSolError[k++] = x.Codigo;
-        linea(x);
     }
 }
 

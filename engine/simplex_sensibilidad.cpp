@@ -1,5 +1,6 @@
 // Price ranges of the ingredients and shadow prices of the rows, read from
 // the final tableau of the second phase.
+#include "engine/estado_simplex.h"
 #include "engine/mix_object.h"
 
 #include "core/numeric.h"
@@ -8,9 +9,9 @@
 
 namespace ovira {
 
-void TMixObject::SensibilidadPrecios()
+void TEstadoSimplex::SensibilidadPrecios()
 {
-    SP.Crear(2, Kv);
+    res_.SP.Crear(2, Kv);
     std::vector<char> basica(static_cast<std::size_t>(Kv) + 1, 0);
     for (int r = 1; r <= Fils; ++r)
         if (V[r] >= 1 && V[r] <= Kv) basica[static_cast<std::size_t>(V[r])] = 1;
@@ -28,22 +29,22 @@ void TMixObject::SensibilidadPrecios()
             if (a > 0.0 && q < alto) alto = q;
             if (a < 0.0 && q < bajo) bajo = q;
         }
-        SP(1, b) = static_cast<float>(bajo > 3.4e37 ? C[b] : C[b] - bajo);
-        SP(2, b) = static_cast<float>(C[b] + alto);
+        res_.SP(1, b) = static_cast<float>(bajo > 3.4e37 ? C[b] : C[b] - bajo);
+        res_.SP(2, b) = static_cast<float>(C[b] + alto);
     }
     // Out of the solution: the price at which the ingredient would enter.
     for (int c = 1; c <= Kv; ++c) {
         if (!(Z[c] > 0.0)) continue;
         const double v = C[c] - Z[c];
-        SP(1, c) = static_cast<float>(v < 0.0 ? 0.0 : v);
+        res_.SP(1, c) = static_cast<float>(v < 0.0 ? 0.0 : v);
     }
 }
 
-void TMixObject::SensibilidadNI()
+void TEstadoSimplex::SensibilidadNI()
 {
-    SNI.Crear(Fils);
+    res_.SNI.Crear(Fils);
     for (int i = 1; i <= Fils; ++i)
-        if (B[i] > 0 && Z[B[i]] > 0.0) SNI[i] = static_cast<float>(Z[B[i]] * escala_[static_cast<std::size_t>(i)]);
+        if (B[i] > 0 && Z[B[i]] > 0.0) res_.SNI[i] = static_cast<float>(Z[B[i]] * escala_[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace ovira

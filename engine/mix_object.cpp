@@ -1,0 +1,69 @@
+// The whole solve: load the model, build and solve the tableau, read the
+// result out, store it.
+#include "engine/mix_object.h"
+
+#include "engine/estado_simplex.h"
+
+namespace ovira {
+
+TMixObject::TMixObject(const TMezclaData& Data)
+    : TModeloMezcla(Data), estado_(std::make_unique<TEstadoSimplex>(Modelo(), Resultado()))
+{
+}
+
+TMixObject::~TMixObject() = default;
+
+double TMixObject::GetValueBase(double valor) { return valor; }
+
+long TMixObject::Iteraciones() const { return estado_->Iteraciones(); }
+
+void TMixObject::MezclarMinimoCosto()
+{
+    InicializaData();
+    CargarInsumos();
+    NutCol = CargarNutrientes();
+    if (!NutCol) NutCol = std::make_unique<TNutCol>();
+    if (EnMS) VerificarMateriaSeca();
+    TEstadoSimplex& s = *estado_;
+    s.ContarInsumos();
+    s.ContarNutrientes();
+    s.ContarRestriccion100();
+    s.CrearMatrices();
+    s.LlenarMatrices();
+    s.ProcMainLeastCost();
+    GetSolucion();
+    SetFFecha();
+    GuardarResultados();
+    GetMatrizErrores();
+}
+
+void TMixObject::GetMatrizErrores()
+{
+    if (SolOpt) return;
+    ErrorStr = "Solución Alterna:";
+    auto linea = [this](const TNutriente& x) {
+        ErrorStr += '\n';
+        // Short of the minimum, or the excess over the maximum (an
+        // equality's maximum is its value).
+        if (x.Restric.Min > x.Solucion)
+            ErrorStr += "Bajo en " + x.NombreLargo() + " " + (x.Restric.Min - x.Solucion).ToString();
+        else
+            ErrorStr += "Alto en " + x.NombreLargo() + " " + (x.Solucion - (x.EsEq ? x.Restric.Min : x.Restric.Max)).ToString();
+    };
+    NutSolError.assign(static_cast<std::size_t>(NutCol->Count()), 0);
+    std::size_t k = 0;
+    for (const TNutriente& n : *NutCol) {
+        if (!n.Error) continue;
+        NutSolError[k++] = n.Codigo;
+        linea(n);
+    }
+    InsSolError.assign(static_cast<std::size_t>(InsCol->Count()), 0);
+    k = 0;
+    for (const TInsumo& x : *InsCol) {
+        if (!x.Error) continue;
+        InsSolError[k++] = x.Codigo;
+        linea(x);
+    }
+}
+
+}  // namespace ovira
