@@ -8,9 +8,8 @@
 // comes from comparing that level with the limits.
 #include "engine/mix_object.h"
 
-#include "engine/estado_simplex.h"
-
 #include "core/numeric.h"
+#include "engine/estado_simplex.h"
 
 #include <cmath>
 

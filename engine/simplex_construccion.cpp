@@ -1,6 +1,5 @@
 // Building the simplex tableau from the ingredient and nutrient lines.
 #include "engine/estado_simplex.h"
-#include "engine/mix_object.h"
 
 #include "core/numeric.h"
 

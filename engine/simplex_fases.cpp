@@ -1,8 +1,8 @@
 // Two-phase primal simplex on the dense tableau and the least-cost driver.
 #include "engine/estado_simplex.h"
-#include "engine/mix_object.h"
 
 #include "core/numeric.h"
+#include "engine/mix_object.h"  // EMezclaSimplex
 
 #include <cfloat>
 #include <cmath>

@@ -1,7 +1,6 @@
 // Price ranges of the ingredients and shadow prices of the rows, read from
 // the final tableau of the second phase.
 #include "engine/estado_simplex.h"
-#include "engine/mix_object.h"
 
 #include "core/numeric.h"
 
