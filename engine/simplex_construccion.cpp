@@ -111,7 +111,7 @@ void TEstadoSimplex::InitVarMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
     escala_.assign(static_cast<std::size_t>(Fils) + 1, 1.0);
 }
 
-void TEstadoSimplex::Restriccion100AMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
+void TEstadoSimplex::Restriccion100AMatrices([[maybe_unused]] int& Vx, [[maybe_unused]] int& Xx, int& Ax, int& Fx)
 {
     const int fila = Fx;
     R[fila] = TFilaSimplex{tlCien, 0};
