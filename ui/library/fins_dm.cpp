@@ -4,6 +4,7 @@
 #include "app/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
+#include "ui/comun/pantalla_congelada.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/buscar.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabBar>
@@ -399,16 +401,9 @@ void TfInsDM::PegarInsumos()
 void TfInsDM::CopiarValores()
 {
     // The unit column stays out of the copied table.
-    dbgDet->Suspender();
+    const TPantallaCongelada congelada(dbgDet);
     dbgDet->setColumnHidden(vUnidad, true);
-    struct Fin {
-        TGridOV* g;
-        ~Fin()
-        {
-            g->setColumnHidden(TfInsDM::vUnidad, false);
-            g->Reanudar();
-        }
-    } fin{dbgDet};
+    const auto mostrar = qScopeGuard([this] { dbgDet->setColumnHidden(vUnidad, false); });
     CopyGridToClip(*dbgDet);
 }
 

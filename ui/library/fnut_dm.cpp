@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
@@ -359,12 +360,9 @@ void TfNutDM::ConvertirTipo(int tipo)
     if (tab->Id(fila) <= 0) return;
     tab->Editar(fila);
     tab->SetValor(fila, cIdT, tipo);
-    try {
-        tab->Publicar();
-    } catch (...) {
-        tab->Cancelar();
-        throw;
-    }
+    auto cancelar = qScopeGuard([this] { tab->Cancelar(); });
+    tab->Publicar();
+    cancelar.dismiss();
     // The nutrient now belongs to the list of its new type's tab.
     RecargarLista();
 }

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QCloseEvent>
+#include <QScopeGuard>
 
 namespace ovira {
 
@@ -84,12 +85,10 @@ void TVentanaValores::RecargarValores(int clave)
     PrepararValores();
     que->SQL.last() = ordenesD_[OrdenD];
     que->SetParametro(QStringLiteral(":Id"), ItemActual());
-    try {
-        ReAbrir(*dbgDet, clave);
-    } catch (...) {
-        dbgDet->Reanudar();
-        throw;
-    }
+    // ReAbrir lets the grid repaint once the list is read; a failed read must too.
+    auto reanudar = qScopeGuard([this] { dbgDet->Reanudar(); });
+    ReAbrir(*dbgDet, clave);
+    reanudar.dismiss();
     ActualizarAcciones();
 }
 
