@@ -315,11 +315,10 @@ void TfMM::RefrescarDet()
 {
     const QModelIndex actual = dbgdet->currentIndex();
     const int idN = actual.isValid() ? det->IdN(actual.row()) : 0;
-    dbgdet->Suspender();
+    const TPantallaCongelada congelada(dbgdet);
     det->Abrir(R.IdM);
     const int fila = det->FilaDeIdN(idN);
     if (fila >= 0) dbgdet->IrA(fila, actual.column());
-    dbgdet->Reanudar();
 }
 
 void TfMM::Releer(int Item)
