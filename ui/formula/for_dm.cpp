@@ -1,26 +1,14 @@
 #include "ui/formula/for_dm.h"
 
 #include "app/mensajes.h"
-#include "app/mezcla_actual.h"
 #include "app/preguntas.h"
-#include "barrido/barrido.h"
-#include "barrido/bd/lineas_bd.h"
-#include "core/numeric.h"
 #include "store/dmovd.h"
 #include "store/valores_formula.h"
 #include "store/valores_sql.h"
-#include "ui/library/add_gins.h"
 #include "ui/library/portapapeles.h"
-#include "ui/formula/add_r.h"
-#include "ui/formula/add_rec.h"
-#include "ui/formula/barrido_dlg.h"
-#include "ui/formula/batch.h"
-#include "ui/formula/fbarrido.h"
 #include "ui/formula/edt_r.h"
 #include "ui/formula/limites_modelo.h"
 #include "ui/formula/numeros.h"
-#include "ui/formula/requerimientos.h"
-#include "ui/formula/reportes_formula.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
 #include "ui/library/pedir_numero.h"
@@ -28,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -39,8 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,7 +39,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 namespace ovira {
 
@@ -640,35 +624,6 @@ void TfForDM::acMCExecute()
     ShowResultColumns(true);
     for (const char* a : {"acSol", "acSens", "acAporte", "acGuardarIns", "acMezcla", "acFrac", "acBatch"}) acciones_[a]->setEnabled(true);
     sinResultados.dismiss();
-}
-
-void TfForDM::CalcDif()
-{
-    Currency dif = valor_ - valorPrev_;
-    QString texto;
-    const bool peso = R.Base == 1;
-    if (valorPrev_ != Currency()) {
-        const Currency pct = Currency::FromDoubleOr(dif.ToDouble() / valorPrev_.ToDouble() * 100.0, Currency());
-        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
-        texto = QStringLiteral("%1 (%2%)").arg(Fijo4(dif.ToDouble()), QLocale().toString(pct.ToDouble(), 'f', 2));
-    } else {
-        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
-        texto = Fijo4(dif.ToDouble());
-    }
-    QLabel* l = etiquetas_["lbDif"];
-    l->setText(texto);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, dif == Currency() ? QColor(Qt::black) : dif > Currency() ? QColor(Qt::red) : QColor(Qt::blue));
-    l->setPalette(p);
-    for (const char* n : {"lbAnteriorT", "lbAnterior", "lbDifT", "lbDif"}) etiquetas_[n]->setVisible(true);
-}
-
-void TfForDM::ShowResultColumns(bool Show)
-{
-    resultados_ = Show;
-    grids_[0]->setColumnHidden(TLimitesFormula::cResul, !Show);
-    grids_[0]->setColumnHidden(TLimitesFormula::cAF, !Show);
-    grids_[1]->setColumnHidden(TLimitesFormula::cResul, !Show);
 }
 
 // ---- Closing ----

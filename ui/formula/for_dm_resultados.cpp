@@ -1,4 +1,5 @@
-// The formula editor's commands on the solved formula: the reports, the
+// The formula editor's results: the cost against the previous one, the result
+// columns, and the commands on the solved formula: the reports, the
 // batch, the result kept as an ingredient or as a new mix, and the sweep.
 
 #include "ui/formula/for_dm.h"
@@ -12,9 +13,13 @@
 #include "ui/formula/barrido_dlg.h"
 #include "ui/formula/batch.h"
 #include "ui/formula/fbarrido.h"
+#include "ui/formula/limites_modelo.h"
+#include "ui/formula/numeros.h"
+#include "ui/library/grid.h"
 #include "ui/formula/reportes_formula.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,6 +34,37 @@ void SinReporte(QWidget* w)
     Preguntas().Avisar(w, QStringLiteral("Este reporte no está disponible en esta versión."), TIcono::Advertencia);
 }
 }  // namespace
+
+// The cost against the previous one, and the result columns of the grids.
+
+void TfForDM::CalcDif()
+{
+    Currency dif = valor_ - valorPrev_;
+    QString texto;
+    const bool peso = R.Base == 1;
+    if (valorPrev_ != Currency()) {
+        const Currency pct = Currency::FromDoubleOr(dif.ToDouble() / valorPrev_.ToDouble() * 100.0, Currency());
+        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
+        texto = QStringLiteral("%1 (%2%)").arg(Fijo4(dif.ToDouble()), QLocale().toString(pct.ToDouble(), 'f', 2));
+    } else {
+        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
+        texto = Fijo4(dif.ToDouble());
+    }
+    QLabel* l = etiquetas_["lbDif"];
+    l->setText(texto);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, dif == Currency() ? QColor(Qt::black) : dif > Currency() ? QColor(Qt::red) : QColor(Qt::blue));
+    l->setPalette(p);
+    for (const char* n : {"lbAnteriorT", "lbAnterior", "lbDifT", "lbDif"}) etiquetas_[n]->setVisible(true);
+}
+
+void TfForDM::ShowResultColumns(bool Show)
+{
+    resultados_ = Show;
+    grids_[0]->setColumnHidden(TLimitesFormula::cResul, !Show);
+    grids_[0]->setColumnHidden(TLimitesFormula::cAF, !Show);
+    grids_[1]->setColumnHidden(TLimitesFormula::cResul, !Show);
+}
 
 void TfForDM::acVerSolucion()
 {
