@@ -74,12 +74,12 @@ public:
     void CopiarListaInsumos() { CopiarLista(kLadoRI); }
     void CopiarListaNutrientes() { CopiarLista(kLadoRN); }
     // Clipboard of the limit grids.
-    void RCopy(TLado lado);
-    void RPaste(TLado lado);
-    void RInsCopy() { RCopy(kLadoRI); }
-    void RNutCopy() { RCopy(kLadoRN); }
-    void RInsPaste() { RPaste(kLadoRI); }
-    void RNutPaste() { RPaste(kLadoRN); }
+    void CopiarR(TLado lado);
+    void PegarR(TLado lado);
+    void RInsCopy() { CopiarR(kLadoRI); }
+    void RNutCopy() { CopiarR(kLadoRN); }
+    void RInsPaste() { PegarR(kLadoRI); }
+    void RNutPaste() { PegarR(kLadoRN); }
     // Result commands.
     void acVerSolucion();
     void acFraccionada();

@@ -54,9 +54,9 @@ void PegarLimites(TdmOV4& dm, int F, const QList<TFilaLimite>& filas, bool insum
 }
 }  // namespace
 
-void TfForDM::RCopy(TLado lado) { CopiarSin(*grids_[lado], {TLimitesFormula::cUsar, TLimitesFormula::cValor}); }
+void TfForDM::CopiarR(TLado lado) { CopiarSin(*grids_[lado], {TLimitesFormula::cUsar, TLimitesFormula::cValor}); }
 
-void TfForDM::RPaste(TLado lado)
+void TfForDM::PegarR(TLado lado)
 {
     const QString t = QGuiApplication::clipboard()->text();
     const bool insumos = lado == kLadoRI;
