@@ -296,46 +296,43 @@ void TdmDM::SetCarpetaInicial(const QString& carpeta)
     if (fs_) fs_->setDirectory(carpeta);
 }
 
+QFileDialog* TdmDM::DialogoArchivo(QPointer<QFileDialog>& d, const char* nombre, const QString& titulo, const QString& filtro,
+                                   const QString& sufijo, bool abrir, bool enCarpetaInicial)
+{
+    if (d) return d;
+    d = new QFileDialog(principal_, titulo);
+    d->setObjectName(QLatin1String(nombre));
+    d->setNameFilter(filtro);
+    d->setDefaultSuffix(sufijo);
+    if (abrir) {
+        d->setFileMode(QFileDialog::ExistingFile);
+        d->setAcceptMode(QFileDialog::AcceptOpen);
+    } else {
+        // Existing names are refused after the dialog, never overwritten.
+        d->setAcceptMode(QFileDialog::AcceptSave);
+        d->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (enCarpetaInicial && !carpeta_.isEmpty()) d->setDirectory(carpeta_);
+    return d;
+}
+
 QFileDialog* TdmDM::DialogoAbrir()
 {
-    if (!fo_) {
-        fo_ = new QFileDialog(principal_, QStringLiteral("Abrir base de datos de Ovira DM"));
-        fo_->setObjectName(QStringLiteral("fo"));
-        // File names are case-sensitive here: both spellings of the extension.
-        fo_->setNameFilter(QStringLiteral("Base de datos Ovira DM (*.ovd *.OVD)"));
-        fo_->setDefaultSuffix(QStringLiteral("ovd"));
-        fo_->setFileMode(QFileDialog::ExistingFile);
-        fo_->setAcceptMode(QFileDialog::AcceptOpen);
-        if (!carpeta_.isEmpty()) fo_->setDirectory(carpeta_);
-    }
-    return fo_;
+    // File names are case-sensitive here: both spellings of the extension.
+    return DialogoArchivo(fo_, "fo", QStringLiteral("Abrir base de datos de Ovira DM"),
+                          QStringLiteral("Base de datos Ovira DM (*.ovd *.OVD)"), QStringLiteral("ovd"), true, true);
 }
 
 QFileDialog* TdmDM::DialogoGuardar()
 {
-    if (!fs_) {
-        fs_ = new QFileDialog(principal_, QStringLiteral("Guardar base de datos como..."));
-        fs_->setObjectName(QStringLiteral("fs"));
-        fs_->setNameFilter(QStringLiteral("Base de datos Ovira DM (*.OVD *.ovd)"));
-        fs_->setDefaultSuffix(QStringLiteral("OVD"));
-        fs_->setAcceptMode(QFileDialog::AcceptSave);
-        fs_->setOption(QFileDialog::DontConfirmOverwrite);
-        if (!carpeta_.isEmpty()) fs_->setDirectory(carpeta_);
-    }
-    return fs_;
+    return DialogoArchivo(fs_, "fs", QStringLiteral("Guardar base de datos como..."),
+                          QStringLiteral("Base de datos Ovira DM (*.OVD *.ovd)"), QStringLiteral("OVD"), false, true);
 }
 
 QFileDialog* TdmDM::DialogoNuevo()
 {
-    if (!fn_) {
-        fn_ = new QFileDialog(principal_);
-        fn_->setObjectName(QStringLiteral("fn"));
-        fn_->setNameFilter(QStringLiteral("Base de datos Ovira DM 4.0 (*.OVD *.ovd)"));
-        fn_->setDefaultSuffix(QStringLiteral("OVD"));
-        fn_->setAcceptMode(QFileDialog::AcceptSave);
-        fn_->setOption(QFileDialog::DontConfirmOverwrite);
-    }
-    return fn_;
+    return DialogoArchivo(fn_, "fn", QString(), QStringLiteral("Base de datos Ovira DM 4.0 (*.OVD *.ovd)"), QStringLiteral("OVD"),
+                          false, false);
 }
 
 }  // namespace ovira

@@ -80,6 +80,10 @@ signals:
 
 private:
     QAction* NuevaAccion(const char* nombre, const QString& texto, const QString& pista);
+    // The file dialogs are built once, on first use; abrir: an existing
+    // file to open, else a name to save as.
+    QFileDialog* DialogoArchivo(QPointer<QFileDialog>& d, const char* nombre, const QString& titulo, const QString& filtro,
+                                const QString& sufijo, bool abrir, bool enCarpetaInicial);
     TVentanaMDI* Crear(int codigo);
     bool CerrarActual();  // asks before closing the open file
     void Abrir(const QString& archivo);

@@ -5,6 +5,7 @@
 #include "cli/salida.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace ovira {
 
@@ -29,17 +30,16 @@ int ComandoDemo(const QStringList& args)
         Error(QStringLiteral("No se pudo crear la base de datos especificada."));
         return kSalidaError;
     }
-    try {
-        if (!AbrirArchivo(dm, args[0])) throw std::runtime_error("No se pudo abrir el archivo especificado.");
-        const TResumenDemo r = LlenarDemo(dm, Vista(biblioteca), Vista(formulas), Vista(animales));
-        dm.CerrarOV4();
-        Salida(QStringLiteral("Base de datos de ejemplo creada: %1 grupos, %2 fórmulas (%3 con solución óptima), %4 mezclas.")
-                   .arg(r.grupos).arg(r.formulas).arg(r.resueltas).arg(r.mezclas));
-    } catch (...) {
+    auto deshacer = qScopeGuard([&] {
         dm.CerrarOV4();
         QFile::remove(args[0]);  // the file this command created, half filled
-        throw;
-    }
+    });
+    if (!AbrirArchivo(dm, args[0])) throw std::runtime_error("No se pudo abrir el archivo especificado.");
+    const TResumenDemo r = LlenarDemo(dm, Vista(biblioteca), Vista(formulas), Vista(animales));
+    deshacer.dismiss();
+    dm.CerrarOV4();
+    Salida(QStringLiteral("Base de datos de ejemplo creada: %1 grupos, %2 fórmulas (%3 con solución óptima), %4 mezclas.")
+               .arg(r.grupos).arg(r.formulas).arg(r.resueltas).arg(r.mezclas));
     return kSalidaOk;
 }
 

@@ -2,6 +2,7 @@
 // whole ration, its forage or its concentrate, as fed or in dry matter; and
 // the nutrient content sheet of the chosen part.
 #include "reports/comun.h"
+#include "reports/contenido_xls.h"
 #include "reports/reportes.h"
 
 #include "core/numeric.h"
@@ -152,32 +153,21 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
 
 void PrintContenidoFracXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Workbook, int Comp)
 {
-    IXLSWorksheet h = NuevaHoja(Workbook, "Contenido");
-    h.Range("B1").SetColumnWidth(23);
-    h.Range("C1", "D1").SetColumnWidth(14);
     const char* titulos[] = {"CONTENIDO NUTRICIONAL DE LA RACIÓN", "CONTENIDO NUTRICIONAL DEL FORRAJE",
                              "CONTENIDO NUTRICIONAL DEL CONCENTRADO"};
-    CabezaHoja(h, 4, titulos[Comp >= 0 && Comp <= 2 ? Comp : 0]);
-    h.Range("B3", "D3").SetWrapText(true);
-    h.Range("A3").SetRowHeight(45);
-    IXLSRange cab = h.Range("B5", "D5");
-    EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera));
-    cab.Cells(1, 1).SetValue("Nutriente");
-    cab.Cells(1, 2).SetValue("Unidad");
-    cab.Cells(1, 3).SetValue("Cantidad");
-    TitulosImpresion(h, 5, 5);
+    // The part's title runs over two lines.
+    TContenidoXLS hoja(Workbook, titulos[Comp >= 0 && Comp <= 2 ? Comp : 0], {"Cantidad"}, [](IXLSWorksheet& h) {
+        h.Range("B3", "D3").SetWrapText(true);
+        h.Range("A3").SetRowHeight(45);
+    });
+    IXLSWorksheet& h = hoja.Hoja();
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);
     cn.ProcesaContNutricional();
     // Dry matter and prices are the part's as-fed figures, not averages.
     const std::map<int, Currency> especiales = Mix.ValoresEspeciales(cn);
     for (int k = 1; k <= cn.Xs; ++k) {
-        const int fila = 5 + k;
-        IXLSRange nombre = h.Cells(fila, 2);
-        EstiloNombre(nombre);
-        nombre.SetValue(cn.NN[static_cast<std::size_t>(k)].str());
-        EstiloNumero(h.Range(fila, 3, fila, 4));
-        h.Cells(fila, 3).SetValue(cn.NU[static_cast<std::size_t>(k)].str());
+        const int fila = hoja.AgregarFila(cn.NN[static_cast<std::size_t>(k)].str(), cn.NU[static_cast<std::size_t>(k)].str());
         const auto e = especiales.find(cn.CN[k]);
         if (e != especiales.end()) h.Cells(fila, 4).SetValue(Dinero(e->second));
         else h.Cells(fila, 4).SetValue(CuatroDecimales(cn.Suma[k]));

@@ -1,5 +1,6 @@
 #include "reports/mezcla.h"
 
+#include "reports/contenido_xls.h"
 #include "reports/marco.h"
 #include "store/dmovd.h"
 #include "store/valores_sql.h"
@@ -100,27 +101,10 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     total.Cells(1, 7).SetNumberFormat(kFmtDinero);
     total.Cells(1, 7).SetValue(Dinero(Mezcla.R.Costo));
 
-    IXLSWorksheet c = NuevaHoja(*libro, "Contenido");
-    c.Range("B1").SetColumnWidth(23);
-    c.Range("C1", "D1").SetColumnWidth(14);
-    CabezaHoja(c, 4, "CONTENIDO NUTRICIONAL DE LA RACIÓN");
-    c.Range("B1", "D1").Font().SetSize(10.5);
-    IXLSRange cabC = c.Range("B5", "D5");
-    EstiloCabecera(cabC, TRelleno::Indice(kIdxAzulCabecera));
-    cabC.Cells(1, 1).SetValue("Nutriente");
-    cabC.Cells(1, 2).SetValue("Unidad");
-    cabC.Cells(1, 3).SetValue("Valor");
-    TitulosImpresion(c, 5, 5);
-    fila = 6;
-    for (const TMezclaReporte::Nutriente& n : Mezcla.det) {
-        IXLSRange nombre = c.Cells(fila, 2);
-        EstiloNombre(nombre);
-        nombre.SetValue(n.Nombre);
-        EstiloNumero(c.Range(fila, 3, fila, 4));
-        c.Cells(fila, 3).SetValue(n.Unidad);
-        c.Cells(fila, 4).SetValue(n.Valor);
-        ++fila;
-    }
+    TContenidoXLS contenido(*libro, "CONTENIDO NUTRICIONAL DE LA RACIÓN", {"Valor"},
+                            [](IXLSWorksheet& c) { c.Range("B1", "D1").Font().SetSize(10.5); });
+    for (const TMezclaReporte::Nutriente& n : Mezcla.det)
+        contenido.Hoja().Cells(contenido.AgregarFila(n.Nombre, n.Unidad), 4).SetValue(n.Valor);
     return AbrirXLS(*libro, NombreReporte(QStringLiteral("Mezcla-"), Mezcla.Fecha));
 }
 

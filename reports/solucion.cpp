@@ -1,6 +1,7 @@
 // The solution report: the ingredients of the ration with their limits,
 // amounts per tonne and costs, and the nutrient content of the ration.
 #include "reports/comun.h"
+#include "reports/contenido_xls.h"
 #include "reports/reportes.h"
 
 #include "engine/bd/contenidos_bd.h"
@@ -91,27 +92,15 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
 
 void PrintContenidoXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Workbook, int Comp)
 {
-    IXLSWorksheet h = NuevaHoja(Workbook, "Contenido");
-    h.Range("B1").SetColumnWidth(23);
-    h.Range("C1", "F1").SetColumnWidth(14);
-    CabezaHoja(h, 6, "CONTENIDO NUTRICIONAL DE LA RACIÓN");
-    IXLSRange cab = h.Range("B5", "F5");
-    EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera));
-    const char* textos[] = {"Nutriente", "Unidad", "Rest. Mín.", "Cantidad", "Rest. Máx"};
-    for (int c = 0; c < 5; ++c) cab.Cells(1, c + 1).SetValue(textos[c]);
-    TitulosImpresion(h, 5, 5);
+    TContenidoXLS hoja(Workbook, "CONTENIDO NUTRICIONAL DE LA RACIÓN", {"Rest. Mín.", "Cantidad", "Rest. Máx"});
+    IXLSWorksheet& h = hoja.Hoja();
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);
     cn.ProcesaContNutricional();
     // Dry matter and prices are the ration's as-fed figures, not averages.
     const std::map<int, Currency> especiales = Mix.ValoresEspeciales(cn);
     for (int k = 1; k <= cn.Xs; ++k) {
-        const int fila = 5 + k;
-        IXLSRange nombre = h.Cells(fila, 2);
-        EstiloNombre(nombre);
-        nombre.SetValue(cn.NN[static_cast<std::size_t>(k)].str());
-        EstiloNumero(h.Range(fila, 3, fila, 6));
-        h.Cells(fila, 3).SetValue(cn.NU[static_cast<std::size_t>(k)].str());
+        const int fila = hoja.AgregarFila(cn.NN[static_cast<std::size_t>(k)].str(), cn.NU[static_cast<std::size_t>(k)].str());
         const int linea = Mix.NutCol->CheckItem(cn.CN[k]);
         if (linea < 0) {
             const auto e = especiales.find(cn.CN[k]);

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
@@ -69,20 +70,19 @@ bool TdmOVD::CrearNuevo(const QString& S)
 {
     if (S.isEmpty() || !ReservarArchivo(S)) return false;
     const QString conexion = QStringLiteral("ovd_nueva_%1").arg(++g_nuevas);
-    try {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
-            db.setDatabaseName(S);
-            if (!db.open()) LanzarErrorBD(db.lastError());
-            Llenar(db);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(conexion);
-    } catch (...) {
+    auto deshacer = qScopeGuard([&] {
         QSqlDatabase::removeDatabase(conexion);
         QFile::remove(S);  // only the file this call created
-        throw;
+    });
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
+        db.setDatabaseName(S);
+        if (!db.open()) LanzarErrorBD(db.lastError());
+        Llenar(db);
+        db.close();
     }
+    deshacer.dismiss();
+    QSqlDatabase::removeDatabase(conexion);
     Notificador().Informar(QStringLiteral("Base de datos creada!!"));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "store/valores_sql.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <cmath>
 #include <set>
@@ -110,7 +111,7 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
         throw EImportacion(cab.linea, 0, QStringLiteral("El encabezado debe empezar con «Nombre» y «Tipo»."));
 
     TResumenImportacion r;
-    try {
+    auto deshacer = qScopeGuard([&dm] { dm.SetMS(); });  // a dry-matter item created by the import is gone again
     EnTransaccion(dm.Base(), [&] {
         std::vector<int> items;
         std::set<int> vistos;
@@ -181,10 +182,7 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
             }
         }
     });
-    } catch (...) {
-        dm.SetMS();  // a dry-matter item created by the import is gone again
-        throw;
-    }
+    deshacer.dismiss();
     return r;
 }
 

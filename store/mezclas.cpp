@@ -7,6 +7,8 @@
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
+#include <QScopeGuard>
+
 namespace ovira {
 
 int TdmOV4::NuevaMezcla(const QString& Nombre, int Grupo)
@@ -128,16 +130,14 @@ void TdmOV4::AddNutsATabla(int M, int G)
     CrearDET(*this);
     int& usos = usosDET_[M];
     if (usos++ > 0) return;  // another window on this mix already filled its rows
-    try {
-        EnTransaccion(Base(), [&] {
-            Sql("DELETE FROM DET WHERE IdM = ?", {M});
-            Sql("INSERT INTO DET (IdM, IdN) SELECT ?, IdN FROM EN WHERE IdG = ? AND Used = 1", {M, G});
-            Sql("UPDATE DET SET (Nombre, Unidad) = (SELECT N.Nombre, N.Unidad FROM Nut N WHERE N.Id = DET.IdN) WHERE IdM = ?", {M});
-        });
-    } catch (...) {
-        --usos;
-        throw;
-    }
+    // Rows that failed to fill are no use to count.
+    auto sinUso = qScopeGuard([&usos] { --usos; });
+    EnTransaccion(Base(), [&] {
+        Sql("DELETE FROM DET WHERE IdM = ?", {M});
+        Sql("INSERT INTO DET (IdM, IdN) SELECT ?, IdN FROM EN WHERE IdG = ? AND Used = 1", {M, G});
+        Sql("UPDATE DET SET (Nombre, Unidad) = (SELECT N.Nombre, N.Unidad FROM Nut N WHERE N.Id = DET.IdN) WHERE IdM = ?", {M});
+    });
+    sinUso.dismiss();
 }
 
 void TdmOV4::QuitarNutsDeTabla(int M)

@@ -2,6 +2,7 @@
 // on its key, and the name search.
 #include "tests/ui/base_abierta.h"
 
+#include "ui/comun/pantalla_congelada.h"
 #include "ui/library/buscar.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
@@ -232,6 +233,37 @@ TEST_F(ListaGrid, FindDialogClosesOnAMatchOnly)
     d.Buscar();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(Clave(), heno);
+}
+
+// The screen-update guard: the grid repaints again however the scope ends,
+// and a guard inside another keeps it frozen until the outer one ends.
+TEST(PantallaCongelada, ReanudaAlSalirAunqueFalle)
+{
+    TGridOV g(QStringLiteral("g"));
+    {
+        const TPantallaCongelada fuera(g);
+        {
+            const TPantallaCongelada dentro(&g);
+            EXPECT_FALSE(g.updatesEnabled());
+        }
+        EXPECT_TRUE(g.Suspendida());
+        EXPECT_FALSE(g.updatesEnabled());
+    }
+    EXPECT_FALSE(g.Suspendida());
+    EXPECT_TRUE(g.updatesEnabled());
+
+    EXPECT_THROW(
+        {
+            const TPantallaCongelada c(g);
+            throw std::runtime_error("falla");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(g.Suspendida());
+    EXPECT_TRUE(g.updatesEnabled());
+
+    // No grid, nothing frozen.
+    const TPantallaCongelada nada(static_cast<TGridOV*>(nullptr));
+    EXPECT_TRUE(g.updatesEnabled());
 }
 
 }  // namespace

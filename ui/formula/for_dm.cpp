@@ -1,26 +1,14 @@
 #include "ui/formula/for_dm.h"
 
 #include "app/mensajes.h"
-#include "app/mezcla_actual.h"
 #include "app/preguntas.h"
-#include "barrido/barrido.h"
-#include "barrido/bd/lineas_bd.h"
-#include "core/numeric.h"
 #include "store/dmovd.h"
 #include "store/valores_formula.h"
 #include "store/valores_sql.h"
-#include "ui/library/add_gins.h"
 #include "ui/library/portapapeles.h"
-#include "ui/formula/add_r.h"
-#include "ui/formula/add_rec.h"
-#include "ui/formula/barrido_dlg.h"
-#include "ui/formula/batch.h"
-#include "ui/formula/fbarrido.h"
 #include "ui/formula/edt_r.h"
 #include "ui/formula/limites_modelo.h"
 #include "ui/formula/numeros.h"
-#include "ui/formula/requerimientos.h"
-#include "ui/formula/reportes_formula.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
 #include "ui/library/pedir_numero.h"
@@ -28,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -39,11 +26,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSplitter>
 #include <QSqlQuery>
@@ -53,7 +39,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 namespace ovira {
 
@@ -86,7 +71,18 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     edtR_ = new TfEdtR(this);
 
     auto* v = new QVBoxLayout(this);
-    // Action bar.
+    CrearBarra(v);
+    CrearCabecera(v);
+    CrearPaginas(v);
+    CrearMenu();
+    Conectar();
+    ActualizarGuardar();
+    HabilitarPeso();
+}
+
+// The action bar.
+void TfForDM::CrearBarra(QVBoxLayout* v)
+{
     auto* barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
     barra->addAction(NuevaAccion("acMC", QStringLiteral("&Formular")));
@@ -112,8 +108,11 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     barra->addAction(NuevaAccion("acCerrar", QStringLiteral("C&errar")));
     v->addWidget(barra);
     for (const char* a : {"acSol", "acFrac", "acSens", "acAporte", "acBatch", "acGuardarIns", "acMezcla"}) acciones_[a]->setEnabled(false);
+}
 
-    // Header.
+// Group, name and date on the left; cost, previous cost and their difference on the right.
+void TfForDM::CrearCabecera(QVBoxLayout* v)
+{
     auto* cab = new QGridLayout;
     auto etiqueta = [this](const char* nombre, const QString& texto) {
         auto* l = new QLabel(texto, this);
@@ -155,8 +154,11 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     connect(postN, &QToolButton::clicked, this, [this] { Proteger(this, [&] { PostQue(); }); });
     connect(cancelN, &QToolButton::clicked, this, [this] { CancelQue(); });
     connect(edNombre_, &QLineEdit::returnPressed, this, [this] { Proteger(this, [&] { PostQue(); }); });
+}
 
-    // Pages shown as buttons.
+// "Propiedades" and "Restricciones", shown as buttons.
+void TfForDM::CrearPaginas(QVBoxLayout* v)
+{
     auto* botonesPag = new QHBoxLayout;
     auto* bProp = new QPushButton(QStringLiteral("Propiedades"), this);
     auto* bRest = new QPushButton(QStringLiteral("Restricciones"), this);
@@ -168,8 +170,18 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     v->addLayout(botonesPag);
     paginas_ = new QStackedWidget(this);
     v->addWidget(paginas_, 1);
+    paginas_->addWidget(CrearPropiedades());
+    split_ = new QSplitter(Qt::Horizontal, paginas_);
+    for (int k = 0; k < 2; ++k) split_->addWidget(CrearMitad(k));
+    paginas_->addWidget(split_);
+    paginas_->setCurrentWidget(split_);
+    connect(bProp, &QPushButton::clicked, this, [this] { paginas_->setCurrentIndex(0); });
+    connect(bRest, &QPushButton::clicked, this, [this] { paginas_->setCurrentWidget(split_); });
+}
 
-    // "Propiedades".
+// "Propiedades": the weight mode and the amount of the working copy.
+QWidget* TfForDM::CrearPropiedades()
+{
     auto* prop = new QWidget(paginas_);
     auto* pv = new QVBoxLayout(prop);
     auto* pb = new QHBoxLayout;
@@ -209,7 +221,6 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     fp->addWidget(cbUnidad_, 1, 1);
     pv->addWidget(cajaPeso_);
     pv->addStretch(1);
-    paginas_->addWidget(prop);
     connect(aceptar, &QPushButton::clicked, this, [this] { Proteger(this, [&] { PostQue(); }); });
     // Cancelar and Escape leave the properties as stored and go back to the
     // restrictions.
@@ -232,85 +243,85 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
         auto* l = listas_[0];
         emit l->dataChanged(l->index(0, 0), l->index(l->rowCount() - 1, l->columnCount() - 1));
     });
+    return prop;
+}
 
-    // "Restricciones".
-    split_ = new QSplitter(Qt::Horizontal, paginas_);
-    for (int k = 0; k < 2; ++k) {
-        auto* mitad = new QGroupBox(k == 0 ? QStringLiteral("Restricciones de Insumos") : QStringLiteral("Restricciones de Nutrientes"), split_);
-        auto* mv = new QVBoxLayout(mitad);
-        auto* tb = new QToolBar(mitad);
-        tb->setObjectName(k == 0 ? QStringLiteral("tbInsumos") : QStringLiteral("tbNutrientes"));
-        tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        if (k == 0) {
-            tb->addAction(NuevaAccion("acEditarRI", QStringLiteral("&Editar")));
-            tb->addAction(NuevaAccion("acPrecio", QStringLiteral("&Precio")));
-            tb->addAction(NuevaAccion("acAgregarRI", QStringLiteral("&Agregar")));
-            tb->addAction(NuevaAccion("acEliminarRI", QStringLiteral("Eliminar")));
-        } else {
-            tb->addAction(NuevaAccion("acEditarRN", QStringLiteral("&Editar")));
-            tb->addAction(NuevaAccion("acAgregarRN", QStringLiteral("&Agregar")));
-            tb->addAction(NuevaAccion("acEliminarRN", QStringLiteral("&Eliminar")));
-            tb->addAction(NuevaAccion("acFactorizar", QStringLiteral("&Factorizar")));
-            tb->addAction(NuevaAccion("acInspeccionar", QStringLiteral("&Inspeccionar")));
-        }
-        mv->addWidget(tb);
-        listas_[k] = new TLimitesFormula(dm_, k == 0, this);
-        listas_[k]->ModoPeso = [this] { return useCons_; };
-        listas_[k]->Cantidad = [this] { return consumo_.ToDouble(); };
-        listas_[k]->FueraDeGrupo = k == 0 ? &InsCatError : &NutCatError;
-        auto* g = new TGridOV(k == 0 ? QStringLiteral("dbgRI") : QStringLiteral("dbgRN"), mitad);
-        g->Tag = k;
-        g->setModel(listas_[k]);
-        // The key stays hidden for good; the result columns come and go, so
-        // the grid's column numbers (clicks, Enter, titles) count them always.
-        g->OcultarColumna(TLimitesFormula::cClave);
-        // Room for the names (the feed names run long); the check box needs little.
-        g->AnchoColumna(TLimitesFormula::cUsar, 40);
-        g->AnchoColumna(TLimitesFormula::cNombre, k == 0 ? 190 : 130);
-        for (int c : {TLimitesFormula::cValor, TLimitesFormula::cMin, TLimitesFormula::cResul, TLimitesFormula::cMax,
-                      TLimitesFormula::cAF})
-            g->AnchoColumna(c, 85);
-        g->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        g->Delegado()->ColumnasCasilla = {TLimitesFormula::cUsar};
-        g->installEventFilter(this);
-        g->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* todos = new QAction(QStringLiteral("Seleccionar &todos"), g);
-        todos->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-        todos->setShortcutContext(Qt::WidgetShortcut);
-        auto* copiar = new QAction(QStringLiteral("&Copiar"), g);
-        copiar->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-        copiar->setShortcutContext(Qt::WidgetShortcut);
-        auto* pegar = new QAction(QStringLiteral("&Pegar"), g);
-        pegar->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
-        pegar->setShortcutContext(Qt::WidgetShortcut);
-        // A sweep preset to the row: the ingredient's price, the nutrient's minimum.
-        auto* barrido = new QAction(QStringLiteral("Barrido..."), g);
-        barrido->setObjectName(k == 0 ? QStringLiteral("acBarridoRI") : QStringLiteral("acBarridoRN"));
-        auto* raya = new QAction(g);
-        raya->setSeparator(true);
-        g->addActions({todos, copiar, pegar, raya, barrido});
-        connect(barrido, &QAction::triggered, this, [this, k] { Proteger(this, [&] { acBarrido(k); }); });
-        connect(todos, &QAction::triggered, this, [g] { SelectAllGrid(*g); });
-        connect(copiar, &QAction::triggered, this, [this, k] { Proteger(this, [&] { k == 0 ? RInsCopy() : RNutCopy(); }); });
-        connect(pegar, &QAction::triggered, this, [this, k] { Proteger(this, [&] { k == 0 ? RInsPaste() : RNutPaste(); }); });
-        connect(g, &QAbstractItemView::clicked, this, [this, k, g](const QModelIndex& i) { CeldaClic(k, g->ColumnaGrid(i.column())); });
-        connect(g, &TGridOV::tituloClic, this, [this, k](int c) { Proteger(this, [&] { TituloClic(k, c); }); });
-        grids_[k] = g;
-        connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ActualizarAcciones(); });
-        // Re-reading the list resets the grid's columns.
-        connect(listas_[k], &QAbstractItemModel::modelReset, this, [this] { ShowResultColumns(resultados_); });
-        mv->addWidget(g, 1);
-        split_->addWidget(mitad);
-        // The tool bar's captions follow its half's width, whether the
-        // window or the splitter changed it.
-        mitad->installEventFilter(this);
+// One half of "Restricciones": the tool bar and the grid of side k.
+QWidget* TfForDM::CrearMitad(int k)
+{
+    auto* mitad = new QGroupBox(k == 0 ? QStringLiteral("Restricciones de Insumos") : QStringLiteral("Restricciones de Nutrientes"), split_);
+    auto* mv = new QVBoxLayout(mitad);
+    auto* tb = new QToolBar(mitad);
+    tb->setObjectName(k == 0 ? QStringLiteral("tbInsumos") : QStringLiteral("tbNutrientes"));
+    tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (k == 0) {
+        tb->addAction(NuevaAccion("acEditarRI", QStringLiteral("&Editar")));
+        tb->addAction(NuevaAccion("acPrecio", QStringLiteral("&Precio")));
+        tb->addAction(NuevaAccion("acAgregarRI", QStringLiteral("&Agregar")));
+        tb->addAction(NuevaAccion("acEliminarRI", QStringLiteral("Eliminar")));
+    } else {
+        tb->addAction(NuevaAccion("acEditarRN", QStringLiteral("&Editar")));
+        tb->addAction(NuevaAccion("acAgregarRN", QStringLiteral("&Agregar")));
+        tb->addAction(NuevaAccion("acEliminarRN", QStringLiteral("&Eliminar")));
+        tb->addAction(NuevaAccion("acFactorizar", QStringLiteral("&Factorizar")));
+        tb->addAction(NuevaAccion("acInspeccionar", QStringLiteral("&Inspeccionar")));
     }
-    paginas_->addWidget(split_);
-    paginas_->setCurrentWidget(split_);
-    connect(bProp, &QPushButton::clicked, this, [this] { paginas_->setCurrentIndex(0); });
-    connect(bRest, &QPushButton::clicked, this, [this] { paginas_->setCurrentWidget(split_); });
+    mv->addWidget(tb);
+    listas_[k] = new TLimitesFormula(dm_, k == 0, this);
+    listas_[k]->ModoPeso = [this] { return useCons_; };
+    listas_[k]->Cantidad = [this] { return consumo_.ToDouble(); };
+    listas_[k]->FueraDeGrupo = k == 0 ? &InsCatError : &NutCatError;
+    auto* g = new TGridOV(k == 0 ? QStringLiteral("dbgRI") : QStringLiteral("dbgRN"), mitad);
+    g->Tag = k;
+    g->setModel(listas_[k]);
+    // The key stays hidden for good; the result columns come and go, so
+    // the grid's column numbers (clicks, Enter, titles) count them always.
+    g->OcultarColumna(TLimitesFormula::cClave);
+    // Room for the names (the feed names run long); the check box needs little.
+    g->AnchoColumna(TLimitesFormula::cUsar, 40);
+    g->AnchoColumna(TLimitesFormula::cNombre, k == 0 ? 190 : 130);
+    for (int c : {TLimitesFormula::cValor, TLimitesFormula::cMin, TLimitesFormula::cResul, TLimitesFormula::cMax,
+                  TLimitesFormula::cAF})
+        g->AnchoColumna(c, 85);
+    g->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    g->Delegado()->ColumnasCasilla = {TLimitesFormula::cUsar};
+    g->installEventFilter(this);
+    g->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* todos = new QAction(QStringLiteral("Seleccionar &todos"), g);
+    todos->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    todos->setShortcutContext(Qt::WidgetShortcut);
+    auto* copiar = new QAction(QStringLiteral("&Copiar"), g);
+    copiar->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    copiar->setShortcutContext(Qt::WidgetShortcut);
+    auto* pegar = new QAction(QStringLiteral("&Pegar"), g);
+    pegar->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    pegar->setShortcutContext(Qt::WidgetShortcut);
+    // A sweep preset to the row: the ingredient's price, the nutrient's minimum.
+    auto* barrido = new QAction(QStringLiteral("Barrido..."), g);
+    barrido->setObjectName(k == 0 ? QStringLiteral("acBarridoRI") : QStringLiteral("acBarridoRN"));
+    auto* raya = new QAction(g);
+    raya->setSeparator(true);
+    g->addActions({todos, copiar, pegar, raya, barrido});
+    connect(barrido, &QAction::triggered, this, [this, k] { Proteger(this, [&] { acBarrido(k); }); });
+    connect(todos, &QAction::triggered, this, [g] { SelectAllGrid(*g); });
+    connect(copiar, &QAction::triggered, this, [this, k] { Proteger(this, [&] { k == 0 ? RInsCopy() : RNutCopy(); }); });
+    connect(pegar, &QAction::triggered, this, [this, k] { Proteger(this, [&] { k == 0 ? RInsPaste() : RNutPaste(); }); });
+    connect(g, &QAbstractItemView::clicked, this, [this, k, g](const QModelIndex& i) { CeldaClic(k, g->ColumnaGrid(i.column())); });
+    connect(g, &TGridOV::tituloClic, this, [this, k](int c) { Proteger(this, [&] { TituloClic(k, c); }); });
+    grids_[k] = g;
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ActualizarAcciones(); });
+    // Re-reading the list resets the grid's columns.
+    connect(listas_[k], &QAbstractItemModel::modelReset, this, [this] { ShowResultColumns(resultados_); });
+    mv->addWidget(g, 1);
+    // The tool bar's captions follow its half's width, whether the
+    // window or the splitter changed it.
+    mitad->installEventFilter(this);
+    return mitad;
+}
 
-    // The window's menu, merged into the main menu.
+// The window's menu, merged into the main menu.
+void TfForDM::CrearMenu()
+{
     menu_ = new QMenu(QStringLiteral("&Fórmula"), this);
     menu_->addAction(acciones_["acMC"]);
     menu_->addAction(acciones_["acRequerimientos"]);
@@ -319,7 +330,11 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     menu_->addSeparator();
     menu_->addAction(NuevaAccion("acCopiarIns", QStringLiteral("Copiar lista de insumos")));
     menu_->addAction(NuevaAccion("acCopiarNut", QStringLiteral("Copiar lista de nutrientes")));
+}
 
+// The actions' handlers.
+void TfForDM::Conectar()
+{
     auto conectar = [this](const char* n, void (TfForDM::*m)()) {
         connect(acciones_[n], &QAction::triggered, this, [this, m] {
             Proteger(this, [&] { (this->*m)(); });
@@ -347,15 +362,13 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     conectar("acCopiarIns", &TfForDM::CopiarListaInsumos);
     connect(acciones_["acBarrido"], &QAction::triggered, this, [this] { Proteger(this, [&] { acBarrido(-1); }); });
     conectar("acCopiarNut", &TfForDM::CopiarListaNutrientes);
-    connect(guardar, &QAction::toggled, this, [this] { ActualizarGuardar(); });
+    connect(acciones_["acGuardar"], &QAction::toggled, this, [this] { ActualizarGuardar(); });
     connect(acciones_["acCerrar"], &QAction::triggered, this, [this] {
         if (auto* sub = parentWidget(); sub && sub->inherits("QMdiSubWindow"))
             sub->close();
         else
             close();
     });
-    ActualizarGuardar();
-    HabilitarPeso();
 }
 
 TfForDM::~TfForDM()
@@ -586,432 +599,31 @@ void TfForDM::PrepararR()
     }
 }
 
-void TfForDM::acBarrido(int k)
-{
-    // The lines as the next solve would read them: the row as the screen shows it.
-    PostQue();
-    PrepararR();
-    TLineasFormula lineas = LeerLineasFormula(R, *q_);
-    TfBarridoDlg dlg(lineas, this);
-    if (k == 0 || k == 1) {
-        const int clave = ClaveActual(k);
-        int linea = -1;
-        if (k == 0) {
-            for (std::size_t i = 0; i < lineas.insumos.size(); ++i)
-                if (lineas.insumos[i].Codigo == clave) linea = static_cast<int>(i);
-        } else {
-            for (std::size_t i = 0; i < lineas.nutrientes.size(); ++i)
-                if (lineas.nutrientes[i].Codigo == clave) linea = static_cast<int>(i);
-        }
-        if (linea >= 0) dlg.Preparar(k == 0 ? TipoParametro::Precio : TipoParametro::MinimoNutriente, linea);
-    }
-    if (Preguntas().Ejecutar(dlg) != QDialog::Accepted) return;
-
-    // A long sweep shows its progress after half a second and can be cancelled.
-    TProgresoBarrido avance(dlg.Pasos(), this);
-    TBarrido barrido(lineas);
-    TResultadoBarrido r = barrido.Ejecutar(dlg.Parametro(), dlg.Desde(), dlg.Hasta(), dlg.Pasos(), std::ref(avance));
-    avance.Dialogo().reset();
-    bool alguno = false;
-    for (const TPuntoBarrido& p : r.puntos) alguno = alguno || p.resuelto;
-    if (r.puntos.empty()) return;
-    if (!alguno) throw EMezclaRango(r.puntos.front().mensaje);
-
-    auto* ventana = new TfBarrido(std::move(lineas), std::move(r), edNombre_->text(), QString::fromStdString(R.StrGrupo.str()));
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && sub->mdiArea()) {
-        QMdiSubWindow* hija = sub->mdiArea()->addSubWindow(ventana);
-        hija->setAttribute(Qt::WA_DeleteOnClose);
-        hija->showMaximized();
-    } else {
-        ventana->setParent(this, Qt::Window);
-        ventana->show();
-    }
-}
-
 void TfForDM::acMCExecute()
 {
-    try {
-        // The engine reads the row as the screen shows it.
-        if (!PostQue()) return;
-        CloseMix();
-        ComprobarValoresFormula(dm_, R.tIdM, R.Precio, dm_.MS);
-        InitMix();
-        mix_->MezclarMinimoCosto();
-        if (mix_->SolOpt)
-            QApplication::beep();
-        else
-            Preguntas().Avisar(this, QString::fromStdString(mix_->ErrorStr), TIcono::Advertencia);
-        LeerQue();
-        CalcDif();
-        Refrescar(1);
-        Orden[0] = 8;
-        TituloClic(0, 4);
-        ShowResultColumns(true);
-        for (const char* a : {"acSol", "acSens", "acAporte", "acGuardarIns", "acMezcla", "acFrac", "acBatch"}) acciones_[a]->setEnabled(true);
-    } catch (...) {
-        ShowResultColumns(false);
-        throw;
+    // A solve that fails leaves no results on show.
+    auto sinResultados = qScopeGuard([this] { ShowResultColumns(false); });
+    // The engine reads the row as the screen shows it.
+    if (!PostQue()) {
+        sinResultados.dismiss();
+        return;
     }
-}
-
-void TfForDM::CalcDif()
-{
-    Currency dif = valor_ - valorPrev_;
-    QString texto;
-    const bool peso = R.Base == 1;
-    if (valorPrev_ != Currency()) {
-        const Currency pct = Currency::FromDoubleOr(dif.ToDouble() / valorPrev_.ToDouble() * 100.0, Currency());
-        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
-        texto = QStringLiteral("%1 (%2%)").arg(Fijo4(dif.ToDouble()), QLocale().toString(pct.ToDouble(), 'f', 2));
-    } else {
-        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
-        texto = Fijo4(dif.ToDouble());
-    }
-    QLabel* l = etiquetas_["lbDif"];
-    l->setText(texto);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, dif == Currency() ? QColor(Qt::black) : dif > Currency() ? QColor(Qt::red) : QColor(Qt::blue));
-    l->setPalette(p);
-    for (const char* n : {"lbAnteriorT", "lbAnterior", "lbDifT", "lbDif"}) etiquetas_[n]->setVisible(true);
-}
-
-void TfForDM::ShowResultColumns(bool Show)
-{
-    resultados_ = Show;
-    grids_[0]->setColumnHidden(TLimitesFormula::cResul, !Show);
-    grids_[0]->setColumnHidden(TLimitesFormula::cAF, !Show);
-    grids_[1]->setColumnHidden(TLimitesFormula::cResul, !Show);
-}
-
-// ---- Ingredient restrictions ----
-
-void TfForDM::AgregarRI()
-{
-    if (!SelInsumosGrupo(dm_, R.IdG, R.tIdM, true, this)) return;
-    int ultimo = 0;
-    try {
-        RecorrerElegidos(dm_, [&](int id, const QString& nombre) {
-            Currency mn, mx = Currency::FromInt(100);
-            if (edtR_->EditRestriccion(nombre, mn, mx)) {
-                dm_.NuevaRI(R.tIdM, id, mn, mx);
-                ultimo = id;
-            }
-        });
-    } catch (...) {
-        Refrescar(0, ultimo);
-        throw;
-    }
-    Refrescar(0, ultimo);
-}
-
-void TfForDM::EditarRI()
-{
-    const int id = ClaveActual(0);
-    if (id < 0) return;
-    Currency mn = LeerMoneda(Campo(0, TLimitesFormula::cMin)), mx = LeerMoneda(Campo(0, TLimitesFormula::cMax));
-    const int est = Campo(0, TLimitesFormula::cUsar).toInt();
-    const Currency resul = LeerMoneda(Campo(0, TLimitesFormula::cResul));
-    if (est == esBajoMinimo || est == esIgualRota) edtR_->LimMin = resul;
-    if (est == esSobreMaximo || est == esIgualRota) edtR_->LimMax = resul;
-    const QString nombre = Campo(0, TLimitesFormula::cNombre).toString();
-    bool ok = false;
-    try {
-        ok = useCons_ ? edtR_->EditRestriccionP(nombre, consumo_, mn, mx) : edtR_->EditRestriccion(nombre, mn, mx);
-    } catch (...) {
-        edtR_->LimMin = edtR_->LimMax = Currency();
-        throw;
-    }
-    edtR_->LimMin = edtR_->LimMax = Currency();
-    if (!ok) return;
-    dm_.EditarRI(R.tIdM, id, mn, mx);
-    Refrescar(0);
-}
-
-void TfForDM::EliminarRI()
-{
-    const int id = ClaveActual(0);
-    if (id < 0) return;
-    dm_.EliminarRI(R.tIdM, id);
-    Refrescar(0);
-}
-
-void TfForDM::PrecioRI()
-{
-    const int id = ClaveActual(0);
-    if (id < 0) return;
-    const QVariant actual = Campo(0, TLimitesFormula::cValor);
-    const auto v = PedirNumero(this, QStringLiteral("Cambiar precio del insumo ") + Campo(0, TLimitesFormula::cNombre).toString(),
-                               QStringLiteral("Ingrese el nuevo valor:"),
-                               actual.isNull() ? QStringLiteral("0.0000") : Fijo4(LeerMoneda(actual).ToDouble()));
-    if (!v) return;
-    // Read in single precision, as typed numbers are.
-    const Currency precio = Currency::FromDoubleOr(static_cast<double>(static_cast<float>(v->ToDouble())), Currency());
-    if (actual.isNull())
-        dm_.AddValor(id, R.Precio, precio);
+    CloseMix();
+    ComprobarValoresFormula(dm_, R.tIdM, R.Precio, dm_.MS);
+    InitMix();
+    mix_->MezclarMinimoCosto();
+    if (mix_->SolOpt)
+        QApplication::beep();
     else
-        dm_.CambiarValor(id, R.Precio, precio);
-    Refrescar(0);
-}
-
-// ---- Nutrient restrictions ----
-
-void TfForDM::AgregarRN()
-{
-    if (!SelNutrientesGrupo(dm_, R.IdG, R.tIdM, this)) return;
-    int ultimo = 0;
-    try {
-        RecorrerElegidos(dm_, [&](int id, const QString& nombre) {
-            Currency mn, mx;
-            if (edtR_->EditRestriccionN(nombre, mn, mx)) {
-                dm_.NuevaRN(R.tIdM, id, mn, mx);
-                ultimo = id;
-            }
-        });
-    } catch (...) {
-        Refrescar(1, ultimo);
-        throw;
-    }
-    Refrescar(1, ultimo);
-}
-
-void TfForDM::EditarRN()
-{
-    const int id = ClaveActual(1);
-    if (id < 0) return;
-    Currency mn = LeerMoneda(Campo(1, TLimitesFormula::cMin)), mx = LeerMoneda(Campo(1, TLimitesFormula::cMax));
-    const int est = Campo(1, TLimitesFormula::cUsar).toInt();
-    const Currency resul = LeerMoneda(Campo(1, TLimitesFormula::cResul));
-    if (est == esBajoMinimo || est == esIgualRota) edtR_->LimMin = resul;
-    if (est == esSobreMaximo || est == esIgualRota) edtR_->LimMax = resul;
-    const bool ok = edtR_->EditRestriccionN(Campo(1, TLimitesFormula::cNombre).toString(), mn, mx);
-    edtR_->LimMin = edtR_->LimMax = Currency();
-    if (!ok) return;
-    dm_.EditarRN(R.tIdM, id, mn, mx);
+        Preguntas().Avisar(this, QString::fromStdString(mix_->ErrorStr), TIcono::Advertencia);
+    LeerQue();
+    CalcDif();
     Refrescar(1);
-}
-
-void TfForDM::EliminarRN()
-{
-    const int id = ClaveActual(1);
-    if (id < 0) return;
-    dm_.EliminarRN(R.tIdM, id);
-    Refrescar(1);
-}
-
-void TfForDM::FactorizarRN()
-{
-    const QVariant minimo = Campo(1, TLimitesFormula::cMin);
-    if (minimo.isNull() || LeerMoneda(minimo) == Currency()) return;
-    const auto v = PedirNumero(this, QStringLiteral("Factorizar"), QStringLiteral("Ingrese el nuevo valor de la restricción:"), {});
-    if (!v || *v <= Currency()) return;
-    dm_.Factorizar(R.tIdM, DivSegura(v->ToDouble(), LeerMoneda(minimo).ToDouble()));
-    Refrescar(1);
-}
-
-void TfForDM::InspeccionarRN()
-{
-    const int n = ClaveActual(1);
-    if (!mix_ || n < 0 || !Contiene(mix_->NutSolError, n)) return;
-    const Currency minimo = LeerMoneda(Campo(1, TLimitesFormula::cMin));
-    const Currency resul = LeerMoneda(Campo(1, TLimitesFormula::cResul));
-    QString nombre;
-    Currency c;
-    const int ins = SelInsumoAporte(dm_, R.IdG, n, minimo, nombre, c, this);
-    if (ins < 0) return;
-    // The share of the ingredient that covers the shortfall.
-    const Currency need = Currency::FromDoubleOr(DivSegura((minimo - resul).ToDouble(), c.ToDouble()) * 100.0, Currency());
-    QSqlQuery q = dm_.Sql(QStringLiteral("SELECT \"Min\", \"Max\", Resul, Usar FROM TRI WHERE IdF = ? AND IdI = ?"), {R.tIdM, ins});
-    if (q.next()) {
-        const Currency mn = LeerMoneda(q.value(0)), mx = LeerMoneda(q.value(1)), res = LeerMoneda(q.value(2));
-        const bool enUso = q.value(3).toInt() != 0;
-        q.finish();
-        if (!enUso) dm_.SeleccionarRI(R.tIdM, ins);
-        if (res + need > mx) {
-            dm_.EditarRI(R.tIdM, ins, mn, res + need);
-            Refrescar(0, ins);
-        } else if (!enUso) {
-            Refrescar(0, ins);
-        }
-    } else {
-        q.finish();
-        dm_.NuevaRI(R.tIdM, ins, Currency(), need);
-        Refrescar(0, ins);
-    }
-}
-
-void TfForDM::CopiarListaInsumos()
-{
-    const int g = q_->que().value(QStringLiteral("IdG")).toInt();
-    const int f = SelFormulaInsumos(dm_, g, this);
-    if (f < 0) return;
-    dm_.CopiarFormulaDesde(f, R.tIdM, true);
-    InsCatError = dm_.CheckInsEnGrupo(R.tIdM, R.IdG);
-    Refrescar(0);
-}
-
-void TfForDM::CopiarListaNutrientes()
-{
-    const int g = q_->que().value(QStringLiteral("IdG")).toInt();
-    const int f = SelFormulaNutrientes(dm_, g, this);
-    if (f < 0) return;
-    dm_.CopiarFormulaDesde(f, R.tIdM, false);
-    NutCatError = dm_.CheckNutEnGrupo(R.tIdM, R.IdG);
-    Refrescar(1);
-}
-
-// ---- Clipboard ----
-
-namespace {
-// Hides the given model columns while copying, so they are not written.
-void CopiarSin(TGridOV& g, std::initializer_list<int> ocultas)
-{
-    g.Suspender();
-    QList<int> cambiadas;
-    for (int c : ocultas)
-        if (!g.isColumnHidden(c)) {
-            g.setColumnHidden(c, true);
-            cambiadas << c;
-        }
-    struct Restaurar {
-        TGridOV& g;
-        QList<int>& c;
-        ~Restaurar()
-        {
-            for (int x : c) g.setColumnHidden(x, false);
-            g.Reanudar();
-        }
-    } r{g, cambiadas};
-    CopyGridToClip(g);
-}
-}  // namespace
-
-namespace {
-// Pasted limits on working copy F: a name already restricted is edited, a
-// library name is added as a used restriction, anything else skipped.
-void PegarLimites(TdmOV4& dm, int F, const QList<TFilaLimite>& filas, bool insumos)
-{
-    const QString buscar = insumos
-        ? QStringLiteral("SELECT TRI.IdI FROM TRI JOIN Ins ON Ins.Id = TRI.IdI WHERE TRI.IdF = ? AND Ins.Nombre = ?")
-        : QStringLiteral("SELECT TRN.IdN FROM TRN JOIN Nut ON Nut.Id = TRN.IdN WHERE TRN.IdF = ? AND Nut.Nombre = ?");
-    for (const TFilaLimite& f : filas) {
-        QSqlQuery q = dm.Sql(buscar, {F, f.nombre});
-        if (q.next()) {
-            const int id = q.value(0).toInt();
-            insumos ? dm.EditarRI(F, id, f.minimo, f.maximo) : dm.EditarRN(F, id, f.minimo, f.maximo);
-            continue;
-        }
-        const int id = insumos ? dm.GetIdInsumo(f.nombre) : dm.GetIdNutriente(f.nombre);
-        if (id == 0) continue;
-        insumos ? dm.NuevaRI(F, id, f.minimo, f.maximo) : dm.NuevaRN(F, id, f.minimo, f.maximo);
-    }
-}
-}  // namespace
-
-void TfForDM::RInsCopy() { CopiarSin(*grids_[0], {TLimitesFormula::cUsar, TLimitesFormula::cValor}); }
-void TfForDM::RNutCopy() { CopiarSin(*grids_[1], {TLimitesFormula::cUsar, TLimitesFormula::cValor}); }
-
-void TfForDM::RInsPaste()
-{
-    const QString t = QGuiApplication::clipboard()->text();
-    try {
-        PegarLimites(dm_, R.tIdM, LeerLimitesInsumos(t, QLocale::system()), true);
-    } catch (...) {
-        Refrescar(0, -2);
-        throw;
-    }
-    Refrescar(0, -2);
-}
-
-void TfForDM::RNutPaste()
-{
-    const QString t = QGuiApplication::clipboard()->text();
-    try {
-        PegarLimites(dm_, R.tIdM, LeerLimitesNutrientes(t, QLocale::system()), false);
-    } catch (...) {
-        Refrescar(1, -2);
-        throw;
-    }
-    Refrescar(1, -2);
-}
-
-// ---- Results ----
-
-namespace {
-void SinReporte(QWidget* w)
-{
-    Preguntas().Avisar(w, QStringLiteral("Este reporte no está disponible en esta versión."), TIcono::Advertencia);
-}
-}  // namespace
-
-void TfForDM::acVerSolucion()
-{
-    if (!mix_) return;
-    QAction* a = acciones_["acSol"];
-    a->setEnabled(false);
-    struct Habilitar {
-        QAction* a;
-        ~Habilitar() { a->setEnabled(true); }
-    } h{a};
-    auto& r = ReportesFormula();
-    if (!r.Solucion) return SinReporte(this);
-    r.Solucion(*mix_, *q_);
-}
-
-void TfForDM::acFraccionada()
-{
-    if (!mix_) return;
-    auto& r = ReportesFormula();
-    if (!r.Fraccionada) return SinReporte(this);
-    r.Fraccionada(*mix_, *q_);
-}
-
-void TfForDM::acSensibilidades()
-{
-    if (!mix_) return;
-    auto& r = ReportesFormula();
-    if (!r.Sensibilidades) return SinReporte(this);
-    r.Sensibilidades(*mix_);
-}
-
-void TfForDM::acAporte()
-{
-    if (!mix_) return;
-    auto& r = ReportesFormula();
-    if (!r.Aporte) return SinReporte(this);
-    r.Aporte(*mix_);
-}
-
-void TfForDM::acBatchExecute()
-{
-    if (!mix_) return;
-    float monto = 0;
-    int tipo = 0, base = 0;
-    if (!PedirLote(monto, tipo, base, this)) return;
-    auto& r = ReportesFormula();
-    auto& f = base == 1 ? r.LoteMS : r.Lote;
-    if (!f) return SinReporte(this);
-    f(*mix_, *q_, tipo, monto);
-}
-
-void TfForDM::acGuardarInsumo()
-{
-    if (!mix_) return;
-    const auto nombre = Preguntas().Entrada(this, QStringLiteral("Guardar como insumo"), QStringLiteral("Ingrese el nombre del nuevo insumo:"),
-                                            edNombre_->text());
-    if (!nombre || nombre->isEmpty()) return;
-    const int id = dm_.NuevoInsumo(*nombre);
-    mix_->SaveToIns(id);
-}
-
-void TfForDM::acCrearMezcla()
-{
-    MezclaActual.Precio = R.Precio;
-    MezclaActual.IdG = R.IdG;
-    MezclaActual.StrGrupo = R.StrGrupo;
-    const int id = dm_.CrearMezcla(R.tIdM, R.IdG, R.Precio, edNombre_->text());
-    MezclaActual.IdM = id;
-    PublicarAPrincipal(ppAbrirMezcla, id);
+    Orden[0] = 8;
+    TituloClic(0, 4);
+    ShowResultColumns(true);
+    for (const char* a : {"acSol", "acSens", "acAporte", "acGuardarIns", "acMezcla", "acFrac", "acBatch"}) acciones_[a]->setEnabled(true);
+    sinResultados.dismiss();
 }
 
 // ---- Closing ----
@@ -1028,27 +640,6 @@ void TfForDM::closeEvent(QCloseEvent* e)
         CloseMix();
     }
     TVentanaMDI::closeEvent(e);
-}
-
-// ---- Animal requirements ----
-
-void TfForDM::acRequerimientos()
-{
-    // The weight as shown, in kilograms of dry matter.
-    const double escala = cbUnidad_->currentIndex() == 1 ? 1000.0 : 1.0;
-    const double kg = useCons_ ? LeerMonedaUsuario(edConsumo_->text()).ToDouble() / escala : 0.0;
-    TfRequerimientos d(dm_, R.IdM, R.IdG, R.tIdM, kg, this);
-    if (Preguntas().Ejecutar(d) != QDialog::Accepted) return;
-    const QStringList sin = d.Aplicar();
-    if (d.LlevarPeso()) {
-        rgUseCons_->button(1)->setChecked(true);
-        edConsumo_->setText(QLocale::system().toString(d.Consumo() * escala, 'f', 2));
-        PostQue();
-    }
-    Refrescar(1);
-    if (!sin.isEmpty())
-        Preguntas().Avisar(this, QStringLiteral("Sin nutriente de la fórmula, no se aplicaron: ") + sin.join(QStringLiteral(", ")),
-                           TIcono::Informacion);
 }
 
 }  // namespace ovira

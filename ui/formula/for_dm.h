@@ -23,6 +23,7 @@ class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QToolBar;
+class QVBoxLayout;
 class QWidget;
 
 namespace ovira {
@@ -53,23 +54,32 @@ public:
     // the parameter to the current row of grid k (-1: none).
     void acBarrido(int k);
 
-    // Restriction commands of the two grids.
-    void AgregarRI();
-    void EditarRI();
-    void EliminarRI();
+    // The two grids: the ingredient (RI) and the nutrient (RN) restrictions.
+    enum TLado { kLadoRI = 0, kLadoRN = 1 };
+
+    // Restriction commands of either grid.
+    void AgregarR(TLado lado);
+    void EditarR(TLado lado);
+    void EliminarR(TLado lado);
+    void CopiarLista(TLado lado);
+    void AgregarRI() { AgregarR(kLadoRI); }
+    void EditarRI() { EditarR(kLadoRI); }
+    void EliminarRI() { EliminarR(kLadoRI); }
     void PrecioRI();
-    void AgregarRN();
-    void EditarRN();
-    void EliminarRN();
+    void AgregarRN() { AgregarR(kLadoRN); }
+    void EditarRN() { EditarR(kLadoRN); }
+    void EliminarRN() { EliminarR(kLadoRN); }
     void FactorizarRN();
     void InspeccionarRN();
-    void CopiarListaInsumos();
-    void CopiarListaNutrientes();
+    void CopiarListaInsumos() { CopiarLista(kLadoRI); }
+    void CopiarListaNutrientes() { CopiarLista(kLadoRN); }
     // Clipboard of the limit grids.
-    void RInsCopy();
-    void RNutCopy();
-    void RInsPaste();
-    void RNutPaste();
+    void CopiarR(TLado lado);
+    void PegarR(TLado lado);
+    void RInsCopy() { CopiarR(kLadoRI); }
+    void RNutCopy() { CopiarR(kLadoRN); }
+    void RInsPaste() { PegarR(kLadoRI); }
+    void RNutPaste() { PegarR(kLadoRN); }
     // Result commands.
     void acVerSolucion();
     void acFraccionada();
@@ -115,6 +125,15 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The window's parts, built in this order by the constructor.
+    void CrearBarra(QVBoxLayout* v);
+    void CrearCabecera(QVBoxLayout* v);
+    void CrearPaginas(QVBoxLayout* v);
+    QWidget* CrearPropiedades();
+    QWidget* CrearMitad(int k);
+    void CrearMenu();
+    void Conectar();
+
     QAction* NuevaAccion(const char* nombre, const QString& texto, const QString& pista = {});
     void ConstruirLista(int k);
     void Reordenar(int k);

@@ -4,6 +4,7 @@
 #include "store/dmovd.h"
 #include "store/dmov4.h"
 #include "store/valores_sql.h"
+#include "ui/comun/pantalla_congelada.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/buscar.h"
 #include "ui/library/edit_valor.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlRecord>
 
 namespace ovira {
@@ -166,17 +168,8 @@ void EditarValorDeFila(TdmOVD& dm, TGridOV& lista, TConsultaValores& que, int fi
 
 void PegarEnLista(QWidget* ventana, TGridOV& g, const std::function<void()>& pegar, const std::function<void()>& releer)
 {
-    g.Suspender();
-    struct Fin {
-        QWidget* ventana;
-        TGridOV& g;
-        const std::function<void()>& releer;
-        ~Fin()
-        {
-            Proteger(ventana, releer);
-            g.Reanudar();
-        }
-    } fin{ventana, g, releer};
+    const TPantallaCongelada congelada(g);
+    const auto fin = qScopeGuard([&] { Proteger(ventana, releer); });
     pegar();
 }
 

@@ -5,6 +5,7 @@
 #include "app/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
+#include "ui/comun/pantalla_congelada.h"
 #include "ui/library/buscar.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
@@ -89,13 +90,25 @@ TfGrupo::TfGrupo(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     setObjectName(QStringLiteral("fGrupo"));
     setWindowTitle(QStringLiteral("Grupos"));
     setMinimumWidth(652);
+    CrearListas();
+    CrearGrids();
+    CrearAcciones();
+    Conectar();
+    CrearVista();
+    ActualizarAcciones();
+}
 
-    tab = new TModeloGrupos(dm, this);
-    queF = NuevaLista(dm, this, "SELECT Id, NOMBRE, Fecha, VALOR", "FROM Formulas", "WHERE IdG = :Id", "FECHA DESC");
-    queM = NuevaLista(dm, this, "SELECT Id, NOMBRE, FECHA", "FROM Mezclas", "WHERE IdG = :Id", "NOMBRE ASC");
+TfGrupo::~TfGrupo() = default;
+
+// The group table and the four lists of the current group.
+void TfGrupo::CrearListas()
+{
+    tab = new TModeloGrupos(dm_, this);
+    queF = NuevaLista(dm_, this, "SELECT Id, NOMBRE, Fecha, VALOR", "FROM Formulas", "WHERE IdG = :Id", "FECHA DESC");
+    queM = NuevaLista(dm_, this, "SELECT Id, NOMBRE, FECHA", "FROM Mezclas", "WHERE IdG = :Id", "NOMBRE ASC");
     // The key first, then the grid's columns in their order.
-    queEN = NuevaLista(dm, this, "SELECT IdN, USED, NOMBRE", "FROM EN, NUT", "WHERE Id=IdN AND IdG=:Id", "NOMBRE ASC");
-    queEI = NuevaLista(dm, this, "SELECT IdI, USED, NOMBRE", "FROM EI, INS ", "WHERE Id=IdI AND IdG=:Id", "NOMBRE ASC");
+    queEN = NuevaLista(dm_, this, "SELECT IdN, USED, NOMBRE", "FROM EN, NUT", "WHERE Id=IdN AND IdG=:Id", "NOMBRE ASC");
+    queEI = NuevaLista(dm_, this, "SELECT IdI, USED, NOMBRE", "FROM EI, INS ", "WHERE Id=IdI AND IdG=:Id", "NOMBRE ASC");
     queF->SetTitulo(1, QStringLiteral("Nombre de la fórmula"));
     queF->SetTitulo(2, QStringLiteral("Ult. modificación"));
     queF->SetTitulo(3, QStringLiteral("Costo"));
@@ -110,7 +123,12 @@ TfGrupo::TfGrupo(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     }
     queEN->SetTitulo(2, QStringLiteral("Nutriente"));
     queEI->SetTitulo(2, QStringLiteral("Insumo"));
+}
 
+// The group grid (a drop target), the formula and mix grids (drag sources)
+// and the member grids (check boxes).
+void TfGrupo::CrearGrids()
+{
     dbg = new TGridOV(QStringLiteral("dbg"));
     dbg->Tag = 0;
     dbg->setItemDelegate(new TDelegadoGrupos(tab, dbg));
@@ -169,9 +187,10 @@ TfGrupo::TfGrupo(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
     }
     for (TGridOV* g : {dbgF, dbgM, dbgEN, dbgEI})
         connect(g, &TGridOV::tituloClic, this, [this, g](int c) { Proteger(this, [&] { Ordenar(g, c); }); });
+}
 
-    CrearAcciones();
-
+void TfGrupo::Conectar()
+{
     connect(dbg->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (activada_ && !cambiando_) CambioDeGrupo();
     });
@@ -183,8 +202,11 @@ TfGrupo::TfGrupo(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
         connect(m, &QAbstractItemModel::rowsRemoved, this, &TfGrupo::ActualizarAcciones);
     }
     connect(tab, &QAbstractItemModel::dataChanged, this, &TfGrupo::ActualizarAcciones);
+}
 
-    // Layout: main tool bar above; groups | pages.
+// Main tool bar above; groups | pages.
+void TfGrupo::CrearVista()
+{
     auto* barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("tbGrupo"));
     barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -231,10 +253,7 @@ TfGrupo::TfGrupo(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm
         g->setContextMenuPolicy(Qt::ActionsContextMenu);
         g->addAction(Accion("acUnSel"));
     }
-    ActualizarAcciones();
 }
-
-TfGrupo::~TfGrupo() = default;
 
 QWidget* TfGrupo::CrearPagina(TGridOV* g, QToolBar* barra)
 {
@@ -535,11 +554,7 @@ void TfGrupo::CambiarMiembro(TGridOV* g, int fila)
 
 void TfGrupo::MarcarTodos(TGridOV* g, bool valor)
 {
-    g->Suspender();
-    struct R {
-        TGridOV* g;
-        ~R() { g->Reanudar(); }
-    } r{g};
+    const TPantallaCongelada congelada(g);
     if (g == dbgEN) dm_.SelectAllGroupNut(GrupoActual(), valor);
     else dm_.SelectAllGroupIns(GrupoActual(), valor);
     cambiando_ = true;
@@ -581,17 +596,8 @@ void TfGrupo::Soltar(TGridOV* fuente, int fila)
     QList<int> ids;
     for (int f : fuente->FilasSeleccionadas()) ids << q->Clave(f);
     const int destino = tab->Id(fila);
-    dbg->Suspender();
-    fuente->Suspender();
-    struct R {
-        TGridOV* a;
-        TGridOV* b;
-        ~R()
-        {
-            b->Reanudar();
-            a->Reanudar();
-        }
-    } r{dbg, fuente};
+    const TPantallaCongelada congeladaGrupos(dbg);
+    const TPantallaCongelada congeladaFuente(fuente);
     // All the rows move or none does.
     EnTransaccion(dm_.Base(), [&] {
         for (int id : ids) dm_.CambiarGrupo(id, destino, fuente->Tag);

@@ -64,7 +64,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void CrearListas();
+    void CrearGrids();
     void CrearAcciones();
+    void Conectar();
+    void CrearVista();
     QWidget* CrearPagina(TGridOV* g, QToolBar* barra);
     void Activar();
     void CambioDeGrupo();

@@ -4,6 +4,7 @@
 #include "app/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
+#include "ui/comun/pantalla_congelada.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/buscar.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabBar>
@@ -53,28 +55,12 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgIns
     que->SetTitulo(vValor, QStringLiteral("Valor"));
 
     dbg = new TGridOV(QStringLiteral("dbg"));
-    lista_ = dbg;
-    dbg->setModel(tab);
+    PrepararLista(dbg);
     // Hidden for good: the grid's columns (title clicks, Enter) skip them.
     for (int c : {cId, cRed, cIdT}) dbg->OcultarColumna(c);
     dbg->setColumnWidth(cNombre, 265);
     dbg->EstirarColumna(cNombre);
-    dbg->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    dbg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    dbg->Editando = [this] { return tab->EstadoActual() != TModeloTabla::eConsulta; };
-    dbg->Publicar = [this] { PublicarInsumo(); };
-    CancelarConEscape();
-
-    dbgDet = new TGridOV(QStringLiteral("dbgDet"));
-    dbgDet->setModel(que);
-    for (int c : {vIdN, vIdT}) dbgDet->OcultarColumna(c);
-    dbgDet->setColumnWidth(vNombre, 171);
-    dbgDet->EstirarColumna(vNombre);
-    dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    dbgDet->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgDet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    dbgDet->installEventFilter(this);
+    NuevoGridValores({vIdN, vIdT}, vNombre, 171);
 
     tcIns = new QTabBar(this);
     tcIns->setObjectName(QStringLiteral("tcIns"));
@@ -88,12 +74,9 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgIns
     CrearAcciones();
     CrearMenus();
 
-    connect(dbg->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeItem(); });
-    });
+    ConectarListas();
     connect(dbg, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, 4, c); });
     connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, 2, c); });
-    connect(dbgDet, &QAbstractItemView::doubleClicked, this, [this] { Accion("acDetEdit")->trigger(); });
     connect(tc, &QTabBar::currentChanged, this, [this](int i) { Vista(i); });
     connect(tcIns, &QTabBar::currentChanged, this, [this](int i) {
         if (!activada_) return;
@@ -103,24 +86,19 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgIns
             RecargarLista();
         });
     });
-    for (QAbstractItemModel* m : std::initializer_list<QAbstractItemModel*>{tab, que}) {
-        connect(m, &QAbstractItemModel::modelReset, this, &TfInsDM::ActualizarAcciones);
-        connect(m, &QAbstractItemModel::rowsInserted, this, &TfInsDM::ActualizarAcciones);
-        connect(m, &QAbstractItemModel::rowsRemoved, this, &TfInsDM::ActualizarAcciones);
-    }
-    connect(dbgDet->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfInsDM::ActualizarAcciones);
+    CrearVista();
+    ActualizarAcciones();
+}
 
-    // Layout: main tool bar; ingredient list | values.
-    auto* barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("tbIns"));
-    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const char* n : {"acInsInsert", "acInsDel", "acInsCopy", "acInsEdit", "", "acInsPost", "acInsCancel", "",
-                          "acInsFind", "", "WindowClose1"})
-        if (*n) barra->addAction(Accion(n)); else barra->addSeparator();
-    auto* barraDet = new QToolBar(this);
-    barraDet->setObjectName(QStringLiteral("tbDet"));
-    barraDet->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (const char* n : {"acDetIns", "acDetDel", "acDetEdit"}) barraDet->addAction(Accion(n));
+TfInsDM::~TfInsDM() = default;
+
+// Main tool bar; ingredient list | values.
+void TfInsDM::CrearVista()
+{
+    QToolBar* barra = NuevaBarra("tbIns", Qt::ToolButtonTextUnderIcon,
+                                 {"acInsInsert", "acInsDel", "acInsCopy", "acInsEdit", "", "acInsPost", "acInsCancel", "",
+                                  "acInsFind", "", "WindowClose1"});
+    QToolBar* barraDet = NuevaBarra("tbDet", Qt::ToolButtonTextBesideIcon, {"acDetIns", "acDetDel", "acDetEdit"});
 
     auto* izq = new QWidget(this);
     auto* li = new QVBoxLayout(izq);
@@ -144,11 +122,7 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgIns
     l->setSpacing(0);
     l->addWidget(barra);
     l->addWidget(divisor, 1);
-
-    ActualizarAcciones();
 }
-
-TfInsDM::~TfInsDM() = default;
 
 void TfInsDM::CrearAcciones()
 {
@@ -173,11 +147,7 @@ void TfInsDM::CrearAcciones()
           [this] { CopyGridToClip(*dbg); });
     nueva("acInsPegar", "&Pegar", "Pegar datos del clipboard como insumo", QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
           [this] { PegarInsumos(); });
-    nueva("acInsFind", "&Buscar...", "Buscar insumo", QStyle::SP_FileDialogContentsView, K(Qt::Key_F3), [this] {
-        fd->show();
-        fd->raise();
-        fd->activateWindow();
-    });
+    nueva("acInsFind", "&Buscar...", "Buscar insumo", QStyle::SP_FileDialogContentsView, K(Qt::Key_F3), [this] { MostrarBuscar(); });
     nueva("acDetCopiar", "&Copiar", "Copiar datos del contenido nutricional al clipboard", QStyle::SP_ArrowRight,
           K(Qt::CTRL | Qt::Key_C), [this] { CopiarValores(); });
     nueva("acDetPegar", "&Pegar", "Pegar datos del clipboard al contenido nutricional", QStyle::SP_ArrowLeft,
@@ -193,10 +163,7 @@ void TfInsDM::CrearAcciones()
     nueva("acDetAll", "Seleccionar &Todo", "", QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
           [this] { SelectAllGrid(*dbgDet); });
     nueva("acInsAll", "Seleccionar &Todo", "", QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A), [this] { SelectAllGrid(*dbg); });
-    nueva("WindowClose1", "&Cerrar", "Close", QStyle::SP_DialogCloseButton, K(), [this] {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
-        else close();
-    });
+    nueva("WindowClose1", "&Cerrar", "Close", QStyle::SP_DialogCloseButton, K(), [this] { CerrarVentana(); });
     nueva("acConc", "Convertir en &Concentrado", "", QStyle::SP_ArrowUp, K(), [this] { ConvertirTipo(0); })->setData(0);
     nueva("acForr", "Convertir en &Forraje", "", QStyle::SP_ArrowDown, K(), [this] { ConvertirTipo(1); })->setData(1);
 }
@@ -334,18 +301,7 @@ void TfInsDM::CancelarInsumo()
 
 void TfInsDM::CopiarInsumo()
 {
-    const int id = dm_.CopiarInsumo(InsumoActual());
-    dbg->Suspender();
-    tab->Abrir();
-    const int fila = tab->FilaDeId(id);
-    Seleccionar(std::max(fila, 0));
-    dbg->Reanudar();
-    CambioDeItem();
-    if (fila < 0) return;  // the type tab hides the copy
-    tab->Editar(fila);
-    dbg->setFocus();
-    dbg->edit(tab->index(fila, cNombre));
-    ActualizarAcciones();
+    MostrarCopia(dm_.CopiarInsumo(InsumoActual()));
 }
 
 void TfInsDM::EliminarInsumo()
@@ -385,30 +341,15 @@ void TfInsDM::PegarInsumos()
 {
     const QList<TFilaNombre> filas = LeerNombresInsumos(TextoPortapapeles());
     if (filas.isEmpty()) return;
-    // The new names show at once, whatever stopped the paste.
-    PegarEnLista(this, *dbg, [&] {
-        QSet<QString> creados;
-        for (const TFilaNombre& f : filas) {
-            if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
-            dm_.NuevoInsumo(f.nombre);
-            creados.insert(f.nombre);
-        }
-    }, [this] { RecargarLista(); });
+    PegarNombres(filas, [this](const TFilaNombre& f) { dm_.NuevoInsumo(f.nombre); });
 }
 
 void TfInsDM::CopiarValores()
 {
     // The unit column stays out of the copied table.
-    dbgDet->Suspender();
+    const TPantallaCongelada congelada(dbgDet);
     dbgDet->setColumnHidden(vUnidad, true);
-    struct Fin {
-        TGridOV* g;
-        ~Fin()
-        {
-            g->setColumnHidden(TfInsDM::vUnidad, false);
-            g->Reanudar();
-        }
-    } fin{dbgDet};
+    const auto mostrar = qScopeGuard([this] { dbgDet->setColumnHidden(vUnidad, false); });
     CopyGridToClip(*dbgDet);
 }
 

@@ -48,6 +48,7 @@ protected:
 private:
     void CrearAcciones();
     void CrearMenus();
+    void CrearVista();
 
     void NuevoInsumo();
     void EditarInsumo();

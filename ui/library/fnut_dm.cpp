@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
@@ -47,31 +48,14 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     que->SetTitulo(vValor, QStringLiteral("Valor"));
 
     dbgNut = new TGridOV(QStringLiteral("dbgNut"));
-    lista_ = dbgNut;
-    dbgNut->setModel(tab);
+    PrepararLista(dbgNut);
     // Hidden for good: the grid's columns (title clicks, Enter) skip them.
     for (int c : {cId, cIdT}) dbgNut->OcultarColumna(c);
     dbgNut->setColumnWidth(cNombre, 211);
     dbgNut->EstirarColumna(cNombre);
     dbgNut->setColumnWidth(cUnidad, 73);
-    dbgNut->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgNut->EnterEntreColumnas = true;
-    dbgNut->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    dbgNut->Editando = [this] { return tab->EstadoActual() != TModeloTabla::eConsulta; };
-    CancelarConEscape();
-    dbgNut->Publicar = [this] { PublicarNutriente(); };
-
-    dbgDet = new TGridOV(QStringLiteral("dbgDet"));
-    dbgDet->setModel(que);
-    dbgDet->OcultarColumna(vIdI);
-    dbgDet->setColumnWidth(vNombre, 207);
-    dbgDet->EstirarColumna(vNombre);
-    dbgDet->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    dbgDet->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgDet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    dbgDet->installEventFilter(this);
+    NuevoGridValores({vIdI}, vNombre, 207)->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     tc = new QTabBar(this);
     tc->setObjectName(QStringLiteral("tc"));
@@ -82,32 +66,25 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     CrearAcciones();
     CrearMenus();
 
-    connect(dbgNut->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeItem(); });
-    });
+    ConectarListas();
     connect(dbgNut, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, 4, c); });
     connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, 2, c); });
-    connect(dbgDet, &QAbstractItemView::doubleClicked, this, [this] { Accion("acDetEdit")->trigger(); });
     connect(tc, &QTabBar::currentChanged, this, [this](int i) {
         if (activada_) Proteger(this, [&] { Vista(i); });
     });
-    for (QAbstractItemModel* m : std::initializer_list<QAbstractItemModel*>{tab, que}) {
-        connect(m, &QAbstractItemModel::modelReset, this, &TfNutDM::ActualizarAcciones);
-        connect(m, &QAbstractItemModel::rowsInserted, this, &TfNutDM::ActualizarAcciones);
-        connect(m, &QAbstractItemModel::rowsRemoved, this, &TfNutDM::ActualizarAcciones);
-    }
-    connect(dbgDet->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfNutDM::ActualizarAcciones);
+    CrearVista();
+    ActualizarAcciones();
+}
 
-    auto* barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("tbNut"));
-    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const char* n : {"acNutInsert", "acNutDel", "acNutCopy", "acNutEdit", "", "acNutPost", "acNutCancel", "", "acNutFind",
-                          "WindowClose1"})
-        if (*n) barra->addAction(Accion(n)); else barra->addSeparator();
-    auto* barraDet = new QToolBar(this);
-    barraDet->setObjectName(QStringLiteral("tbDet"));
-    barraDet->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (const char* n : {"acDetAdd", "acDetDel", "acDetEdit"}) barraDet->addAction(Accion(n));
+TfNutDM::~TfNutDM() = default;
+
+// Nutrient list | values, under the type tabs.
+void TfNutDM::CrearVista()
+{
+    QToolBar* barra = NuevaBarra("tbNut", Qt::ToolButtonTextUnderIcon,
+                                 {"acNutInsert", "acNutDel", "acNutCopy", "acNutEdit", "", "acNutPost", "acNutCancel", "",
+                                  "acNutFind", "WindowClose1"});
+    QToolBar* barraDet = NuevaBarra("tbDet", Qt::ToolButtonTextBesideIcon, {"acDetAdd", "acDetDel", "acDetEdit"});
 
     auto* izq = new QWidget(this);
     auto* li = new QVBoxLayout(izq);
@@ -129,11 +106,7 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     l->setSpacing(0);
     l->addWidget(tc);
     l->addWidget(divisor, 1);
-
-    ActualizarAcciones();
 }
-
-TfNutDM::~TfNutDM() = default;
 
 void TfNutDM::CrearAcciones()
 {
@@ -158,11 +131,8 @@ void TfNutDM::CrearAcciones()
     nueva("acNutPost", "P&ost", "Aceptar cambios", QStyle::SP_DialogApplyButton, K(), [this] { PublicarNutriente(); });
     nueva("acNutCancel", "&Cancel", "Cancelar cambios", QStyle::SP_DialogCancelButton, K(), [this] { CancelarNutriente(); });
     nueva("acNutCopy", "Copiar nutriente", "Copiar nutriente", QStyle::SP_FileDialogDetailedView, K(), [this] { CopiarNutriente(); });
-    nueva("acNutFind", "&Buscar", "Buscar nutriente por nombre", QStyle::SP_FileDialogContentsView, K(Qt::Key_F3), [this] {
-        fd->show();
-        fd->raise();
-        fd->activateWindow();
-    });
+    nueva("acNutFind", "&Buscar", "Buscar nutriente por nombre", QStyle::SP_FileDialogContentsView, K(Qt::Key_F3),
+          [this] { MostrarBuscar(); });
     QAction* cero = nueva("acCero", "Mostrar ceros", "Muestra/oculta los datos con valor de cero", QStyle::SP_DialogYesButton, K(),
                           [this] { RecargarValores(que->Clave(dbgDet->FilaActual())); });
     cero->setCheckable(true);
@@ -173,10 +143,7 @@ void TfNutDM::CrearAcciones()
     nueva("acDetEdit", "&Editar", "", QStyle::SP_FileDialogContentsView, K(), [this] { EditVal(); });
     nueva("acDetAll", "Selecciona &Todo", "", QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A), [this] { SelectAllGrid(*dbgDet); });
     nueva("acNutAll", "Seleccionar &Todo", "", QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A), [this] { SelectAllGrid(*dbgNut); });
-    nueva("WindowClose1", "&Cerrar", "Close", QStyle::SP_DialogCloseButton, K(), [this] {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
-        else close();
-    });
+    nueva("WindowClose1", "&Cerrar", "Close", QStyle::SP_DialogCloseButton, K(), [this] { CerrarVentana(); });
     nueva("acToNut", "Convertir a tipo Nutriente", "", QStyle::SP_ArrowLeft, K(), [this] { ConvertirTipo(0); })->setData(0);
     nueva("acToMS", "Convertir a tipo MS", "", QStyle::SP_ArrowDown, K(), [this] { ConvertirTipo(2); })->setData(2);
 }
@@ -321,17 +288,7 @@ void TfNutDM::CopiarNutriente()
         if (tc->currentIndex() == 0) dm_.CopiarNC(fuente);
         return copia;
     });
-    dbgNut->Suspender();
-    tab->Abrir();
-    const int fila = tab->FilaDeId(id);
-    Seleccionar(std::max(fila, 0));
-    dbgNut->Reanudar();
-    CambioDeItem();
-    if (fila < 0) return;
-    tab->Editar(fila);
-    dbgNut->setFocus();
-    dbgNut->edit(tab->index(fila, cNombre));
-    ActualizarAcciones();
+    MostrarCopia(id);
 }
 
 void TfNutDM::EliminarNutriente()
@@ -359,12 +316,9 @@ void TfNutDM::ConvertirTipo(int tipo)
     if (tab->Id(fila) <= 0) return;
     tab->Editar(fila);
     tab->SetValor(fila, cIdT, tipo);
-    try {
-        tab->Publicar();
-    } catch (...) {
-        tab->Cancelar();
-        throw;
-    }
+    auto cancelar = qScopeGuard([this] { tab->Cancelar(); });
+    tab->Publicar();
+    cancelar.dismiss();
     // The nutrient now belongs to the list of its new type's tab.
     RecargarLista();
 }
@@ -383,14 +337,7 @@ void TfNutDM::PegarNutrientes()
     const QList<TFilaNombre> filas = LeerNombresNutrientes(TextoPortapapeles());
     if (filas.isEmpty()) return;
     const int tipo = tc->currentIndex();
-    PegarEnLista(this, *dbgNut, [&] {
-        QSet<QString> creados;
-        for (const TFilaNombre& f : filas) {
-            if (tab->FilaDeTexto(cNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
-            dm_.NuevoNutriente(f.nombre, f.unidad, tipo);
-            creados.insert(f.nombre);
-        }
-    }, [this] { RecargarLista(); });
+    PegarNombres(filas, [&](const TFilaNombre& f) { dm_.NuevoNutriente(f.nombre, f.unidad, tipo); });
 }
 
 }  // namespace ovira

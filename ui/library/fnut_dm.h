@@ -43,6 +43,7 @@ protected:
 private:
     void CrearAcciones();
     void CrearMenus();
+    void CrearVista();
 
     void NuevoNutriente();
     void EditarNutriente();

@@ -1,5 +1,6 @@
 #include "ui/library/listas.h"
 
+#include "ui/comun/pantalla_congelada.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
 
@@ -67,16 +68,7 @@ void Posicionar(TGridOV& g, int fila, int columna)
 void Refrescar(TGridOV& g, int Item)
 {
     TConsulta& q = Lista(g);
-    const bool suspender = !g.Suspendida();
-    if (suspender) g.Suspender();
-    struct Reanudar {
-        TGridOV& g;
-        bool si;
-        ~Reanudar()
-        {
-            if (si) g.Reanudar();
-        }
-    } reanudar{g, suspender};
+    const TPantallaCongelada congelada(g.Suspendida() ? nullptr : &g);
 
     const int fila = g.FilaActual();
     const int columna = g.currentIndex().isValid() ? g.currentIndex().column() : -1;

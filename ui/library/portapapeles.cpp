@@ -1,5 +1,6 @@
 #include "ui/library/portapapeles.h"
 
+#include "ui/comun/pantalla_congelada.h"
 #include "ui/library/grid.h"
 
 #include <QAbstractItemModel>
@@ -36,20 +37,13 @@ QString TextoCelda(const QModelIndex& i)
     default: return v.toString();
     }
 }
-
-// Suspends a TGridOV's screen updates for the life of the object.
-struct Suspension {
-    explicit Suspension(QTableView& g) : grid(qobject_cast<TGridOV*>(&g)) { if (grid) grid->Suspender(); }
-    ~Suspension() { if (grid) grid->Reanudar(); }
-    TGridOV* grid;
-};
 }  // namespace
 
 QString TextoGrid(QTableView& g)
 {
     QAbstractItemModel* m = g.model();
     if (!m) return {};
-    Suspension s(g);
+    const TPantallaCongelada congelada(qobject_cast<TGridOV*>(&g));
     LeerTodo(*m);
     QList<int> columnas;
     for (int c = 0; c < m->columnCount(); ++c)
@@ -82,7 +76,7 @@ void SelectAllGrid(QTableView& g)
 {
     QAbstractItemModel* m = g.model();
     if (!m || !g.selectionModel()) return;
-    Suspension s(g);
+    const TPantallaCongelada congelada(qobject_cast<TGridOV*>(&g));
     LeerTodo(*m);
     const QModelIndex actual = g.currentIndex();
     g.selectionModel()->clearSelection();

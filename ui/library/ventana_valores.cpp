@@ -3,6 +3,7 @@
 #include "app/mensajes.h"
 #include "app/preguntas.h"
 #include "store/dmovd.h"
+#include "ui/comun/pantalla_congelada.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/buscar.h"
 #include "ui/library/grid.h"
@@ -11,7 +12,13 @@
 #include "ui/library/portapapeles.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QSet>
+#include <QToolBar>
+#include <algorithm>
+#include <QScopeGuard>
 
 namespace ovira {
 
@@ -84,24 +91,21 @@ void TVentanaValores::RecargarValores(int clave)
     PrepararValores();
     que->SQL.last() = ordenesD_[OrdenD];
     que->SetParametro(QStringLiteral(":Id"), ItemActual());
-    try {
-        ReAbrir(*dbgDet, clave);
-    } catch (...) {
-        dbgDet->Reanudar();
-        throw;
-    }
+    // ReAbrir lets the grid repaint once the list is read; a failed read must too.
+    auto reanudar = qScopeGuard([this] { dbgDet->Reanudar(); });
+    ReAbrir(*dbgDet, clave);
+    reanudar.dismiss();
     ActualizarAcciones();
 }
 
 void TVentanaValores::RecargarLista()
 {
     const int id = ItemActual();
-    lista_->Suspender();
+    const TPantallaCongelada congelada(lista_);
     tab->Orden = ordenesM_[OrdenM];
     tab->SetNegrita(lista_->ColumnaModelo(OrdenM / 2));
     tab->Abrir();
     IrAItem(id);
-    lista_->Reanudar();
 }
 
 void TVentanaValores::CancelarConEscape()
@@ -116,6 +120,98 @@ void TVentanaValores::CancelarConEscape()
                 CancelarFila();
                 cancelando = false;
             });
+}
+
+void TVentanaValores::PrepararLista(TGridOV* g)
+{
+    lista_ = g;
+    g->setModel(tab);
+    g->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                       QAbstractItemView::SelectedClicked);
+    g->Editando = [this] { return tab->EstadoActual() != TModeloTabla::eConsulta; };
+    g->Publicar = [this] { PublicarFila(); };
+    CancelarConEscape();
+}
+
+TGridOV* TVentanaValores::NuevoGridValores(std::initializer_list<int> ocultas, int cNombre, int ancho)
+{
+    dbgDet = new TGridOV(QStringLiteral("dbgDet"));
+    dbgDet->setModel(que);
+    for (int c : ocultas) dbgDet->OcultarColumna(c);
+    dbgDet->setColumnWidth(cNombre, ancho);
+    dbgDet->EstirarColumna(cNombre);
+    dbgDet->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dbgDet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgDet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    dbgDet->installEventFilter(this);
+    return dbgDet;
+}
+
+void TVentanaValores::ConectarListas()
+{
+    connect(lista_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (activada_ && !cambiando_) Proteger(this, [this] { CambioDeItem(); });
+    });
+    connect(dbgDet, &QAbstractItemView::doubleClicked, this, [this] { Accion("acDetEdit")->trigger(); });
+    for (QAbstractItemModel* m : std::initializer_list<QAbstractItemModel*>{tab, que}) {
+        connect(m, &QAbstractItemModel::modelReset, this, &TVentanaValores::ActualizarAcciones);
+        connect(m, &QAbstractItemModel::rowsInserted, this, &TVentanaValores::ActualizarAcciones);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, &TVentanaValores::ActualizarAcciones);
+    }
+    connect(dbgDet->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TVentanaValores::ActualizarAcciones);
+}
+
+QToolBar* TVentanaValores::NuevaBarra(const char* nombre, Qt::ToolButtonStyle estilo, std::initializer_list<const char*> acciones)
+{
+    auto* barra = new QToolBar(this);
+    barra->setObjectName(QLatin1String(nombre));
+    barra->setToolButtonStyle(estilo);
+    for (const char* n : acciones)
+        if (*n) barra->addAction(Accion(n)); else barra->addSeparator();
+    return barra;
+}
+
+void TVentanaValores::MostrarBuscar()
+{
+    fd->show();
+    fd->raise();
+    fd->activateWindow();
+}
+
+void TVentanaValores::CerrarVentana()
+{
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
+    else close();
+}
+
+void TVentanaValores::MostrarCopia(int id)
+{
+    int fila = -1;
+    {
+        const TPantallaCongelada congelada(lista_);
+        tab->Abrir();
+        fila = tab->FilaDeId(id);
+        Seleccionar(std::max(fila, 0));
+    }
+    CambioDeItem();
+    if (fila < 0) return;  // the list's filter hides the copy
+    tab->Editar(fila);
+    lista_->setFocus();
+    lista_->edit(tab->index(fila, kNombre));
+    ActualizarAcciones();
+}
+
+void TVentanaValores::PegarNombres(const QList<TFilaNombre>& filas, const std::function<void(const TFilaNombre&)>& crear)
+{
+    PegarEnLista(this, *lista_, [&] {
+        QSet<QString> creados;
+        for (const TFilaNombre& f : filas) {
+            if (tab->FilaDeTexto(kNombre, f.nombre) >= 0 || creados.contains(f.nombre)) continue;
+            crear(f);
+            creados.insert(f.nombre);
+        }
+    }, [this] { RecargarLista(); });
 }
 
 void TVentanaValores::IrAItem(int id)

@@ -9,9 +9,12 @@
 #include <QMap>
 #include <QPair>
 #include <QStringList>
+#include <functional>
+#include <initializer_list>
 
 class QAction;
 class QMenu;
+class QToolBar;
 
 namespace ovira {
 
@@ -20,6 +23,7 @@ class TGridOV;
 class TModeloTabla;
 class TConsultaValores;
 class TBuscar;
+struct TFilaNombre;
 
 class TVentanaValores : public TVentanaMDI {
     Q_OBJECT
@@ -56,6 +60,28 @@ protected:
     virtual QPair<int, int> ParDeFila(int fila) const = 0;
     virtual QPair<int, int> ParDeId(int id) const = 0;
     virtual int IdDeNombre(const QString& nombre) = 0;
+
+    // The item list's grid g on tab, its rows edited in place and posted by
+    // PublicarFila (lista_ from now on).
+    void PrepararLista(TGridOV* g);
+    // The value list's grid on que: the given columns hidden for good, the
+    // name column stretched from width ancho.
+    TGridOV* NuevoGridValores(std::initializer_list<int> ocultas, int cNombre, int ancho);
+    // What both windows connect alike: the item list's moves, the models'
+    // changes to the enabled rules, the double click on a value.
+    void ConectarListas();
+    // A tool bar of the named actions ("" for a separator).
+    QToolBar* NuevaBarra(const char* nombre, Qt::ToolButtonStyle estilo, std::initializer_list<const char*> acciones);
+    // The search dialog, shown on top.
+    void MostrarBuscar();
+    // Closes the window's MDI frame (or the window alone).
+    void CerrarVentana();
+    // The new copy with Id id becomes the current row, in edit (unless the
+    // list's filter hides it).
+    void MostrarCopia(int id);
+    // Pasted names: crear makes each one the list and the paste lack yet;
+    // the new rows show whatever stops the paste.
+    void PegarNombres(const QList<TFilaNombre>& filas, const std::function<void(const TFilaNombre&)>& crear);
 
     // Escape in the name's editor of the item list cancels the row being
     // edited, as a data grid does: the tool bar is back to browsing. Called

@@ -7,6 +7,7 @@
 #include "store/dmovd.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
+#include "ui/comun/pantalla_congelada.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
@@ -117,6 +118,47 @@ void TfMM::CrearAcciones()
 
 void TfMM::CrearVista()
 {
+    CrearGrids();
+    CrearMenus();
+    auto* barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("tbMezcla"));
+    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const char* n : {"acMIEdit", "acMIAdd", "acMIDel", "acPx", "", "acSum", "", "acSavIns", "acShowRep", "", "acClose"})
+        if (*n) barra->addAction(Accion(n)); else barra->addSeparator();
+    QWidget* cabeza = CrearCabecera();
+    QWidget* pie = CrearPie();
+
+    auto* izq = new QWidget(this);
+    auto* vi = new QVBoxLayout(izq);
+    vi->setContentsMargins(0, 0, 0, 0);
+    vi->addWidget(cabeza);
+    vi->addWidget(dbg, 1);
+    vi->addWidget(pie);
+    auto* divisor = new QSplitter(Qt::Horizontal, this);
+    divisor->addWidget(izq);
+    divisor->addWidget(dbgdet);
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 1);
+    // The nutrient values open in sight: the list is never narrower than its
+    // columns (the divider cannot hide them).
+    {
+        int ancho = dbgdet->verticalHeader()->sizeHint().width() + dbgdet->verticalScrollBar()->sizeHint().width() +
+                    2 * dbgdet->frameWidth();
+        for (int c = 0; c < det->columnCount(); ++c)
+            if (!dbgdet->isColumnHidden(c)) ancho += dbgdet->columnWidth(c);
+        dbgdet->setMinimumWidth(ancho);
+    }
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(barra);
+    v->addWidget(divisor, 1);
+}
+
+// The lines grid and the nutrient grid.
+void TfMM::CrearGrids()
+{
     // Lines: Usar, Insumo, Valor, %, Precio, Costo, ValorMS, %.
     dbg = new TGridOV(QStringLiteral("dbg"));
     dbg->setModel(qMMI);
@@ -148,7 +190,11 @@ void TfMM::CrearVista()
     dbgdet->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgdet->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+}
 
+// The pop-up menus of the two grids and the window's menu.
+void TfMM::CrearMenus()
+{
     // Pop-up menus: the nutrient grid's entries act on the nutrient grid.
     menuLineas_ = new QMenu(this);
     menuLineas_->addActions({Accion("acSelAllTab"), Accion("acUnsel")});
@@ -172,14 +218,11 @@ void TfMM::CrearVista()
     for (const char* n : {"acMIEdit", "acMIAdd", "acMIDel", "acPx", "", "acSum", "", "acSavIns", "acShowRep", "", "acCopyTab",
                           "acPasteTab", "acSelAllTab", "acUnsel", "", "acClose"})
         if (*n) menu_->addAction(Accion(n)); else menu_->addSeparator();
+}
 
-    auto* barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("tbMezcla"));
-    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const char* n : {"acMIEdit", "acMIAdd", "acMIDel", "acPx", "", "acSum", "", "acSavIns", "acShowRep", "", "acClose"})
-        if (*n) barra->addAction(Accion(n)); else barra->addSeparator();
-
-    // Header: the name with its post and cancel buttons, the last change.
+// The name with its post and cancel buttons, the last change.
+QWidget* TfMM::CrearCabecera()
+{
     auto* cabeza = new QWidget(this);
     auto* hc = new QHBoxLayout(cabeza);
     auto* lbMezcla = new QLabel(QStringLiteral("Mezcla"), cabeza);
@@ -203,8 +246,12 @@ void TfMM::CrearVista()
     hc->addWidget(new QLabel(QStringLiteral("Última modificación"), cabeza));
     hc->addWidget(lbFecha);
     hc->addStretch();
+    return cabeza;
+}
 
-    // Footer: right-aligned totals, bold blue on green.
+// The totals, right-aligned, bold blue on green.
+QWidget* TfMM::CrearPie()
+{
     auto* pie = new QWidget(this);
     auto* hp = new QHBoxLayout(pie);
     auto total = [&](const char* titulo, const char* nombre) {
@@ -222,33 +269,7 @@ void TfMM::CrearVista()
     lbSuma = total("Suma:", "lbSuma");
     lbCosto = total("Costo:", "lbCosto");
     lbSumaMS = total("Suma en base seca:", "lbSumaMS");
-
-    auto* izq = new QWidget(this);
-    auto* vi = new QVBoxLayout(izq);
-    vi->setContentsMargins(0, 0, 0, 0);
-    vi->addWidget(cabeza);
-    vi->addWidget(dbg, 1);
-    vi->addWidget(pie);
-    auto* divisor = new QSplitter(Qt::Horizontal, this);
-    divisor->addWidget(izq);
-    divisor->addWidget(dbgdet);
-    divisor->setStretchFactor(0, 3);
-    divisor->setStretchFactor(1, 1);
-    // The nutrient values open in sight: the list is never narrower than its
-    // columns (the divider cannot hide them).
-    {
-        int ancho = dbgdet->verticalHeader()->sizeHint().width() + dbgdet->verticalScrollBar()->sizeHint().width() +
-                    2 * dbgdet->frameWidth();
-        for (int c = 0; c < det->columnCount(); ++c)
-            if (!dbgdet->isColumnHidden(c)) ancho += dbgdet->columnWidth(c);
-        dbgdet->setMinimumWidth(ancho);
-    }
-
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    v->addWidget(barra);
-    v->addWidget(divisor, 1);
+    return pie;
 }
 
 void TfMM::SetGridObjetivo(TGridOV* g) { objetivo_ = g ? g : dbg; }
@@ -294,11 +315,10 @@ void TfMM::RefrescarDet()
 {
     const QModelIndex actual = dbgdet->currentIndex();
     const int idN = actual.isValid() ? det->IdN(actual.row()) : 0;
-    dbgdet->Suspender();
+    const TPantallaCongelada congelada(dbgdet);
     det->Abrir(R.IdM);
     const int fila = det->FilaDeIdN(idN);
     if (fila >= 0) dbgdet->IrA(fila, actual.column());
-    dbgdet->Reanudar();
 }
 
 void TfMM::Releer(int Item)
@@ -349,11 +369,7 @@ void TfMM::ShowMezcla(int M)
     qMMI->SetParametro(QStringLiteral(":_IdM"), R.IdM);
     qMMI->SQL[TConsultaMezcla::kLineaOrden] = kOrdenM.value(OrdenM);
     qMMI->SetNegrita(TConsultaMezcla::cUsar + OrdenM / 2);
-    dbg->Suspender();
-    struct Reanudar {
-        TGridOV* g;
-        ~Reanudar() { g->Reanudar(); }
-    } reanudar{dbg};
+    const TPantallaCongelada congelada(dbg);
     qMMI->Abrir();
 
     // DET is shared by the windows on this mix: the first fills its rows,
@@ -558,11 +574,7 @@ void TfMM::acSavInsExecute()
     QSqlQuery q = dm_.Sql("SELECT IdN, Valor FROM DET WHERE IdM = ? ORDER BY IdN", {R.IdM});
     while (q.next()) valores.emplace_back(q.value(0).toInt(), LeerMoneda(q.value(1)));
     q.finish();
-    dbgdet->Suspender();
-    struct Reanudar {
-        TGridOV* g;
-        ~Reanudar() { g->Reanudar(); }
-    } reanudar{dbgdet};
+    const TPantallaCongelada congelada(dbgdet);
     EnTransaccion(dm_.Base(), [&] {
         const int id = dm_.NuevoInsumo(*nombre);
         for (const auto& [idN, v] : valores) dm_.AddValor(id, idN, v);
@@ -621,59 +633,6 @@ void TfMM::acShowRepExecute()
         m.det.push_back({det->index(f, TModeloDET::cNombre).data().toString().toStdString(),
                          det->index(f, TModeloDET::cUnidad).data().toString().toStdString(), Doble(det->Valor(f))});
     UltimoReporte = PrintMezclaXLS(m);
-}
-
-// ---- Clipboard and marks ----
-
-void TfMM::acSelAllTabExecute() { SelectAllGrid(*objetivo_); }
-
-void TfMM::acCopyTabExecute()
-{
-    if (objetivo_ == dbgdet) {
-        CopyGridToClip(*dbgdet);
-        return;
-    }
-    // The lines without Usar and Precio.
-    dbg->Suspender();
-    struct Mostrar {
-        TGridOV* g;
-        ~Mostrar()
-        {
-            g->setColumnHidden(TConsultaMezcla::cUsar, false);
-            g->setColumnHidden(TConsultaMezcla::cPrecio, false);
-            g->Reanudar();
-        }
-    } mostrar{dbg};
-    dbg->setColumnHidden(TConsultaMezcla::cUsar, true);
-    dbg->setColumnHidden(TConsultaMezcla::cPrecio, true);
-    CopyGridToClip(*dbg);
-}
-
-void TfMM::acPasteTabExecute()
-{
-    const QList<TFilaValor> filas = LeerCantidadesMezcla(TextoPortapapeles(), QLocale());
-    if (filas.isEmpty()) return;
-    EnTransaccion(dm_.Base(), [&] {
-        for (const TFilaValor& f : filas) {
-            // Looked up in the mix as it stands, so a name given twice edits
-            // the line its first occurrence added.
-            QSqlQuery q = dm_.Sql("SELECT MIns.IdI, V.Valor FROM MIns JOIN Ins ON Ins.Id = MIns.IdI "
-                                  "LEFT JOIN Vals V ON V.IdI = MIns.IdI AND V.IdN = ? WHERE MIns.IdM = ? AND Ins.Nombre = ?",
-                                  {R.Precio, R.IdM, f.nombre});
-            if (q.next()) {
-                const int idI = q.value(0).toInt();
-                const Currency precio = LeerMoneda(q.value(1));
-                q.finish();
-                dm_.EditarMIMS(R.IdM, idI, f.valor, precio);
-                continue;
-            }
-            q.finish();
-            const int idI = dm_.GetIdInsumo(f.nombre);
-            if (idI != 0) dm_.NuevaMIMS(R.IdM, idI, R.Precio, f.valor);
-        }
-        RecalcularTodo();
-    });
-    Releer(-2);
 }
 
 // ---- Header ----

@@ -82,6 +82,10 @@ protected:
 private:
     void CrearAcciones();
     void CrearVista();
+    void CrearGrids();
+    void CrearMenus();
+    QWidget* CrearCabecera();
+    QWidget* CrearPie();
 
     // Recalculation steps, inside the caller's transaction.
     void CalcularSuma();

@@ -1,0 +1,71 @@
+// The formula editor's clipboard: the limit grids copied as text, and limit
+// tables pasted into the working copy.
+
+#include "ui/formula/for_dm.h"
+
+#include "store/dmovd.h"
+#include "ui/comun/pantalla_congelada.h"
+#include "ui/formula/limites_modelo.h"
+#include "ui/library/grid.h"
+#include "ui/library/portapapeles.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QSqlQuery>
+
+namespace ovira {
+
+namespace {
+// Hides the given model columns while copying, so they are not written.
+void CopiarSin(TGridOV& g, std::initializer_list<int> ocultas)
+{
+    const TPantallaCongelada congelada(g);
+    QList<int> cambiadas;
+    for (int c : ocultas)
+        if (!g.isColumnHidden(c)) {
+            g.setColumnHidden(c, true);
+            cambiadas << c;
+        }
+    const auto mostrar = qScopeGuard([&] {
+        for (int x : cambiadas) g.setColumnHidden(x, false);
+    });
+    CopyGridToClip(g);
+}
+
+// Pasted limits on working copy F: a name already restricted is edited, a
+// library name is added as a used restriction, anything else skipped.
+void PegarLimites(TdmOV4& dm, int F, const QList<TFilaLimite>& filas, bool insumos)
+{
+    const QString buscar = insumos
+        ? QStringLiteral("SELECT TRI.IdI FROM TRI JOIN Ins ON Ins.Id = TRI.IdI WHERE TRI.IdF = ? AND Ins.Nombre = ?")
+        : QStringLiteral("SELECT TRN.IdN FROM TRN JOIN Nut ON Nut.Id = TRN.IdN WHERE TRN.IdF = ? AND Nut.Nombre = ?");
+    for (const TFilaLimite& f : filas) {
+        QSqlQuery q = dm.Sql(buscar, {F, f.nombre});
+        if (q.next()) {
+            const int id = q.value(0).toInt();
+            insumos ? dm.EditarRI(F, id, f.minimo, f.maximo) : dm.EditarRN(F, id, f.minimo, f.maximo);
+            continue;
+        }
+        const int id = insumos ? dm.GetIdInsumo(f.nombre) : dm.GetIdNutriente(f.nombre);
+        if (id == 0) continue;
+        insumos ? dm.NuevaRI(F, id, f.minimo, f.maximo) : dm.NuevaRN(F, id, f.minimo, f.maximo);
+    }
+}
+}  // namespace
+
+void TfForDM::CopiarR(TLado lado) { CopiarSin(*grids_[lado], {TLimitesFormula::cUsar, TLimitesFormula::cValor}); }
+
+void TfForDM::PegarR(TLado lado)
+{
+    const QString t = QGuiApplication::clipboard()->text();
+    const bool insumos = lado == kLadoRI;
+    // The lines pasted before a failure show all the same.
+    auto refrescar = qScopeGuard([&] { Refrescar(lado, -2); });
+    PegarLimites(dm_, R.tIdM, insumos ? LeerLimitesInsumos(t, QLocale::system()) : LeerLimitesNutrientes(t, QLocale::system()),
+                 insumos);
+    refrescar.dismiss();
+    Refrescar(lado, -2);
+}
+
+}  // namespace ovira

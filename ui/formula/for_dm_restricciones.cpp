@@ -1,0 +1,174 @@
+// The formula editor's restriction commands: the ingredient (RI) and the
+// nutrient (RN) grids share them, each on its own side; the commands of one
+// side only (price, factor, inspection) and the animal's requirements.
+
+#include "ui/formula/for_dm.h"
+
+#include "app/preguntas.h"
+#include "core/numeric.h"
+#include "store/dmovd.h"
+#include "store/valores_sql.h"
+#include "ui/formula/add_r.h"
+#include "ui/formula/add_rec.h"
+#include "ui/formula/edt_r.h"
+#include "ui/formula/limites_modelo.h"
+#include "ui/formula/numeros.h"
+#include "ui/formula/requerimientos.h"
+#include "ui/library/add_gins.h"
+#include "ui/library/grid.h"
+#include "ui/library/pedir_numero.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace ovira {
+
+void TfForDM::AgregarR(TLado lado)
+{
+    const bool insumos = lado == kLadoRI;
+    if (!(insumos ? SelInsumosGrupo(dm_, R.IdG, R.tIdM, true, this) : SelNutrientesGrupo(dm_, R.IdG, R.tIdM, this))) return;
+    int ultimo = 0;
+    // The lines added before a failure show all the same.
+    auto refrescar = qScopeGuard([&] { Refrescar(lado, ultimo); });
+    RecorrerElegidos(dm_, [&](int id, const QString& nombre) {
+        Currency mn, mx = insumos ? Currency::FromInt(100) : Currency();
+        if (!(insumos ? edtR_->EditRestriccion(nombre, mn, mx) : edtR_->EditRestriccionN(nombre, mn, mx))) return;
+        insumos ? dm_.NuevaRI(R.tIdM, id, mn, mx) : dm_.NuevaRN(R.tIdM, id, mn, mx);
+        ultimo = id;
+    });
+    refrescar.dismiss();
+    Refrescar(lado, ultimo);
+}
+
+void TfForDM::EditarR(TLado lado)
+{
+    const int id = ClaveActual(lado);
+    if (id < 0) return;
+    Currency mn = LeerMoneda(Campo(lado, TLimitesFormula::cMin)), mx = LeerMoneda(Campo(lado, TLimitesFormula::cMax));
+    const int est = Campo(lado, TLimitesFormula::cUsar).toInt();
+    const Currency resul = LeerMoneda(Campo(lado, TLimitesFormula::cResul));
+    if (est == esBajoMinimo || est == esIgualRota) edtR_->LimMin = resul;
+    if (est == esSobreMaximo || est == esIgualRota) edtR_->LimMax = resul;
+    const QString nombre = Campo(lado, TLimitesFormula::cNombre).toString();
+    bool ok = false;
+    {
+        // The result's marks are for this edit only.
+        const auto limpiar = qScopeGuard([this] { edtR_->LimMin = edtR_->LimMax = Currency(); });
+        if (lado == kLadoRN)
+            ok = edtR_->EditRestriccionN(nombre, mn, mx);
+        else
+            ok = useCons_ ? edtR_->EditRestriccionP(nombre, consumo_, mn, mx) : edtR_->EditRestriccion(nombre, mn, mx);
+    }
+    if (!ok) return;
+    lado == kLadoRI ? dm_.EditarRI(R.tIdM, id, mn, mx) : dm_.EditarRN(R.tIdM, id, mn, mx);
+    Refrescar(lado);
+}
+
+void TfForDM::EliminarR(TLado lado)
+{
+    const int id = ClaveActual(lado);
+    if (id < 0) return;
+    lado == kLadoRI ? dm_.EliminarRI(R.tIdM, id) : dm_.EliminarRN(R.tIdM, id);
+    Refrescar(lado);
+}
+
+void TfForDM::CopiarLista(TLado lado)
+{
+    const int g = q_->que().value(QStringLiteral("IdG")).toInt();
+    const int f = lado == kLadoRI ? SelFormulaInsumos(dm_, g, this) : SelFormulaNutrientes(dm_, g, this);
+    if (f < 0) return;
+    dm_.CopiarFormulaDesde(f, R.tIdM, lado == kLadoRI);
+    if (lado == kLadoRI)
+        InsCatError = dm_.CheckInsEnGrupo(R.tIdM, R.IdG);
+    else
+        NutCatError = dm_.CheckNutEnGrupo(R.tIdM, R.IdG);
+    Refrescar(lado);
+}
+
+void TfForDM::PrecioRI()
+{
+    const int id = ClaveActual(0);
+    if (id < 0) return;
+    const QVariant actual = Campo(0, TLimitesFormula::cValor);
+    const auto v = PedirNumero(this, QStringLiteral("Cambiar precio del insumo ") + Campo(0, TLimitesFormula::cNombre).toString(),
+                               QStringLiteral("Ingrese el nuevo valor:"),
+                               actual.isNull() ? QStringLiteral("0.0000") : Fijo4(LeerMoneda(actual).ToDouble()));
+    if (!v) return;
+    // Read in single precision, as typed numbers are.
+    const Currency precio = Currency::FromDoubleOr(static_cast<double>(static_cast<float>(v->ToDouble())), Currency());
+    if (actual.isNull())
+        dm_.AddValor(id, R.Precio, precio);
+    else
+        dm_.CambiarValor(id, R.Precio, precio);
+    Refrescar(0);
+}
+
+void TfForDM::FactorizarRN()
+{
+    const QVariant minimo = Campo(1, TLimitesFormula::cMin);
+    if (minimo.isNull() || LeerMoneda(minimo) == Currency()) return;
+    const auto v = PedirNumero(this, QStringLiteral("Factorizar"), QStringLiteral("Ingrese el nuevo valor de la restricción:"), {});
+    if (!v || *v <= Currency()) return;
+    dm_.Factorizar(R.tIdM, DivSegura(v->ToDouble(), LeerMoneda(minimo).ToDouble()));
+    Refrescar(1);
+}
+
+void TfForDM::InspeccionarRN()
+{
+    const int n = ClaveActual(1);
+    if (!mix_ || n < 0 || std::find(mix_->NutSolError.begin(), mix_->NutSolError.end(), n) == mix_->NutSolError.end()) return;
+    const Currency minimo = LeerMoneda(Campo(1, TLimitesFormula::cMin));
+    const Currency resul = LeerMoneda(Campo(1, TLimitesFormula::cResul));
+    QString nombre;
+    Currency c;
+    const int ins = SelInsumoAporte(dm_, R.IdG, n, minimo, nombre, c, this);
+    if (ins < 0) return;
+    // The share of the ingredient that covers the shortfall.
+    const Currency need = Currency::FromDoubleOr(DivSegura((minimo - resul).ToDouble(), c.ToDouble()) * 100.0, Currency());
+    QSqlQuery q = dm_.Sql(QStringLiteral("SELECT \"Min\", \"Max\", Resul, Usar FROM TRI WHERE IdF = ? AND IdI = ?"), {R.tIdM, ins});
+    if (q.next()) {
+        const Currency mn = LeerMoneda(q.value(0)), mx = LeerMoneda(q.value(1)), res = LeerMoneda(q.value(2));
+        const bool enUso = q.value(3).toInt() != 0;
+        q.finish();
+        if (!enUso) dm_.SeleccionarRI(R.tIdM, ins);
+        if (res + need > mx) {
+            dm_.EditarRI(R.tIdM, ins, mn, res + need);
+            Refrescar(0, ins);
+        } else if (!enUso) {
+            Refrescar(0, ins);
+        }
+    } else {
+        q.finish();
+        dm_.NuevaRI(R.tIdM, ins, Currency(), need);
+        Refrescar(0, ins);
+    }
+}
+
+// ---- Animal requirements ----
+
+void TfForDM::acRequerimientos()
+{
+    // The weight as shown, in kilograms of dry matter.
+    const double escala = cbUnidad_->currentIndex() == 1 ? 1000.0 : 1.0;
+    const double kg = useCons_ ? LeerMonedaUsuario(edConsumo_->text()).ToDouble() / escala : 0.0;
+    TfRequerimientos d(dm_, R.IdM, R.IdG, R.tIdM, kg, this);
+    if (Preguntas().Ejecutar(d) != QDialog::Accepted) return;
+    const QStringList sin = d.Aplicar();
+    if (d.LlevarPeso()) {
+        rgUseCons_->button(1)->setChecked(true);
+        edConsumo_->setText(QLocale::system().toString(d.Consumo() * escala, 'f', 2));
+        PostQue();
+    }
+    Refrescar(1);
+    if (!sin.isEmpty())
+        Preguntas().Avisar(this, QStringLiteral("Sin nutriente de la fórmula, no se aplicaron: ") + sin.join(QStringLiteral(", ")),
+                           TIcono::Informacion);
+}
+
+}  // namespace ovira

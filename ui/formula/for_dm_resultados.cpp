@@ -1,0 +1,178 @@
+// The formula editor's results: the cost against the previous one, the result
+// columns, and the commands on the solved formula: the reports, the
+// batch, the result kept as an ingredient or as a new mix, and the sweep.
+
+#include "ui/formula/for_dm.h"
+
+#include "app/mensajes.h"
+#include "app/mezcla_actual.h"
+#include "app/preguntas.h"
+#include "barrido/barrido.h"
+#include "barrido/bd/lineas_bd.h"
+#include "store/dmovd.h"
+#include "ui/formula/barrido_dlg.h"
+#include "ui/formula/batch.h"
+#include "ui/formula/fbarrido.h"
+#include "ui/formula/limites_modelo.h"
+#include "ui/formula/numeros.h"
+#include "ui/library/grid.h"
+#include "ui/formula/reportes_formula.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
+#include <functional>
+
+namespace ovira {
+
+namespace {
+void SinReporte(QWidget* w)
+{
+    Preguntas().Avisar(w, QStringLiteral("Este reporte no está disponible en esta versión."), TIcono::Advertencia);
+}
+}  // namespace
+
+// The cost against the previous one, and the result columns of the grids.
+
+void TfForDM::CalcDif()
+{
+    Currency dif = valor_ - valorPrev_;
+    QString texto;
+    const bool peso = R.Base == 1;
+    if (valorPrev_ != Currency()) {
+        const Currency pct = Currency::FromDoubleOr(dif.ToDouble() / valorPrev_.ToDouble() * 100.0, Currency());
+        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
+        texto = QStringLiteral("%1 (%2%)").arg(Fijo4(dif.ToDouble()), QLocale().toString(pct.ToDouble(), 'f', 2));
+    } else {
+        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
+        texto = Fijo4(dif.ToDouble());
+    }
+    QLabel* l = etiquetas_["lbDif"];
+    l->setText(texto);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, dif == Currency() ? QColor(Qt::black) : dif > Currency() ? QColor(Qt::red) : QColor(Qt::blue));
+    l->setPalette(p);
+    for (const char* n : {"lbAnteriorT", "lbAnterior", "lbDifT", "lbDif"}) etiquetas_[n]->setVisible(true);
+}
+
+void TfForDM::ShowResultColumns(bool Show)
+{
+    resultados_ = Show;
+    grids_[0]->setColumnHidden(TLimitesFormula::cResul, !Show);
+    grids_[0]->setColumnHidden(TLimitesFormula::cAF, !Show);
+    grids_[1]->setColumnHidden(TLimitesFormula::cResul, !Show);
+}
+
+void TfForDM::acVerSolucion()
+{
+    if (!mix_) return;
+    QAction* a = acciones_["acSol"];
+    a->setEnabled(false);
+    const auto habilitar = qScopeGuard([a] { a->setEnabled(true); });
+    auto& r = ReportesFormula();
+    if (!r.Solucion) return SinReporte(this);
+    r.Solucion(*mix_, *q_);
+}
+
+void TfForDM::acFraccionada()
+{
+    if (!mix_) return;
+    auto& r = ReportesFormula();
+    if (!r.Fraccionada) return SinReporte(this);
+    r.Fraccionada(*mix_, *q_);
+}
+
+void TfForDM::acSensibilidades()
+{
+    if (!mix_) return;
+    auto& r = ReportesFormula();
+    if (!r.Sensibilidades) return SinReporte(this);
+    r.Sensibilidades(*mix_);
+}
+
+void TfForDM::acAporte()
+{
+    if (!mix_) return;
+    auto& r = ReportesFormula();
+    if (!r.Aporte) return SinReporte(this);
+    r.Aporte(*mix_);
+}
+
+void TfForDM::acBatchExecute()
+{
+    if (!mix_) return;
+    float monto = 0;
+    int tipo = 0, base = 0;
+    if (!PedirLote(monto, tipo, base, this)) return;
+    auto& r = ReportesFormula();
+    auto& f = base == 1 ? r.LoteMS : r.Lote;
+    if (!f) return SinReporte(this);
+    f(*mix_, *q_, tipo, monto);
+}
+
+void TfForDM::acGuardarInsumo()
+{
+    if (!mix_) return;
+    const auto nombre = Preguntas().Entrada(this, QStringLiteral("Guardar como insumo"), QStringLiteral("Ingrese el nombre del nuevo insumo:"),
+                                            edNombre_->text());
+    if (!nombre || nombre->isEmpty()) return;
+    const int id = dm_.NuevoInsumo(*nombre);
+    mix_->SaveToIns(id);
+}
+
+void TfForDM::acCrearMezcla()
+{
+    MezclaActual.Precio = R.Precio;
+    MezclaActual.IdG = R.IdG;
+    MezclaActual.StrGrupo = R.StrGrupo;
+    const int id = dm_.CrearMezcla(R.tIdM, R.IdG, R.Precio, edNombre_->text());
+    MezclaActual.IdM = id;
+    PublicarAPrincipal(ppAbrirMezcla, id);
+}
+
+void TfForDM::acBarrido(int k)
+{
+    // The lines as the next solve would read them: the row as the screen shows it.
+    PostQue();
+    PrepararR();
+    TLineasFormula lineas = LeerLineasFormula(R, *q_);
+    TfBarridoDlg dlg(lineas, this);
+    if (k == 0 || k == 1) {
+        const int clave = ClaveActual(k);
+        int linea = -1;
+        if (k == 0) {
+            for (std::size_t i = 0; i < lineas.insumos.size(); ++i)
+                if (lineas.insumos[i].Codigo == clave) linea = static_cast<int>(i);
+        } else {
+            for (std::size_t i = 0; i < lineas.nutrientes.size(); ++i)
+                if (lineas.nutrientes[i].Codigo == clave) linea = static_cast<int>(i);
+        }
+        if (linea >= 0) dlg.Preparar(k == 0 ? TipoParametro::Precio : TipoParametro::MinimoNutriente, linea);
+    }
+    if (Preguntas().Ejecutar(dlg) != QDialog::Accepted) return;
+
+    // A long sweep shows its progress after half a second and can be cancelled.
+    TProgresoBarrido avance(dlg.Pasos(), this);
+    TBarrido barrido(lineas);
+    TResultadoBarrido r = barrido.Ejecutar(dlg.Parametro(), dlg.Desde(), dlg.Hasta(), dlg.Pasos(), std::ref(avance));
+    avance.Dialogo().reset();
+    bool alguno = false;
+    for (const TPuntoBarrido& p : r.puntos) alguno = alguno || p.resuelto;
+    if (r.puntos.empty()) return;
+    if (!alguno) throw EMezclaRango(r.puntos.front().mensaje);
+
+    auto* ventana = new TfBarrido(std::move(lineas), std::move(r), edNombre_->text(), QString::fromStdString(R.StrGrupo.str()));
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub && sub->mdiArea()) {
+        QMdiSubWindow* hija = sub->mdiArea()->addSubWindow(ventana);
+        hija->setAttribute(Qt::WA_DeleteOnClose);
+        hija->showMaximized();
+    } else {
+        ventana->setParent(this, Qt::Window);
+        ventana->show();
+    }
+}
+}  // namespace ovira
