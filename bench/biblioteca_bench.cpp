@@ -85,8 +85,7 @@ void BM_CopiarGrupo(benchmark::State& st)
     for (auto _ : st) {
         const int g = dm.CopiarGrupo(g_biblioteca.grupoCopia);
         st.PauseTiming();
-        dm.EliminaValoresGrupo(g);
-        dm.Sql("DELETE FROM Grupos WHERE Id = ?", {g});
+        dm.EliminarGrupo(g);
         st.ResumeTiming();
     }
     st.counters["MB_pico"] = PicoMB();

@@ -1,6 +1,7 @@
 // ovira list FILE groups|formulas|mixes|ingredients|nutrients [--group G] [--json]
 #include "cli/comandos.h"
 #include "cli/notificador_consola.h"
+#include "cli/resolver.h"
 #include "cli/salida.h"
 #include "store/funciones_sql.h"
 #include "store/dmovd.h"
@@ -41,21 +42,6 @@ const std::vector<TListado>& Listados()
          "SELECT N.Id, N.Nombre, N.Unidad, N.IdT FROM Nut N JOIN EN E ON E.IdN = N.Id WHERE E.IdG = ? AND E.Used = 1 ORDER BY N.Nombre, N.Id"},
     };
     return l;
-}
-
-// G is a group id or a group's exact name; 0 when none or ambiguous.
-int BuscarGrupo(const TdmOVD& dm, const QString& g, QString& problema)
-{
-    bool esNumero = false;
-    const int id = g.toInt(&esNumero);
-    QSqlQuery q = esNumero ? dm.Sql("SELECT Id FROM Grupos WHERE Id = ? OR Nombre = ?", {id, g})
-                           : dm.Sql("SELECT Id FROM Grupos WHERE Nombre = ?", {g});
-    QList<int> ids;
-    while (q.next()) ids << q.value(0).toInt();
-    if (ids.size() == 1) return ids[0];
-    problema = ids.isEmpty() ? QStringLiteral("No existe el grupo «%1».").arg(g)
-                             : QStringLiteral("Hay varios grupos llamados «%1»: use su número.").arg(g);
-    return 0;
 }
 
 }  // namespace

@@ -47,22 +47,6 @@ std::optional<double> LeerNumero(const QString& texto)
     return ok ? std::optional(v) : std::nullopt;
 }
 
-// A stored mix by id or exact name; 0 with a message when there is none or
-// the name is ambiguous.
-int BuscarMezcla(TdmOVD& dm, const QString& texto, QString& problema)
-{
-    bool esNumero = false;
-    const int id = texto.toInt(&esNumero);
-    if (esNumero && dm.Escalar("SELECT count(*) FROM Mezclas WHERE Id = ?", {id}).toInt() == 1) return id;
-    QSqlQuery q = dm.Sql("SELECT Id FROM Mezclas WHERE Nombre = ?", {texto});
-    QList<int> ids;
-    while (q.next()) ids << q.value(0).toInt();
-    if (ids.size() == 1) return ids[0];
-    problema = ids.isEmpty() ? QStringLiteral("No existe la mezcla «%1».").arg(texto)
-                             : QStringLiteral("Hay %1 mezclas llamadas «%2»: use su número.").arg(ids.size()).arg(texto);
-    return 0;
-}
-
 // The mix window's opening (nutrient rows, totals, per cents, contents) and
 // its "&Ver reporte" (stamped with the time of printing), then the report.
 QString ReporteMezcla(TdmOVD& dm, int m)
@@ -82,12 +66,7 @@ QString ReporteMezcla(TdmOVD& dm, int m)
         int m;
         ~Quitar() { try { dm.QuitarNutsDeTabla(m); } catch (...) {} }
     } quitar{dm, m};
-    if (dm.Escalar("SELECT count(*) FROM DET WHERE IdM = ? AND IdN = ?", {m, R.Precio}).toInt() == 0) {
-        QString nombre, unidad;
-        dm.CargarPrecioNyU(R.Precio, nombre, unidad);
-        dm.Sql("INSERT INTO DET (IdM, IdN, Nombre, Unidad, Valor) VALUES (?, ?, ?, ?, 0)",
-               {m, R.Precio, nombre.left(35), unidad.left(15)});
-    }
+    dm.AgregarPrecioATabla(m, R.Precio);
     // The mix's totals and its date stamp are written to the file; a file
     // that takes no writes still gets its report, from the stored totals.
     QDateTime ahora = QDateTime::currentDateTime();
@@ -109,7 +88,7 @@ QString ReporteMezcla(TdmOVD& dm, int m)
                     dm.CalcularSumaMS(m);
                     dm.CalcularPercMS(m);
                 }
-                dm.Sql("UPDATE Mezclas SET Fecha = ? WHERE Id = ?", {ahora.toString(QLatin1String(kFormatoFecha)), m});
+                dm.EstamparMezcla(m, ahora);
             });
             estampada = true;
         } catch (const EErrorBD& e) {

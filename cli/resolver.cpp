@@ -8,18 +8,46 @@
 
 namespace ovira {
 
-int BuscarFormula(TdmOVD& dm, const QString& texto, QString& problema)
+namespace {
+
+// The one record t named by texto; 0 with a message when there is none or
+// the name is ambiguous.
+int BuscarUno(const TdmOVD& dm, TdmOV4::TRegistro t, const QString& texto, QString& problema)
 {
-    bool esNumero = false;
-    const int id = texto.toInt(&esNumero);
-    if (esNumero && dm.Escalar("SELECT count(*) FROM Formulas WHERE Id = ?", {id}).toInt() == 1) return id;
-    QSqlQuery q = dm.Sql("SELECT Id FROM Formulas WHERE Nombre = ?", {texto});
-    QList<int> ids;
-    while (q.next()) ids << q.value(0).toInt();
+    const QList<int> ids = dm.BuscarRegistro(t, texto);
     if (ids.size() == 1) return ids[0];
-    problema = ids.isEmpty() ? QStringLiteral("No existe la fórmula «%1».").arg(texto)
-                             : QStringLiteral("Hay %1 fórmulas llamadas «%2»: use su número.").arg(ids.size()).arg(texto);
+    struct TTextos {
+        const char* ninguno;
+        const char* varios;  // %1 how many and %2 the name, or %1 the name
+    };
+    static const TTextos kTextos[] = {
+        {"No existe la fórmula «%1».", "Hay %1 fórmulas llamadas «%2»: use su número."},
+        {"No existe la mezcla «%1».", "Hay %1 mezclas llamadas «%2»: use su número."},
+        {"No existe el grupo «%1».", "Hay varios grupos llamados «%1»: use su número."},
+    };
+    const TTextos& x = kTextos[static_cast<int>(t)];
+    const QString varios = QString::fromUtf8(x.varios);
+    problema = ids.isEmpty()                          ? QString::fromUtf8(x.ninguno).arg(texto)
+               : varios.contains(QLatin1String("%2")) ? varios.arg(ids.size()).arg(texto)
+                                                      : varios.arg(texto);
     return 0;
+}
+
+}  // namespace
+
+int BuscarFormula(const TdmOVD& dm, const QString& texto, QString& problema)
+{
+    return BuscarUno(dm, TdmOV4::TRegistro::Formula, texto, problema);
+}
+
+int BuscarMezcla(const TdmOVD& dm, const QString& texto, QString& problema)
+{
+    return BuscarUno(dm, TdmOV4::TRegistro::Mezcla, texto, problema);
+}
+
+int BuscarGrupo(const TdmOVD& dm, const QString& texto, QString& problema)
+{
+    return BuscarUno(dm, TdmOV4::TRegistro::Grupo, texto, problema);
 }
 
 TFormulaResuelta AbrirCopiaFormula(TdmOVD& dm, int formula, const TOpcionesSolve& opciones)
@@ -41,7 +69,7 @@ TFormulaResuelta AbrirCopiaFormula(TdmOVD& dm, int formula, const TOpcionesSolve
     r.R.tIdM = dm.GeneraFormulaTemporal(formula);
     dm.LimpiarState(r.R.tIdM);
     if (opciones.peso) {
-        dm.Sql("UPDATE TF SET UseCons = 1, Consumo = ? WHERE Id = ?", {Moneda(Currency::FromDouble(*opciones.peso)), r.R.tIdM});
+        dm.UsarConsumoCopia(r.R.tIdM, Currency::FromDouble(*opciones.peso));
     }
     ComprobarValoresFormula(dm, r.R.tIdM, r.R.Precio, dm.MS);
     r.consultas = std::make_unique<TConsultasFormula>(dm, r.R.tIdM, r.R.Precio);

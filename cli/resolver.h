@@ -38,8 +38,10 @@ TFormulaResuelta AbrirCopiaFormula(TdmOVD& dm, int formula, const TOpcionesSolve
 // solved (no ingredients, maximums below 100 %, no dry matter).
 TFormulaResuelta ResolverFormula(TdmOVD& dm, int formula, const TOpcionesSolve& opciones);
 
-// A stored formula by id or exact name; 0 with a message when there is none
-// or the name is ambiguous.
-int BuscarFormula(TdmOVD& dm, const QString& texto, QString& problema);
+// A stored formula, mix or group by id or exact name; 0 with a message when
+// there is none or the name is ambiguous.
+int BuscarFormula(const TdmOVD& dm, const QString& texto, QString& problema);
+int BuscarMezcla(const TdmOVD& dm, const QString& texto, QString& problema);
+int BuscarGrupo(const TdmOVD& dm, const QString& texto, QString& problema);
 
 }  // namespace ovira

@@ -87,6 +87,13 @@ void TdmOV4::EliminaValoresNutriente(int Nut)
     });
 }
 
+void TdmOV4::AgregarValoresCeroNutriente(int N) { Sql("INSERT INTO Vals (IdI, IdN, Valor) SELECT Ins.Id, ?, 0 FROM Ins", {N}); }
+
+void TdmOV4::EliminarRelacionNutriente(int N)
+{
+    Sql("DELETE FROM Rels WHERE Id = (SELECT MIN(Id) FROM Rels WHERE IdN = ?)", {N});
+}
+
 int TdmOV4::GetIdNutriente(const QString& S)
 {
     QSqlQuery& q = SqlGuardada("SELECT Id FROM Nut WHERE Nombre = ?", {S});

@@ -57,6 +57,23 @@ void TdmOV4::EscribirCopiaEnFormula(int T, int D, bool conAF)
     });
 }
 
+void TdmOV4::GuardarCabeceraCopia(int T, const QString& Nombre, bool UseCons, Currency Consumo)
+{
+    Sql("UPDATE TF SET Nombre = ?, UseCons = ?, Consumo = ? WHERE Id = ?", {Nombre, UseCons ? 1 : 0, Moneda(Consumo), T});
+}
+
+void TdmOV4::UsarConsumoCopia(int T, Currency Consumo)
+{
+    Sql("UPDATE TF SET UseCons = 1, Consumo = ? WHERE Id = ?", {Moneda(Consumo), T});
+}
+
+void TdmOV4::EstamparCostoCopia(int T, Currency Valor)
+{
+    // The previous cost is the one the copy held until now.
+    Sql("UPDATE TF SET Fecha = ?, ValorPrev = coalesce(Valor, 0), Valor = ? WHERE Id = ?",
+        {QDateTime::currentDateTime().toString(QLatin1String(kFormatoFecha)), Moneda(Valor), T});
+}
+
 void TdmOV4::GuardarFormulaTemporal(int T, int D) { EscribirCopiaEnFormula(T, D, false); }
 
 // The dry-matter edition keeps the as-fed amounts of the solution too.

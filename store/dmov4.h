@@ -7,9 +7,11 @@
 
 #include "core/currency.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QList>
@@ -101,6 +103,10 @@ public:
     void CambiarValor(int I, int N, Currency Valor);
     void DelValor(int I, int N);
     Currency GetValor(int I, int N);
+    // Zero values of the new nutrient N for every ingredient.
+    void AgregarValoresCeroNutriente(int N);
+    // Drops the first relation (lowest Id) of nutrient N.
+    void EliminarRelacionNutriente(int N);
 
     // ---- Groups and membership (grupos.cpp) ----
     void AddEI(int Ins);
@@ -114,6 +120,10 @@ public:
     int CopiarGrupo(int Grupo);
     void EliminaValoresGrupo(int Gr);
     void CambiarGrupo(int Codigo, int Grupo, int Tabla);
+    // Writes a group's name and price item.
+    void GuardarGrupo(int G, const QString& Nombre, int Precio);
+    // Deletes group G and everything it owns, whole or not at all.
+    void EliminarGrupo(int G);
 
     // ---- Stored formulas and working copies (formulas.cpp, copias_trabajo.cpp) ----
     int NuevaFormula(const QString& Nombre, int Grupo);
@@ -138,6 +148,13 @@ public:
     // order found; empty when there are none.
     std::vector<int> CheckNutEnGrupo(int F, int G);
     std::vector<int> CheckInsEnGrupo(int F, int G);
+    // The editor's header of working copy T: name and weight mode.
+    void GuardarCabeceraCopia(int T, const QString& Nombre, bool UseCons, Currency Consumo);
+    // Working copy T solved for an intake of Consumo.
+    void UsarConsumoCopia(int T, Currency Consumo);
+    // A solved working copy T: the time, the cost held until now as the
+    // previous one and Valor as the new cost.
+    void EstamparCostoCopia(int T, Currency Valor);
 
     // ---- Animal requirements (animal.cpp) ----
     // The animal described for stored formula F (empty when none).
@@ -165,6 +182,44 @@ public:
     // of the last one deletes them.
     void AddNutsATabla(int M, int G);
     void QuitarNutsDeTabla(int M);
+    // The price item Px's row among the DET rows of mix M, when missing.
+    void AgregarPrecioATabla(int M, int Px);
+    // The editable fields of a DET row.
+    enum class TCampoDET { Nombre = 1, Unidad = 2, Valor = 3 };
+    void CambiarCampoDET(int M, int N, TCampoDET Campo, const QVariant& Valor);
+    void RenombrarMezcla(int M, const QString& Nombre);
+    // The date of a mix's report.
+    void EstamparMezcla(int M, const QDateTime& Fecha);
+
+    // ---- The pickers' scratch table mt (tabla_eleccion.cpp) ----
+    // Rows (Sel, Id, Nombre): the candidates shown, Sel ticked.
+    void CrearTablaEleccion();
+    void VaciarTablaEleccion();
+    // Flips Sel of the row at position fila (in rowid order); false when
+    // there is no such row.
+    bool CambiarEleccion(int fila);
+    // Leaves only the ticked rows.
+    void DescartarNoElegidos();
+    // Fill mt: group members marked used and not yet restricted in working
+    // copy F (paraFormula) or not yet lines of mix F; nutrients of type T
+    // without a value for ingredient I; ingredients without a value of N.
+    void LlenarEleccionInsumosGrupo(int G, int F, bool paraFormula);
+    void LlenarEleccionNutrientesGrupo(int G, int F);
+    void LlenarEleccionNutrientesInsumo(int I, int T);
+    void LlenarEleccionInsumosNutriente(int N);
+
+    // ---- One row of a library table (filas.cpp) ----
+    // tabla is Ins or Nut and campos its columns (anything else throws
+    // EErrorBD before any SQL is built); valores go with campos in order.
+    int AgregarFila(const QString& tabla, const QStringList& campos, const QVariantList& valores);
+    void CambiarFila(const QString& tabla, int Id, const QStringList& campos, const QVariantList& valores);
+    void EliminarFila(const QString& tabla, int Id);
+
+    // ---- Records by id or name (filas.cpp) ----
+    enum class TRegistro { Formula, Mezcla, Grupo };
+    // The record whose Id is texto (when it is a number and such a record
+    // exists), else every record named texto exactly.
+    QList<int> BuscarRegistro(TRegistro t, const QString& texto) const;
 
 protected:
     // Reads DEF into InfoBase; throws when the table or a lookup fails.

@@ -28,6 +28,19 @@ int TdmOV4::NuevoGrupo(const QString& Nombre, int Precio)
     });
 }
 
+void TdmOV4::GuardarGrupo(int G, const QString& Nombre, int Precio)
+{
+    Sql("UPDATE Grupos SET Nombre = ?, Precio = ? WHERE Id = ?", {Nombre, Precio, G});
+}
+
+void TdmOV4::EliminarGrupo(int G)
+{
+    EnTransaccion(Base(), [&] {
+        EliminaValoresGrupo(G);
+        Sql("DELETE FROM Grupos WHERE Id = ?", {G});
+    });
+}
+
 void TdmOV4::CambiarEI(int Grupo, int Ins)
 {
     SqlGuardada("UPDATE EI SET Used = CASE WHEN Used IS NULL THEN 1 WHEN Used THEN 0 ELSE 1 END WHERE IdG = ? AND IdI = ?",

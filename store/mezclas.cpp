@@ -149,6 +149,29 @@ void TdmOV4::QuitarNutsDeTabla(int M)
     Sql("DELETE FROM DET WHERE IdM = ?", {M});
 }
 
+void TdmOV4::AgregarPrecioATabla(int M, int Px)
+{
+    if (Escalar("SELECT count(*) FROM DET WHERE IdM = ? AND IdN = ?", {M, Px}).toInt() != 0) return;
+    QString nombre, unidad;
+    CargarPrecioNyU(Px, nombre, unidad);
+    Sql("INSERT INTO DET (IdM, IdN, Nombre, Unidad, Valor) VALUES (?, ?, ?, ?, 0)", {M, Px, nombre.left(35), unidad.left(15)});
+}
+
+void TdmOV4::CambiarCampoDET(int M, int N, TCampoDET Campo, const QVariant& Valor)
+{
+    // The column comes from the enumeration, never from a text.
+    static const char* const kCampos[] = {"IdN", "Nombre", "Unidad", "Valor"};
+    Sql(QStringLiteral("UPDATE DET SET %1 = ? WHERE IdM = ? AND IdN = ?").arg(QLatin1String(kCampos[static_cast<int>(Campo)])),
+        {Valor, M, N});
+}
+
+void TdmOV4::RenombrarMezcla(int M, const QString& Nombre) { Sql("UPDATE Mezclas SET Nombre = ? WHERE Id = ?", {Nombre, M}); }
+
+void TdmOV4::EstamparMezcla(int M, const QDateTime& Fecha)
+{
+    Sql("UPDATE Mezclas SET Fecha = ? WHERE Id = ?", {Fecha.toString(QLatin1String(kFormatoFecha)), M});
+}
+
 void TdmOVD::CalculaCNMezclaMS(int M, int N)
 {
     // The dry-matter item and the group's price item are as-fed figures of an

@@ -71,9 +71,7 @@ std::unique_ptr<TNutCol> TMixABS::CargarNutrientes() const
 
 void TMixABS::SetFFecha(Currency Sol)
 {
-    // The previous cost is the one the copy held until now.
-    dm().Sql("UPDATE TF SET Fecha = ?, ValorPrev = coalesce(Valor, 0), Valor = ? WHERE Id = ?",
-             {QDateTime::currentDateTime().toString(QLatin1String(kFormatoFecha)), Moneda(Sol), q_.tIdM()});
+    dm().EstamparCostoCopia(q_.tIdM(), Sol);
 }
 
 std::string TMixABS::GetFNombre() const { return q_.que().value(QStringLiteral("Nombre")).toString().toStdString(); }

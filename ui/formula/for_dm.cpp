@@ -467,8 +467,7 @@ bool TfForDM::PostQue()
         return false;
     }
     const QString nombre = edNombre_->text();
-    dm_.Sql(QStringLiteral("UPDATE TF SET Nombre = ?, UseCons = ?, Consumo = ? WHERE Id = ?"),
-            {nombre, useCons_ ? 1 : 0, Moneda(LeerMonedaUsuario(edConsumo_->text())), R.tIdM});
+    dm_.GuardarCabeceraCopia(R.tIdM, nombre, useCons_, LeerMonedaUsuario(edConsumo_->text()));
     LeerQue();
     setWindowTitle(QStringLiteral("Fórmula ") + edNombre_->text());
     for (auto* l : listas_) emit l->dataChanged(l->index(0, 0), l->index(l->rowCount() - 1, l->columnCount() - 1));

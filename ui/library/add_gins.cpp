@@ -1,7 +1,6 @@
 #include "ui/library/add_gins.h"
 
 #include "app/preguntas.h"
-#include "store/funciones_sql.h"
 #include "store/dmov4.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
@@ -17,13 +16,6 @@
 
 namespace ovira {
 
-namespace {
-void CrearMt(TdmOV4& dm)
-{
-    dm.Sql(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS mt (Sel INTEGER NOT NULL DEFAULT 0, Id INTEGER, Nombre TEXT)"));
-}
-}  // namespace
-
 QDialogButtonBox* BotonesAgregar(QDialog& d)
 {
     auto* botones = new QDialogButtonBox(&d);
@@ -34,11 +26,7 @@ QDialogButtonBox* BotonesAgregar(QDialog& d)
     return botones;
 }
 
-void CerrarMt(TdmOV4& dm)
-{
-    CrearMt(dm);
-    dm.Sql(QStringLiteral("DELETE FROM mt"));
-}
+void CerrarMt(TdmOV4& dm) { dm.VaciarTablaEleccion(); }
 
 void RecorrerElegidos(TdmOV4& dm, const std::function<void(int Id, const QString& Nombre)>& fn)
 {
@@ -94,9 +82,7 @@ void TfrmAddGIns::CambiarSel()
 {
     const int f = grid_->FilaActual();
     if (f < 0) return;
-    QSqlQuery q = dm_.Sql(QStringLiteral("SELECT rowid FROM mt ORDER BY rowid LIMIT 1 OFFSET ?"), {f});
-    if (!q.next()) return;
-    dm_.Sql(QStringLiteral("UPDATE mt SET Sel = 1 - Sel WHERE rowid = ?"), {q.value(0)});
+    if (!dm_.CambiarEleccion(f)) return;
     mt_->Abrir();
     mt_->LeerTodo();
     grid_->IrA(f, 1);
@@ -111,7 +97,7 @@ void TfrmAddGIns::Cerrar()
 bool TfrmAddGIns::FillAndShow()
 {
     Cerrar();
-    dm_.Sql(Insercion, Parametros);
+    if (Llenar) Llenar();
     mt_->Abrir();
     mt_->LeerTodo();
     if (mt_->rowCount() == 0) {
@@ -127,7 +113,7 @@ bool TfrmAddGIns::FillAndShow()
         return false;
     }
     mt_->Cerrar();
-    dm_.Sql(QStringLiteral("DELETE FROM mt WHERE Sel = 0"));
+    dm_.DescartarNoElegidos();
     if (dm_.Escalar(QStringLiteral("SELECT COUNT(*) FROM mt")).toInt() == 0) {
         Cerrar();
         return false;
@@ -136,51 +122,35 @@ bool TfrmAddGIns::FillAndShow()
 }
 
 namespace {
-bool Elegir(TdmOV4& dm, QWidget* padre, const QString& titulo, const QString& sql, const QVariantList& p)
+bool Elegir(TdmOV4& dm, QWidget* padre, const QString& titulo, std::function<void()> llenar)
 {
-    CrearMt(dm);
+    dm.CrearTablaEleccion();
     TfrmAddGIns d(dm, padre);
     if (!titulo.isEmpty()) d.setWindowTitle(titulo);
-    d.Insercion = OrdenEspanol(sql);
-    d.Parametros = p;
+    d.Llenar = std::move(llenar);
     return d.FillAndShow();
 }
 }  // namespace
 
 bool SelInsumosGrupo(TdmOV4& dm, int G, int F, bool paraFormula, QWidget* padre)
 {
-    const QString existe = paraFormula ? QStringLiteral("SELECT 1 FROM TRI WHERE TRI.IdI = EI.IdI AND TRI.IdF = ?")
-                                       : QStringLiteral("SELECT 1 FROM MIns WHERE MIns.IdI = EI.IdI AND MIns.IdM = ?");
-    return Elegir(dm, padre, {},
-                  QStringLiteral("INSERT INTO mt (Sel, Id, Nombre) SELECT 0, EI.IdI, Ins.Nombre FROM EI JOIN Ins ON EI.IdI = Ins.Id "
-                                 "WHERE EI.IdG = ? AND EI.Used = 1 AND NOT EXISTS (%1) ORDER BY Ins.Nombre")
-                      .arg(existe),
-                  {G, F});
+    return Elegir(dm, padre, {}, [&dm, G, F, paraFormula] { dm.LlenarEleccionInsumosGrupo(G, F, paraFormula); });
 }
 
 bool SelNutrientesGrupo(TdmOV4& dm, int G, int F, QWidget* padre)
 {
     return Elegir(dm, padre, QStringLiteral("Agregar restricción de nutriente"),
-                  QStringLiteral("INSERT INTO mt (Sel, Id, Nombre) SELECT 0, EN.IdN, Nut.Nombre FROM EN JOIN Nut ON EN.IdN = Nut.Id "
-                                 "WHERE EN.IdG = ? AND EN.Used = 1 AND NOT EXISTS "
-                                 "(SELECT 1 FROM TRN WHERE TRN.IdN = EN.IdN AND TRN.IdF = ?) ORDER BY Nut.Nombre"),
-                  {G, F});
+                  [&dm, G, F] { dm.LlenarEleccionNutrientesGrupo(G, F); });
 }
 
 bool SelNutrientesInsumo(TdmOV4& dm, int I, int T, QWidget* padre)
 {
-    return Elegir(dm, padre, QStringLiteral("Agregar nutriente"),
-                  QStringLiteral("INSERT INTO mt (Sel, Id, Nombre) SELECT 0, Id, Nombre FROM Nut WHERE IdT = ? AND NOT EXISTS "
-                                 "(SELECT 1 FROM Vals WHERE Vals.IdN = Nut.Id AND Vals.IdI = ?) ORDER BY Nombre"),
-                  {T, I});
+    return Elegir(dm, padre, QStringLiteral("Agregar nutriente"), [&dm, I, T] { dm.LlenarEleccionNutrientesInsumo(I, T); });
 }
 
 bool SelInsumosNutriente(TdmOV4& dm, int N, QWidget* padre)
 {
-    return Elegir(dm, padre, QStringLiteral("Agregar insumo"),
-                  QStringLiteral("INSERT INTO mt (Sel, Id, Nombre) SELECT 0, Id, Nombre FROM Ins WHERE NOT EXISTS "
-                                 "(SELECT 1 FROM Vals WHERE Vals.IdI = Ins.Id AND Vals.IdN = ?) ORDER BY Nombre"),
-                  {N});
+    return Elegir(dm, padre, QStringLiteral("Agregar insumo"), [&dm, N] { dm.LlenarEleccionInsumosNutriente(N); });
 }
 
 }  // namespace ovira

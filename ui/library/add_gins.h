@@ -4,7 +4,6 @@
 // editor picks limits with it, the library windows items to give values.
 
 #include <QDialog>
-#include <QVariantList>
 #include <functional>
 
 class QDialogButtonBox;
@@ -21,9 +20,8 @@ class TfrmAddGIns : public QDialog {
 public:
     explicit TfrmAddGIns(TdmOV4& dm, QWidget* parent = nullptr);
 
-    // The statement that fills mt (Sel, Id, Nombre) and its parameters.
-    QString Insercion;
-    QVariantList Parametros;
+    // Fills mt (Sel, Id, Nombre) with the candidates, through the store.
+    std::function<void()> Llenar;
 
     // True when at least one row was ticked and accepted; mt then holds
     // only the ticked rows.

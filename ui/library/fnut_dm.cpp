@@ -254,7 +254,7 @@ void TfNutDM::PublicarNutriente()
         EnTransaccion(dm_.Base(), [&] {
             id = tab->Publicar();
             dm_.AddEN(id);
-            dm_.Sql(QStringLiteral("INSERT INTO Vals (IdI, IdN, Valor) SELECT Ins.Id, ?, 0 FROM Ins"), {id});
+            dm_.AgregarValoresCeroNutriente(id);
         });
         NewNut = false;
     } else {
@@ -302,8 +302,7 @@ void TfNutDM::EliminarNutriente()
     const bool nutrientes = tc->currentIndex() == 0;
     EnTransaccion(dm_.Base(), [&] {
         dm_.EliminaValoresNutriente(id);
-        if (nutrientes)
-            dm_.Sql(QStringLiteral("DELETE FROM Rels WHERE Id = (SELECT MIN(Id) FROM Rels WHERE IdN = ?)"), {id});
+        if (nutrientes) dm_.EliminarRelacionNutriente(id);
         tab->Eliminar(fila);
     });
     Seleccionar(std::min(fila, tab->rowCount() - 1));

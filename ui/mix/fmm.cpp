@@ -379,9 +379,7 @@ void TfMM::ShowMezcla(int M)
         detTomado_ = true;
     }
     EnTransaccion(dm_.Base(), [&] {
-        if (R.Precio > 0 && dm_.Escalar("SELECT count(*) FROM DET WHERE IdM = ? AND IdN = ?", {R.IdM, R.Precio}).toInt() == 0)
-            dm_.Sql("INSERT INTO DET (IdM, IdN, Nombre, Unidad, Valor) VALUES (?, ?, ?, ?, 0)",
-                    {R.IdM, R.Precio, PxName.left(35), PxUni.left(15)});
+        if (R.Precio > 0) dm_.AgregarPrecioATabla(R.IdM, R.Precio);
         if (dm_.Escalar("SELECT count(*) FROM Mezclas WHERE Id = ?", {R.IdM}).toInt() > 0) {
             CalcularSuma();
             // Lines made from a formula lack their per cents and copied lines
@@ -596,8 +594,7 @@ void TfMM::Ordenar(int c)
 
 void TfMM::PrepararReporte()
 {
-    dm_.Sql("UPDATE Mezclas SET Fecha = ? WHERE Id = ?",
-            {QDateTime::currentDateTime().toString(QLatin1String(kFormatoFecha)), R.IdM});
+    dm_.EstamparMezcla(R.IdM, QDateTime::currentDateTime());
     LeerCabecera();
     R.Suma = que_.Valor.value_or(Currency());
     R.Peso = static_cast<float>(Doble(que_.SumaMS));
@@ -640,7 +637,7 @@ void TfMM::acShowRepExecute()
 void TfMM::acMMPostExecute()
 {
     if (!que_.Existe) return;
-    dm_.Sql("UPDATE Mezclas SET Nombre = ? WHERE Id = ?", {edNombre->text(), R.IdM});
+    dm_.RenombrarMezcla(R.IdM, edNombre->text());
     que_.Nombre = edNombre->text();
     LeerCabecera();
     setWindowTitle(QStringLiteral("Mezcla: ") + que_.Nombre);

@@ -159,12 +159,11 @@ bool TModeloDET::setData(const QModelIndex& i, const QVariant& v, int role)
     } else {
         nuevo = texto.left(i.column() == cNombre ? 35 : 15);  // the columns' lengths
     }
-    static const char* const kCampos[] = {"IdN", "Nombre", "Unidad", "Valor"};
+    static_assert(static_cast<int>(TdmOV4::TCampoDET::Valor) == cValor && static_cast<int>(TdmOV4::TCampoDET::Unidad) == cUnidad);
     // Called from the grid's editor: an error is shown here, never thrown
     // through the event loop.
     const bool escrito = Proteger(nullptr, [&] {
-        dm_.Sql(QStringLiteral("UPDATE DET SET %1 = ? WHERE IdM = ? AND IdN = ?").arg(QLatin1String(kCampos[i.column()])),
-                {nuevo, idM_, IdN(i.row())});
+        dm_.CambiarCampoDET(idM_, IdN(i.row()), static_cast<TdmOV4::TCampoDET>(i.column()), nuevo);
     });
     if (!escrito) return false;
     filas_[i.row()][i.column()] = nuevo;

@@ -1,0 +1,65 @@
+// One row of a library table written by the lists that edit them, and the
+// records the command line names by id or name.
+#include "store/dmov4.h"
+
+#include "store/error_bd.h"
+
+#include <QSqlRecord>
+
+namespace ovira {
+
+namespace {
+
+// The tables a row list edits. The SQL is built from these names and the
+// table's own columns only: a name from anywhere else never reaches it.
+const char* const kTablasDeFilas[] = {"Ins", "Nut"};
+
+void ComprobarTabla(const TdmOV4& dm, const QString& tabla, const QStringList& campos)
+{
+    bool conocida = false;
+    for (const char* t : kTablasDeFilas) conocida = conocida || tabla == QLatin1String(t);
+    if (!conocida) throw EErrorBD(QStringLiteral("La tabla «%1» no se edita por filas.").arg(tabla));
+    const QSqlRecord columnas = dm.Base().record(tabla);
+    for (const QString& c : campos)
+        if (columnas.indexOf(c) < 0) throw EErrorBD(QStringLiteral("La tabla «%1» no tiene el campo «%2».").arg(tabla, c));
+}
+
+}  // namespace
+
+int TdmOV4::AgregarFila(const QString& tabla, const QStringList& campos, const QVariantList& valores)
+{
+    ComprobarTabla(*this, tabla, campos);
+    const QString marcas = QStringList(QList<QString>(campos.size(), QStringLiteral("?"))).join(QStringLiteral(", "));
+    return Sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, campos.join(QStringLiteral(", ")), marcas), valores)
+        .lastInsertId()
+        .toInt();
+}
+
+void TdmOV4::CambiarFila(const QString& tabla, int Id, const QStringList& campos, const QVariantList& valores)
+{
+    ComprobarTabla(*this, tabla, campos);
+    QStringList asignaciones;
+    for (const QString& n : campos) asignaciones << n + QStringLiteral(" = ?");
+    Sql(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(tabla, asignaciones.join(QStringLiteral(", "))), QVariantList(valores) << Id);
+}
+
+void TdmOV4::EliminarFila(const QString& tabla, int Id)
+{
+    ComprobarTabla(*this, tabla, {});
+    Sql(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(tabla), {Id});
+}
+
+QList<int> TdmOV4::BuscarRegistro(TRegistro t, const QString& texto) const
+{
+    static const char* const kTablas[] = {"Formulas", "Mezclas", "Grupos"};
+    const QString tabla = QLatin1String(kTablas[static_cast<int>(t)]);
+    bool esNumero = false;
+    const int id = texto.toInt(&esNumero);
+    if (esNumero && Escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Id = ?").arg(tabla), {id}).toInt() == 1) return {id};
+    QSqlQuery q = Sql(QStringLiteral("SELECT Id FROM %1 WHERE Nombre = ?").arg(tabla), {texto});
+    QList<int> ids;
+    while (q.next()) ids << q.value(0).toInt();
+    return ids;
+}
+
+}  // namespace ovira
