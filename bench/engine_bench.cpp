@@ -2,8 +2,8 @@
 // 20x15, 60x40 and 150x100 ingredients x nutrients. Each iteration builds and
 // solves one formulation (round robin over a fixed set). After the run the
 // time ratio per size is printed (below 1: the engine is faster).
-#include "tests/support/formulas_azar.h"
-#include "tests/support/glpk_ref.h"
+#include "support/formulas_azar.h"
+#include "support/glpk_ref.h"
 
 #include <benchmark/benchmark.h>
 

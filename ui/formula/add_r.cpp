@@ -1,6 +1,6 @@
 #include "ui/formula/add_r.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "store/dmov4.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/consulta.h"

@@ -1,6 +1,6 @@
 #include "ui/formula/barrido_dlg.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "barrido/barrido.h"
 #include "ui/formula/numeros.h"
 

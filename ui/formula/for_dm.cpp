@@ -1,8 +1,7 @@
 #include "ui/formula/for_dm.h"
 
-#include "app/mensajes.h"
-#include "app/mezcla_actual.h"
-#include "app/preguntas.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 #include "barrido/barrido.h"
 #include "barrido/bd/lineas_bd.h"
 #include "core/numeric.h"
@@ -617,7 +616,8 @@ void TfForDM::acBarrido(int k)
     if (r.puntos.empty()) return;
     if (!alguno) throw EMezclaRango(r.puntos.front().mensaje);
 
-    auto* ventana = new TfBarrido(std::move(lineas), std::move(r), edNombre_->text(), QString::fromStdString(R.StrGrupo.str()));
+    auto* ventana = new TfBarrido(std::move(lineas), std::move(r), edNombre_->text(), QString::fromStdString(R.StrGrupo.str()),
+                                  InfoArchivo(dm_));
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub && sub->mdiArea()) {
         QMdiSubWindow* hija = sub->mdiArea()->addSubWindow(ventana);
@@ -1006,12 +1006,12 @@ void TfForDM::acGuardarInsumo()
 
 void TfForDM::acCrearMezcla()
 {
+    TMezclaData MezclaActual;
     MezclaActual.Precio = R.Precio;
     MezclaActual.IdG = R.IdG;
     MezclaActual.StrGrupo = R.StrGrupo;
-    const int id = dm_.CrearMezcla(R.tIdM, R.IdG, R.Precio, edNombre_->text());
-    MezclaActual.IdM = id;
-    PublicarAPrincipal(ppAbrirMezcla, id);
+    MezclaActual.IdM = dm_.CrearMezcla(R.tIdM, R.IdG, R.Precio, edNombre_->text());
+    AbrirMezcla(MezclaActual);
 }
 
 // ---- Closing ----
@@ -1024,7 +1024,7 @@ void TfForDM::closeEvent(QCloseEvent* e)
             if (GuardarAlSalir()) dm_.GuardarFormulaTemporal(R.tIdM, R.IdM);
         });
         for (auto* l : listas_) l->Cerrar();
-        PublicarAPrincipal(ppRefrescarGrupo, 0);
+        PublicarAPrincipal(EPeticionPrincipal::ppRefrescarGrupo);
         CloseMix();
     }
     TVentanaMDI::closeEvent(e);

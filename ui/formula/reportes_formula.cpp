@@ -1,6 +1,6 @@
 #include "ui/formula/reportes_formula.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "reports/abrir_escritorio.h"
 #include "reports/reportes.h"
 

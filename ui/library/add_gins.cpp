@@ -1,6 +1,6 @@
 #include "ui/library/add_gins.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "store/funciones_sql.h"
 #include "store/dmov4.h"
 #include "ui/library/consulta.h"

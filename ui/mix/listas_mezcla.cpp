@@ -1,6 +1,6 @@
 #include "ui/mix/listas_mezcla.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "store/dmov4.h"
 #include "store/valores_sql.h"
 #include "ui/library/portapapeles.h"
