@@ -1,11 +1,11 @@
 #include "app/main_dm.h"
 
-#include "ui/comun/mensajes.h"
-#include "ui/comun/preguntas.h"
 #include "app/splash.h"
 #include "app/tdm_dm.h"
-#include "ui/comun/ventana_mdi.h"
 #include "store/dmovd.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
+#include "ui/comun/ventana_mdi.h"
 
 #include <QAction>
 #include <QActionGroup>

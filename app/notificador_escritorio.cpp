@@ -1,8 +1,8 @@
 #include "app/notificador_escritorio.h"
 
+#include "app/tdm_dm.h"
 #include "ui/comun/mensajes.h"
 #include "ui/comun/preguntas.h"
-#include "app/tdm_dm.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "app/splash.h"
 
 #include "app/logo.h"
-#include "ui/comun/mensajes.h"
 #include "store/dmovd.h"
+#include "ui/comun/mensajes.h"
 
 #include <QCoreApplication>
 #include <QLabel>

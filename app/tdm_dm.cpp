@@ -1,10 +1,10 @@
 #include "app/tdm_dm.h"
 
 #include "app/acerca.h"
-#include "ui/comun/preguntas.h"
 #include "app/version.h"
 #include "core/settings.h"
 #include "store/dmovd.h"
+#include "ui/comun/preguntas.h"
 #include "updater/lanzador.h"
 
 #include <QApplication>

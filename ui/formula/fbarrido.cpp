@@ -1,7 +1,7 @@
 #include "ui/formula/fbarrido.h"
 
-#include "ui/comun/preguntas.h"
 #include "reports/barrido.h"
+#include "ui/comun/preguntas.h"
 #include "ui/formula/numeros.h"
 #include "ui/library/portapapeles.h"
 

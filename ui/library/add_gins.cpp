@@ -1,8 +1,8 @@
 #include "ui/library/add_gins.h"
 
-#include "ui/comun/preguntas.h"
-#include "store/funciones_sql.h"
 #include "store/dmov4.h"
+#include "store/funciones_sql.h"
+#include "ui/comun/preguntas.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"

@@ -1,16 +1,16 @@
 #include "ui/library/biblioteca_comun.h"
 
-#include "ui/comun/preguntas.h"
-#include "store/dmovd.h"
 #include "store/dmov4.h"
+#include "store/dmovd.h"
 #include "store/valores_sql.h"
+#include "ui/comun/preguntas.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/buscar.h"
 #include "ui/library/edit_valor.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
-#include "ui/library/portapapeles.h"
 #include "ui/library/pedir_numero.h"
+#include "ui/library/portapapeles.h"
 
 #include <QAction>
 #include <QCheckBox>
