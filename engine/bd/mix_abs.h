@@ -34,8 +34,11 @@ public:
     std::string PxName;  // name and unit of the price item D.Precio
     std::string PxUni;
 
-protected:
+    // The data module the formula lives in (the reports read the open file
+    // and the settings from it).
     TdmOVD& dm() const { return q_.dm(); }
+
+protected:
     // Fills one ingredient line from a row of qRI (without the edition's extras).
     void CargarLineaInsumo(TInsumo& ins, const QSqlRecord& r);
 

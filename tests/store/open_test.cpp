@@ -181,7 +181,7 @@ TEST(LoadIniFile, FillsTheSettingsFromTheProgramFolder)
     TdmOVD dm;
     dm.SetCarpetaPrograma(QString::fromStdString(dir.ruta().string()));
     EXPECT_FALSE(dm.LoadIniFile());
-    EXPECT_EQ(dm.Configuracion.IniInicio, (dir / "OVIRADM.OVD").string());
+    EXPECT_EQ(dm.Configuracion.IniInicio, dir / "OVIRADM.OVD");
     {
         QFile f(QString::fromStdString(dir / "OVIRADM.INI"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -189,7 +189,7 @@ TEST(LoadIniFile, FillsTheSettingsFromTheProgramFolder)
     }
     EXPECT_TRUE(dm.LoadIniFile());
     EXPECT_EQ(dm.Configuracion.IniReportes, "/tmp/rep/");
-    EXPECT_EQ(dm.Configuracion.IniFolder, (dir / "DM/").string());
+    EXPECT_EQ(dm.Configuracion.IniFolder, dir / "DM/");
 }
 
 TEST(ErroresBD, SQLiteNeverSpeaksEnglishToTheUser)
