@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
 scripts/comprobar_escrituras.sh
+scripts/comprobar_capas.sh
 scripts/build.sh
 # The sanitizer build of the fuzz targets, so that their bounded runs inside
 # the test suite only run.

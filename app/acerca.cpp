@@ -10,7 +10,7 @@
 
 namespace ovira {
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(const TOV4rec& info, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Acerca de ") + QStringLiteral("Ovira DM"));
@@ -28,7 +28,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     Version = new QLabel(QStringLiteral("Versión: ") + VersionPrograma(), this);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setGeometry(140, 44, 250, 20);
-    BaseDatos = new QLabel(QStringLiteral("Base de datos: ") + QString::number(InfoBase.Version), this);
+    BaseDatos = new QLabel(QStringLiteral("Base de datos: ") + QString::number(info.Version), this);
     BaseDatos->setObjectName(QStringLiteral("BaseDatos"));
     BaseDatos->setGeometry(140, 68, 250, 20);
     Memo = new QPlainTextEdit(this);

@@ -8,10 +8,13 @@ class QPlainTextEdit;
 
 namespace ovira {
 
+struct TOV4rec;
+
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    // info: the data module's record of the open (or last opened) file.
+    explicit TAboutBox(const TOV4rec& info, QWidget* parent = nullptr);
     QLabel* ProductName;
     QLabel* Version;
     QLabel* BaseDatos;

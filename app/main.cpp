@@ -2,12 +2,15 @@
 #include "app/aplicacion.h"
 #include "app/instancia_unica.h"
 #include "app/main_dm.h"
-#include "app/mensajes.h"
 #include "app/notificador_escritorio.h"
 #include "app/tdm_dm.h"
 #include "store/dmovd.h"
+#include "ui/comun/mensajes.h"
 #include "ui/formula/for_dm.h"
 #include "ui/formula/reportes_formula.h"
+#include "ui/library/fgrupo.h"
+#include "ui/library/fins_dm.h"
+#include "ui/library/fnut_dm.h"
 #include "ui/mix/fmm.h"
 
 #include <QApplication>
@@ -27,12 +30,16 @@ int main(int argc, char** argv)
     TNotificadorEscritorio notificador;
     TdmOVD dm(&notificador);
     TdmDM comandos(dm);
+    // The windows of this edition; the command module knows them only by code.
+    comandos.RegistrarVentana(TdmDM::vNutrientes, [](TdmOVD& d) { return new TfNutDM(d); });
+    comandos.RegistrarVentana(TdmDM::vInsumos, [](TdmOVD& d) { return new TfInsDM(d); });
+    comandos.RegistrarVentana(TdmDM::vGrupos, [](TdmOVD& d) { return new TfGrupo(d); });
     comandos.RegistrarVentana(TdmDM::vFormula, [](TdmOVD& d) { return new TfForDM(d); });
     comandos.RegistrarVentana(TdmDM::vMezcla, [](TdmOVD& d) { return new TfMM(d); });
     InstalarReportesFormula();
     notificador.SetComandos(&comandos);
     TfMainDM principal(dm, comandos);
-    instancia.Escuchar([&principal] { Publicar(&principal, kMsgPrincipal, ppOtraInstancia, 0); });
+    instancia.Escuchar([&principal] { Publicar(&principal, kMsgPrincipal, EPeticionPrincipal::ppOtraInstancia, 0); });
 
     principal.showMaximized();
     const int r = app.exec();

@@ -1,11 +1,11 @@
 #include "app/main_dm.h"
 
-#include "app/mensajes.h"
-#include "app/preguntas.h"
 #include "app/splash.h"
 #include "app/tdm_dm.h"
-#include "app/ventana_mdi.h"
 #include "store/dmovd.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
+#include "ui/comun/ventana_mdi.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -112,23 +112,24 @@ bool TfMainDM::event(QEvent* e)
 {
     if (e->type() == static_cast<QEvent::Type>(kMsgPrincipal)) {
         const auto* m = static_cast<TMensaje*>(e);
-        RecibeMensajes(m->wParam, m->lParam);
+        RecibeMensajes(m->Peticion<EPeticionPrincipal>(), m->lParam, m->MezclaActual);
         return true;
     }
     return QMainWindow::event(e);
 }
 
-void TfMainDM::RecibeMensajes(int wParam, int lParam)
+void TfMainDM::RecibeMensajes(EPeticionPrincipal peticion, int lParam, const TMezclaData& MezclaActual)
 {
-    switch (wParam) {
+    using enum EPeticionPrincipal;
+    switch (peticion) {
     case ppAbierta:
         panel1_->setText(dm_.Conectado() ? dm_.ArchivoActual() : QString());
         if (dm_.Conectado()) Proteger(this, [this] { dm_.SetMS(); });
         comandos_.ActualizarAcciones();
         break;
-    case ppAbrirMezcla: Proteger(this, [&] { comandos_.MostrarMezcla(lParam); }); break;
+    case ppAbrirMezcla: Proteger(this, [&] { comandos_.MostrarMezcla(lParam, MezclaActual); }); break;
     case ppRefrescarGrupo: Proteger(this, [&] { comandos_.RefreshGrupo(); }); break;
-    case ppAbrirFormula: Proteger(this, [&] { comandos_.ShowForm(TdmDM::vFormula, lParam); }); break;
+    case ppAbrirFormula: Proteger(this, [&] { comandos_.ShowForm(TdmDM::vFormula, lParam, MezclaActual); }); break;
     case ppInicio:
         splash_ = new TSplash(dm_, this);
         splash_->show();
@@ -141,7 +142,7 @@ void TfMainDM::RecibeMensajes(int wParam, int lParam)
         activateWindow();
         Preguntas().Avisar(this, QStringLiteral("No puede abrir otra instancia del software."), TIcono::Advertencia);
         break;
-    case ppInicioTerminado: comandos_.SetCarpetaInicial(IniFolder); break;
+    case ppInicioTerminado: comandos_.SetCarpetaInicial(QString::fromStdString(dm_.Configuracion.IniFolder)); break;
     default: break;
     }
 }
@@ -152,7 +153,7 @@ void TfMainDM::showEvent(QShowEvent* e)
     if (mostrada_) return;
     mostrada_ = true;
     QCoreApplication::processEvents();
-    Publicar(this, kMsgPrincipal, ppInicio, 0);
+    Publicar(this, kMsgPrincipal, EPeticionPrincipal::ppInicio, 0);
 }
 
 void TfMainDM::closeEvent(QCloseEvent* e)

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "app/splash.h"
+#include "ui/comun/mensajes.h"
 
 class QLabel;
 class QMdiArea;
@@ -30,8 +31,9 @@ public:
     TSplash* Splash() const { return splash_; }
     QMenu* MenuVentana() const { return menuVentana_; }
 
-    // Handles request wParam of message 0xFC4.
-    void RecibeMensajes(int wParam, int lParam);
+    // Handles a request of message 0xFC4; MezclaActual is the formula or mix
+    // a window asked to open.
+    void RecibeMensajes(EPeticionPrincipal peticion, int lParam, const TMezclaData& MezclaActual = {});
 
 protected:
     bool event(QEvent* e) override;

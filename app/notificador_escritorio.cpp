@@ -1,8 +1,8 @@
 #include "app/notificador_escritorio.h"
 
-#include "app/mensajes.h"
-#include "app/preguntas.h"
 #include "app/tdm_dm.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 
 #include <QApplication>
 
@@ -18,10 +18,9 @@ void TNotificadorEscritorio::Mensaje(const QString& titulo, const QString& texto
     Preguntas().Mensaje(QApplication::activeWindow(), titulo, texto);
 }
 
-void TNotificadorEscritorio::Publicar(int msg, int wParam, int lParam)
-{
-    ovira::Publicar(VentanaPrincipal(), msg, wParam, lParam);
-}
+void TNotificadorEscritorio::ArchivoAbierto() { PublicarAPrincipal(EPeticionPrincipal::ppAbierta); }
+
+void TNotificadorEscritorio::MostrarGrupos() { PublicarAPrincipal(EPeticionPrincipal::ppMostrarGrupos); }
 
 void TNotificadorEscritorio::CerrarVentanas()
 {

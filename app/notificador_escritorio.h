@@ -16,7 +16,8 @@ public:
 
     void Informar(const QString& texto) override;
     void Mensaje(const QString& titulo, const QString& texto) override;
-    void Publicar(int msg, int wParam, int lParam) override;
+    void ArchivoAbierto() override;
+    void MostrarGrupos() override;
     void CerrarVentanas() override;
 
 private:

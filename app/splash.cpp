@@ -1,8 +1,8 @@
 #include "app/splash.h"
 
 #include "app/logo.h"
-#include "app/mensajes.h"
 #include "store/dmovd.h"
+#include "ui/comun/mensajes.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -49,16 +49,16 @@ void TSplash::showEvent(QShowEvent* e)
     if (mostrada_) return;
     mostrada_ = true;
     QCoreApplication::processEvents();
-    Publicar(this, kMsgSplash, psIniciar, 0);
+    Publicar(this, kMsgSplash, EPeticionSplash::psIniciar, 0);
 }
 
 bool TSplash::event(QEvent* e)
 {
     if (e->type() != static_cast<QEvent::Type>(kMsgSplash)) return QWidget::event(e);
     const auto* m = static_cast<TMensaje*>(e);
-    if (m->wParam == psIniciar) {
+    if (m->Peticion<EPeticionSplash>() == EPeticionSplash::psIniciar) {
         Iniciar();
-    } else if (m->wParam == psCerrar) {
+    } else if (m->Peticion<EPeticionSplash>() == EPeticionSplash::psCerrar) {
         QCoreApplication::processEvents();
         close();
     }
@@ -100,10 +100,11 @@ void TSplash::Iniciar()
         ShowAndWait(QStringLiteral("Cargando archivo .INI..."), 800);
         if (!dm_.LoadIniFile()) ErrorAndWait(QStringLiteral("Archivo .INI no encontrado."));
         ShowAndWait(QStringLiteral("Cargando base de datos..."), 800);
-        if (!IniInicio.isEmpty() && !dm_.AbrirOV4(IniInicio))
+        const QString inicio = QString::fromStdString(dm_.Configuracion.IniInicio);
+        if (!inicio.isEmpty() && !dm_.AbrirOV4(inicio))
             ErrorAndWait(QStringLiteral("Advertencia: No se encontró la base de datos..."));
-        Publicar(this, kMsgSplash, psCerrar, 0);
-        PublicarAPrincipal(ppInicioTerminado, 0);
+        Publicar(this, kMsgSplash, EPeticionSplash::psCerrar, 0);
+        PublicarAPrincipal(EPeticionPrincipal::ppInicioTerminado);
     } catch (const std::exception& e) {
         ErrorAndWait(QString::fromUtf8(e.what()));
         if (Terminar) Terminar();

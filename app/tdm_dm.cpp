@@ -1,14 +1,10 @@
 #include "app/tdm_dm.h"
 
 #include "app/acerca.h"
-#include "app/mezcla_actual.h"
-#include "app/preguntas.h"
 #include "app/version.h"
 #include "core/settings.h"
 #include "store/dmovd.h"
-#include "ui/library/fgrupo.h"
-#include "ui/library/fins_dm.h"
-#include "ui/library/fnut_dm.h"
+#include "ui/comun/preguntas.h"
 #include "updater/lanzador.h"
 
 #include <QApplication>
@@ -30,9 +26,6 @@ TdmDM::TdmDM(TdmOVD& dm, QObject* parent) : QObject(parent), dm_(dm)
     setObjectName(QStringLiteral("dmDM"));
     CarpetaPrograma = QString::fromStdString(ovira::CarpetaPrograma());
     Terminar = [] { QCoreApplication::exit(0); };
-    FormType[vGrupos] = [](TdmOVD& d) { return new TfGrupo(d); };
-    RegistrarVentana(vInsumos, [](TdmOVD& d) { return new TfInsDM(d); });
-    RegistrarVentana(vNutrientes, [](TdmOVD& d) { return new TfNutDM(d); });
 
     NuevaAccion("FileExit1", "&Salir", "Salir|Terminar el uso de la aplicación");
     NuevaAccion("acAcerca", "Acerca de Ovira DM", {})->setData(vAcerca);
@@ -133,11 +126,11 @@ TVentanaMDI* TdmDM::Crear(int codigo)
     return w;
 }
 
-TVentanaMDI* TdmDM::ShowForm(int F, int I)
+TVentanaMDI* TdmDM::ShowForm(int F, int I, const TMezclaData& MezclaActual)
 {
     switch (F) {
     case vAcerca: {
-        TAboutBox caja(principal_);
+        TAboutBox caja(dm_.InfoBase, principal_);
         Preguntas().Ejecutar(caja);
         return nullptr;
     }
@@ -172,7 +165,7 @@ TVentanaMDI* TdmDM::ShowForm(int F, int I)
     return nullptr;
 }
 
-TVentanaMDI* TdmDM::MostrarMezcla(int I)
+TVentanaMDI* TdmDM::MostrarMezcla(int I, const TMezclaData& MezclaActual)
 {
     TVentanaMDI* w = Crear(vMezcla);
     if (!w) {
@@ -187,7 +180,7 @@ TVentanaMDI* TdmDM::MostrarMezcla(int I)
 
 void TdmDM::RefreshGrupo()
 {
-    if (auto* g = qobject_cast<TfGrupo*>(Ventanas[vGrupos].data())) g->RefrescarListas();
+    if (TVentanaMDI* g = Ventanas[vGrupos]) g->RefrescarListas();
 }
 
 void TdmDM::CerrarVentanas()

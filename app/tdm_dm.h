@@ -2,7 +2,7 @@
 // The command module: the program's menu commands, the window registry
 // (window codes 1 to 6) and the window classes of this edition.
 
-#include "app/ventana_mdi.h"
+#include "ui/comun/ventana_mdi.h"
 
 #include <QMap>
 #include <QObject>
@@ -31,8 +31,8 @@ public:
     explicit TdmDM(TdmOVD& dm, QObject* parent = nullptr);
     ~TdmDM() override;
 
-    // FormType: how the window of each code 2 to 6 is made. The group window
-    // is filled in here; the other windows register themselves when built.
+    // FormType: how the window of each code 2 to 6 is made; the program
+    // registers its windows (app/main.cpp), none is known here.
     using TFabrica = std::function<TVentanaMDI*(TdmOVD&)>;
     std::array<TFabrica, 7> FormType;
     void RegistrarVentana(int codigo, TFabrica fabrica);
@@ -44,10 +44,11 @@ public:
     void SetPrincipal(QMainWindow* principal, QMdiArea* area);
 
     // Opens the window of code F (about box, singletons 2 to 4, a new formula
-    // editor on formula I); answers the window shown, if any.
-    TVentanaMDI* ShowForm(int F, int I);
-    // A new mix window on mix I (0xFC4 wParam 2).
-    TVentanaMDI* MostrarMezcla(int I);
+    // editor on formula I starting from a copy of MezclaActual); answers the
+    // window shown, if any.
+    TVentanaMDI* ShowForm(int F, int I, const TMezclaData& MezclaActual = {});
+    // A new mix window on mix I (0xFC4 ppAbrirMezcla), from a copy of MezclaActual.
+    TVentanaMDI* MostrarMezcla(int I, const TMezclaData& MezclaActual = {});
     // Re-reads the formula and mix lists of the group window, if open.
     void RefreshGrupo();
     // Closes every child window, last to first.
@@ -64,7 +65,7 @@ public:
     void fsAccept(const QString& archivo);
     void acUpdExecute();
 
-    // The open and save-as dialogs start in this folder (IniFolder).
+    // The open and save-as dialogs start in this folder (the settings' IniFolder).
     void SetCarpetaInicial(const QString& carpeta);
     QFileDialog* DialogoAbrir();
     QFileDialog* DialogoGuardar();

@@ -6,7 +6,7 @@
 #include "barrido/barrido.h"
 #include "barrido/bd/lineas_bd.h"
 #include "store/dmovd.h"
-#include "tests/support/formulas_azar.h"
+#include "support/formulas_azar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 #include "cli/resolver.h"
 #include "reports/marco.h"
 #include "store/importar_biblioteca.h"
-#include "tests/support/biblioteca_grande.h"
-#include "tests/support/temp_dir.h"
+#include "support/biblioteca_grande.h"
+#include "support/temp_dir.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

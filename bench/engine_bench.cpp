@@ -3,8 +3,8 @@
 // solves one formulation (round robin over a fixed set). After the run the
 // time ratio per size is printed (below 1: the engine is faster).
 #include "engine/estado_simplex.h"
-#include "tests/support/formulas_azar.h"
-#include "tests/support/glpk_ref.h"
+#include "support/formulas_azar.h"
+#include "support/glpk_ref.h"
 
 #include <benchmark/benchmark.h>
 

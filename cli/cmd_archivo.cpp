@@ -44,12 +44,12 @@ int ComandoInfo(const QStringList& args)
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
     if (!AbrirArchivo(dm, args[0], /*soloLeer=*/true)) return kSalidaError;
-    Salida(QStringLiteral("Archivo: %1").arg(Visible(QString::fromStdString(InfoBase.Titulo))));
-    Salida(dm.NecesitaActualizar() ? QStringLiteral("Versión: %1 (necesita actualización a %2)").arg(InfoBase.Version).arg(kVersionActual)
-                                   : QStringLiteral("Versión: %1").arg(InfoBase.Version));
-    Salida(QStringLiteral("Serie: %1").arg(Visible(QString::fromStdString(InfoBase.Serie.str()))));
-    Salida(QStringLiteral("Autor: %1").arg(Visible(QString::fromStdString(InfoBase.Autor))));
-    Salida(QStringLiteral("Comentario: %1").arg(Visible(QString::fromStdString(InfoBase.Comentario))));
+    Salida(QStringLiteral("Archivo: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Titulo))));
+    Salida(dm.NecesitaActualizar() ? QStringLiteral("Versión: %1 (necesita actualización a %2)").arg(dm.InfoBase.Version).arg(kVersionActual)
+                                   : QStringLiteral("Versión: %1").arg(dm.InfoBase.Version));
+    Salida(QStringLiteral("Serie: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Serie.str()))));
+    Salida(QStringLiteral("Autor: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Autor))));
+    Salida(QStringLiteral("Comentario: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Comentario))));
     Salida(QStringLiteral("Tablas:"));
     for (const QString& t : TablasDelArchivo(dm)) {
         const QString nombre = QString(t).replace('"', QStringLiteral("\"\""));

@@ -49,7 +49,7 @@ bool AbrirArchivo(TdmOVD& dm, const QString& archivo, bool soloLeer)
     if (soloLeer ? dm.AbrirParaLeer(archivo) : dm.AbrirOV4(archivo)) {
         if (soloLeer && dm.NecesitaActualizar())
             Error(QStringLiteral("La base de datos es de una versión anterior (%1): se actualizará la próxima vez que se abra para escribir.")
-                      .arg(InfoBase.Version));
+                      .arg(dm.InfoBase.Version));
         return true;
     }
     QString texto = QStringLiteral("No se pudo abrir el archivo especificado.");

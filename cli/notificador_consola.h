@@ -9,7 +9,6 @@ class TNotificadorConsola : public TNotificador {
 public:
     void Informar(const QString& texto) override;
     void Mensaje(const QString& titulo, const QString& texto) override;
-    void Publicar(int, int, int) override {}
 };
 
 }  // namespace ovira

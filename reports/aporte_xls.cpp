@@ -54,7 +54,7 @@ QString TAporteXLS::PrintAporteXLS()
     IXLSWorksheet h = NuevaHoja(*libro, "Aporte");
     h.Range("B1").SetColumnWidth(26);
     CabezaHoja(h, 6, "APORTE NUTRICIONAL");
-    BloqueInformacion(h, 6, {GetRepStr(0), GetRepStr(1), GetRepStr(2), GetRepStr(3)}, TRelleno::Indice(kIdxGrisNumero));
+    BloqueInformacion(h, 6, {GetRepStr(0), GetRepStr(1), GetRepStr(2), GetRepStr(3), Archivo}, TRelleno::Indice(kIdxGrisNumero));
 
     const TRelleno azul = TRelleno::Rgb(kRgbAzulEtiqueta);
     EstiloCabecera(h.Range("B12", "B13"), azul);
@@ -92,6 +92,7 @@ QString PrintAporteNutricional(TMixDM& Mix)
     if (!Mix.CN || !Mix.InsCol || !Mix.NutCol) throw EReporte("La fórmula no ha sido resuelta.");
     TCNFromFor cn(*Mix.CN, *Mix.InsCol, *Mix.NutCol, Mix);
     cn.Perc = false;
+    cn.Archivo = InfoArchivo(Mix.dm());
     cn.Procesa();
     return cn.PrintAporteXLS();
 }

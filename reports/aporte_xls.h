@@ -5,6 +5,7 @@
 
 #include "engine/aporte.h"
 #include "engine/mix_object.h"
+#include "reports/marco.h"
 
 #include <QString>
 #include <string>
@@ -16,6 +17,8 @@ public:
     // Texts of the information block: 0 the label of row 5, 1 the document
     // name, 2 its date text, 3 its group name.
     virtual std::string GetRepStr(int Item) = 0;
+    // The open file and the formulator of the information block.
+    TInfoArchivo Archivo;
     // Writes the sheet "Aporte" and saves it (AbrirXLS); answers the path.
     // Procesa must have run.
     QString PrintAporteXLS();

@@ -30,7 +30,7 @@ QString PrintBarridoXLS(const TBarridoReporte& b)
     h.Range(1, 5, 1, 5).SetColumnWidth(16);
     if (ultima > 5) h.Range(1, 6, 1, ultima).SetColumnWidth(14);
     CabezaHoja(h, ultima, "BARRIDO: " + TituloParametro(f, r.parametro));
-    BloqueInformacion(h, ultima, {"Fórmula", b.formula, TextoFecha(QDateTime::currentDateTime()), b.grupo},
+    BloqueInformacion(h, ultima, {"Fórmula", b.formula, TextoFecha(QDateTime::currentDateTime()), b.grupo, b.archivo},
                       TRelleno::Indice(kIdxGrisNumero));
 
     IXLSRange cab = h.Range(11, 2, 11, ultima);

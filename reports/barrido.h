@@ -4,6 +4,7 @@
 // the range) and its breakpoints.
 
 #include "barrido/barrido.h"
+#include "reports/marco.h"
 
 #include <QString>
 #include <string>
@@ -15,6 +16,7 @@ struct TBarridoReporte {
     std::string grupo;    // its group's name
     const TLineasFormula* lineas = nullptr;
     const TResultadoBarrido* resultado = nullptr;
+    TInfoArchivo archivo;  // the open file and the formulator
 };
 
 // Writes and opens the report; answers its path.

@@ -7,9 +7,9 @@
 
 namespace ovira {
 
-TInfoDocumento InfoFormula(TMixObject& Mix)
+TInfoDocumento InfoFormula(TMixDM& Mix)
 {
-    return {"Fórmula", Mix.GetFNombre(), TextoFechaGuardada(Mix.GetFFechaStr()), Mix.D.StrGrupo.str()};
+    return {"Fórmula", Mix.GetFNombre(), TextoFechaGuardada(Mix.GetFFechaStr()), Mix.D.StrGrupo.str(), InfoArchivo(Mix.dm())};
 }
 
 std::string FraseCosto(const TMixObject& Mix)

@@ -2,6 +2,7 @@
 // Pieces the formula reports share: the information block of a formula, the
 // editor's display of limits and results, and the state marks.
 
+#include "engine/bd/mix_dm.h"
 #include "engine/mix_object.h"
 #include "reports/marco.h"
 
@@ -10,8 +11,8 @@
 
 namespace ovira {
 
-// "Fórmula", its name, its date text and its group.
-TInfoDocumento InfoFormula(TMixObject& Mix);
+// "Fórmula", its name, its date text and its group, and the open file.
+TInfoDocumento InfoFormula(TMixDM& Mix);
 // The formula's date (the time of its last solve); invalid when it has none.
 QDateTime FechaFormula(TMixObject& Mix);
 

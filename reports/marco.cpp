@@ -1,7 +1,6 @@
 #include "reports/marco.h"
 
 #include "store/dmovd.h"
-#include "store/info_base.h"
 #include "store/valores_sql.h"
 
 #include <QCoreApplication>
@@ -219,12 +218,10 @@ std::string TextoFechaGuardada(const std::string& guardada)
     return f.isValid() ? TextoFecha(f) : guardada;
 }
 
-std::string NombreBaseDatos() { return InfoBase.Titulo; }
-
-std::string NombreFormulador()
+TInfoArchivo InfoArchivo(const TdmOVD& dm)
 {
-    const QString ini = IniFormulador.trimmed();
-    return Std(ini.isEmpty() ? NombreUsuario() : ini);
+    const QString ini = QString::fromStdString(dm.Configuracion.Formulador).trimmed();
+    return {dm.InfoBase.Titulo, Std(ini.isEmpty() ? NombreUsuario() : ini)};
 }
 
 void CabezaHoja(IXLSWorksheet hoja, int ultimaColumna, const std::string& titulo)
@@ -242,9 +239,9 @@ void BloqueInformacion(IXLSWorksheet hoja, int ultimaColumna, const TInfoDocumen
     EstiloInfo(valores, relleno);
     valores.Cells(1, 1).SetValue(info.nombre);
     valores.Cells(2, 1).SetValue(info.fecha);
-    valores.Cells(3, 1).SetValue(NombreBaseDatos());
+    valores.Cells(3, 1).SetValue(info.archivo.baseDatos);
     valores.Cells(4, 1).SetValue(info.grupo);
-    valores.Cells(5, 1).SetValue(NombreFormulador());
+    valores.Cells(5, 1).SetValue(info.archivo.formulador);
 }
 
 void BloqueInformacionPartido(IXLSWorksheet hoja, int ultimaColumna, const TInfoDocumento& info)
@@ -265,9 +262,9 @@ void BloqueInformacionPartido(IXLSWorksheet hoja, int ultimaColumna, const TInfo
     v1.Cells(2, 1).SetValue(info.fecha);
     IXLSRange v2 = hoja.Range(8, 3, 10, ultimaColumna);
     EstiloInfo(v2, TRelleno::Rgb(kRgbFondoInfo), 10);
-    v2.Cells(1, 1).SetValue(NombreBaseDatos());
+    v2.Cells(1, 1).SetValue(info.archivo.baseDatos);
     v2.Cells(2, 1).SetValue(info.grupo);
-    v2.Cells(3, 1).SetValue(NombreFormulador());
+    v2.Cells(3, 1).SetValue(info.archivo.formulador);
 }
 
 QString NombreReporte(const QString& prefijo, const QDateTime& fecha)

@@ -16,6 +16,8 @@
 
 namespace ovira {
 
+class TdmOVD;
+
 // A report that could not be made or saved; the text is shown to the user.
 class EReporte : public std::runtime_error {
 public:
@@ -124,11 +126,12 @@ std::string TextoFechaGuardada(const std::string& guardada);
 QDateTime LeerFechaGuardada(const std::string& guardada);
 
 // ---- the information block ----
-// The name of the open database file, without its folder.
-std::string NombreBaseDatos();
-// The formulator's name: the settings file's "Formulador" of "Reportes",
-// else the account's full name.
-std::string NombreFormulador();
+// What the block takes from the data module: the open file and the settings.
+struct TInfoArchivo {
+    std::string baseDatos;   // the open database file's name, without its folder
+    std::string formulador;  // "Formulador" of "Reportes", else the account's full name
+};
+TInfoArchivo InfoArchivo(const TdmOVD& dm);
 
 // The texts of rows 5 to 9 of a document.
 struct TInfoDocumento {
@@ -136,6 +139,7 @@ struct TInfoDocumento {
     std::string nombre;
     std::string fecha;     // already as text
     std::string grupo;
+    TInfoArchivo archivo;
 };
 // Banner over B1 to the last column, title over B3 to the last column.
 void CabezaHoja(IXLSWorksheet hoja, int ultimaColumna, const std::string& titulo);

@@ -15,6 +15,7 @@ TMezclaReporte LeerMezclaReporte(TdmOVD& dm, const TMezclaData& R)
 {
     TMezclaReporte m;
     m.R = R;
+    m.Archivo = InfoArchivo(dm);
     QSqlQuery que = dm.Sql("SELECT Nombre, Fecha, Valor, SumaMS, Costo FROM Mezclas WHERE Id = ?", {R.IdM});
     if (!que.next()) throw EReporte(QStringLiteral("No existe la mezcla %1.").arg(R.IdM).toStdString());
     m.Nombre = que.value(0).toString().toStdString();
@@ -56,7 +57,7 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     h.Range("C1", "H1").SetColumnWidth(13);
     CabezaHoja(h, 8, "RESULTADO DE LA MEZCLA");
     const std::string fecha = Mezcla.Fecha.isValid() ? TextoFecha(Mezcla.Fecha) : std::string();
-    BloqueInformacion(h, 8, {"Mezcla: ", Mezcla.Nombre, fecha, Mezcla.R.StrGrupo.str()}, TRelleno::Indice(kIdxGrisNumero));
+    BloqueInformacion(h, 8, {"Mezcla: ", Mezcla.Nombre, fecha, Mezcla.R.StrGrupo.str(), Mezcla.Archivo}, TRelleno::Indice(kIdxGrisNumero));
 
     IXLSRange cab = h.Range("B11", "H12");
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);

@@ -4,6 +4,7 @@
 
 #include "core/currency.h"
 #include "engine/mezcla_data.h"
+#include "reports/marco.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,6 +38,7 @@ struct TMezclaReporte {
     TMezclaData R;
     // The stored dry-matter total (R.Peso is its single-precision copy).
     std::optional<Currency> PesoMS;
+    TInfoArchivo Archivo;  // the open file and the formulator
 };
 
 // Reads mix R.IdM as the window shows it after "&Ver reporte": its record,

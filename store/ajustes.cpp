@@ -5,21 +5,14 @@
 
 namespace ovira {
 
-QString IniInicio;
-QString IniFolder;
-QString IniReportes;
-QString IniFormulador;
-
 bool TdmOVD::LoadIniFile()
 {
     const std::string carpeta = carpetaPrograma_.isEmpty() ? CarpetaPrograma() : carpetaPrograma_.toStdString();
-    const TConfiguracion c = CargarConfiguracion(carpeta);
-    IniInicio = QString::fromStdString(c.IniInicio);
-    IniFolder = QString::fromStdString(c.IniFolder);
-    IniReportes = QString::fromStdString(c.IniReportes);
-    IniFormulador = QString::fromStdString(c.Formulador).trimmed();
-    if (IniFormulador.isEmpty()) IniFormulador = NombreUsuario();
-    return c.existe;
+    Configuracion = CargarConfiguracion(carpeta);
+    QString formulador = QString::fromStdString(Configuracion.Formulador).trimmed();
+    if (formulador.isEmpty()) formulador = NombreUsuario();
+    Configuracion.Formulador = formulador.toStdString();
+    return Configuracion.existe;
 }
 
 }  // namespace ovira

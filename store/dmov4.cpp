@@ -12,7 +12,6 @@
 
 namespace ovira {
 
-TOV4rec InfoBase;
 
 namespace {
 std::atomic<unsigned> g_conexiones{0};
@@ -91,8 +90,8 @@ bool TdmOV4::Abrir(const QString& S, bool soloLeer)
                                   QStringLiteral("La base de datos es de una versión más nueva del programa; se abre sólo para lectura."));
         }
         if (!soloLeer && !CheckOV4Version()) return false;
-        Notificador().Publicar(kMsgPrincipal, 7, 0);
-        Notificador().Publicar(kMsgPrincipal, 1, 0);
+        Notificador().MostrarGrupos();
+        Notificador().ArchivoAbierto();
         const bool abierto = Conectado();
         GeneraTablasTemporales();
         DespuesDeAbrir();

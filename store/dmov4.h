@@ -77,6 +77,10 @@ public:
     // The database file name used for the last open.
     const QString& ArchivoActual() const { return archivo_; }
 
+    // The open file's DEF record; keeps the values of the last file opened
+    // (not cleared on close).
+    TOV4rec InfoBase;
+
     TNotificador& Notificador() { return *notificador_; }
     void SetNotificador(TNotificador* n);
 

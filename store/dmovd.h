@@ -4,17 +4,11 @@
 
 #include "store/dmov4.h"
 
+#include "core/settings.h"
+
 #include <QString>
 
 namespace ovira {
-
-// Settings of "OVIRADM.INI" (section "Archivos").
-extern QString IniInicio;    // database opened at start
-extern QString IniFolder;    // first folder of the open and save-as dialogs
-extern QString IniReportes;  // reports folder
-// Section "Reportes": the formulator's name printed on the reports (the
-// account's full name when the key is missing or empty).
-extern QString IniFormulador;
 
 class TdmOVD : public TdmOV4 {
 public:
@@ -23,6 +17,11 @@ public:
     bool CheckOV4Version() override;
     bool CrearNuevo(const QString& S) override;
     bool LoadIniFile() override;
+    // The settings of "OVIRADM.INI" as LoadIniFile read them: IniInicio,
+    // IniFolder, IniReportes of section "Archivos", and the formulator's name
+    // of section "Reportes" (the account's full name when the key is missing
+    // or empty).
+    TConfiguracion Configuracion;
 
     // Id of the dry-matter item of the open file, or -1 when it has none.
     int MS = -1;

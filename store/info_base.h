@@ -1,5 +1,6 @@
 #pragma once
-// The record describing the open file, filled from DEF on every open.
+// The record describing the open file, filled from DEF on every open (the
+// data module's InfoBase).
 
 #include "core/short_string.h"
 
@@ -16,8 +17,5 @@ struct TOV4rec {
     std::string Autor;
     std::string Comentario;
 };
-
-// Keeps the values of the last file opened; not cleared on close.
-extern TOV4rec InfoBase;
 
 }  // namespace ovira

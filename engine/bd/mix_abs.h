@@ -41,8 +41,11 @@ public:
     // shows for the special items instead of a dry-matter average.
     std::map<int, Currency> ValoresEspeciales(const TCNFromSol& cn) const;
 
-private:
+    // The data module the formula lives in (the reports read the open file
+    // and the settings from it).
     TdmOVD& dm() const { return q_.dm(); }
+
+private:
     // Fills one ingredient line from a row of qRI.
     void CargarLineaInsumo(TInsumo& ins, const QSqlRecord& r) const;
 

@@ -28,6 +28,9 @@ public:
     // Stores the solved formula as the composition of ingredient Insumo.
     void SaveToIns(int Insumo) { abs_.SaveToIns(Insumo); }
     std::map<int, Currency> ValoresEspeciales(const TCNFromSol& cn) const { return abs_.ValoresEspeciales(cn); }
+    // The data module the formula lives in (the reports read the open file
+    // and the settings from it).
+    TdmOVD& dm() const { return abs_.dm(); }
 
     std::string PxName;  // name and unit of the price item D.Precio
     std::string PxUni;

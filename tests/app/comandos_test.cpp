@@ -8,7 +8,6 @@
 #include "ui/library/listas.h"
 #include "ui/library/modelo_grupos.h"
 
-#include "app/mezcla_actual.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -90,10 +89,11 @@ TEST_F(Escritorio, EveryFormulaRequestMakesANewEditorOnACopyOfMezclaActual)
 {
     Listo(CrearBase("a.ovd"));
     comandos->RegistrarVentana(5, [](TdmOVD&) { return new TVentanaPrueba(5); });
+    TMezclaData MezclaActual;
     MezclaActual.IdG = 7;
     MezclaActual.IdM = 11;
-    Publicar(principal.get(), kMsgPrincipal, ppAbrirFormula, 11);
-    Publicar(principal.get(), kMsgPrincipal, ppAbrirFormula, 11);
+    Publicar(principal.get(), kMsgPrincipal, EPeticionPrincipal::ppAbrirFormula, 11, MezclaActual);
+    Publicar(principal.get(), kMsgPrincipal, EPeticionPrincipal::ppAbrirFormula, 11, MezclaActual);
     Procesar();
     ASSERT_EQ(Hijas(), 3);  // the group window and two editors
     for (QMdiSubWindow* s : principal->Area()->subWindowList()) {
@@ -237,9 +237,22 @@ TEST_F(Escritorio, RefreshRequestReReadsTheGroupWindowLists)
     ASSERT_NE(w, nullptr);
     dm->NuevaFormula("Lactancia", g);
     EXPECT_EQ(w->dbgF->model()->rowCount(), 0);
-    Publicar(principal.get(), kMsgPrincipal, ppRefrescarGrupo, 0);
+    Publicar(principal.get(), kMsgPrincipal, EPeticionPrincipal::ppRefrescarGrupo, 0);
     Procesar();
     EXPECT_EQ(w->dbgF->model()->rowCount(), 1);
+}
+
+// The store's typed requests reach the main window as the codes of 0xFC4,
+// in the order the store made them.
+TEST(NotificadorEscritorio, StoreRequestsArePostedToTheMainWindowByTheirCodes)
+{
+    TReceptor receptor;
+    TNotificadorEscritorio notificador;
+    notificador.MostrarGrupos();
+    notificador.ArchivoAbierto();
+    EXPECT_TRUE(receptor.recibidos.empty()) << "posted, never sent";
+    Procesar();
+    EXPECT_EQ(receptor.recibidos, (std::vector<std::pair<int, int>>{{7, 0}, {1, 0}}));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "store/dmovd.h"
 #include "tests/desktop/preguntas_prueba.h"
 #include "tests/support/temp_dir.h"
+#include "ui/library/fgrupo.h"
+#include "ui/library/fins_dm.h"
+#include "ui/library/fnut_dm.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -37,6 +40,10 @@ protected:
         dm = std::make_unique<TdmOVD>(&notificador);
         dm->SetCarpetaPrograma(carpeta);
         comandos = std::make_unique<TdmDM>(*dm);
+        // The library windows, as the program registers them.
+        comandos->RegistrarVentana(TdmDM::vNutrientes, [](TdmOVD& d) { return new TfNutDM(d); });
+        comandos->RegistrarVentana(TdmDM::vInsumos, [](TdmOVD& d) { return new TfInsDM(d); });
+        comandos->RegistrarVentana(TdmDM::vGrupos, [](TdmOVD& d) { return new TfGrupo(d); });
         comandos->CarpetaPrograma = carpeta;
         comandos->Terminar = [this] { terminado = true; };
         notificador.SetComandos(comandos.get());

@@ -3,8 +3,8 @@
 // records what it was asked and shown; a stand-in for the main window that
 // records posted requests. Installed for its lifetime.
 
-#include "app/mensajes.h"
-#include "app/preguntas.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -71,7 +71,8 @@ private:
     TPreguntas* anterior_;
 };
 
-// Stands for the main window: records the posted requests of 0xFC4.
+// Stands for the main window: records the posted requests of 0xFC4 and the
+// formula or mix each carries.
 class TReceptor : public QObject {
 public:
     TReceptor() { SetVentanaPrincipal(this); }
@@ -81,9 +82,11 @@ public:
         if (e->type() != static_cast<QEvent::Type>(kMsgPrincipal)) return QObject::event(e);
         const auto* m = static_cast<TMensaje*>(e);
         recibidos.push_back({m->wParam, m->lParam});
+        mezclas.push_back(m->MezclaActual);
         return true;
     }
     std::vector<std::pair<int, int>> recibidos;
+    std::vector<TMezclaData> mezclas;
 };
 
 // Lets posted events, deferred deletions and timers of 0 ms run.

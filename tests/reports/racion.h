@@ -23,7 +23,7 @@ protected:
     {
         FormulaBD::SetUp();
         QLocale::setDefault(QLocale::c());
-        IniFormulador = QStringLiteral("Ing. Zoé Núñez");
+        dm.Configuracion.Formulador = "Ing. Zoé Núñez";
         SetCarpetaReportes(QString::fromStdString(salida.ruta().string()));
         grupo = dm.NuevoGrupo("Vacas lecheras", 1);
         pasto = Insumo("Pasto", 0.05, 25, 1);
@@ -49,7 +49,6 @@ protected:
     void TearDown() override
     {
         SetCarpetaReportes({});
-        IniFormulador.clear();
         QLocale::setDefault(QLocale::system());
     }
 

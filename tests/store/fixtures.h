@@ -15,15 +15,15 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace ovira::test {
 
-// Records what the store showed and posted.
+// Records what the store showed and asked of the main window.
 class TNotificadorPrueba : public TNotificador {
 public:
     void Informar(const QString& t) override { informes << t; }
     void Mensaje(const QString& titulo, const QString& t) override { mensajes << titulo + "|" + t; }
-    void Publicar(int msg, int w, int l) override { publicados.push_back({msg, w, l}); }
+    void ArchivoAbierto() override { publicados << QStringLiteral("ArchivoAbierto"); }
+    void MostrarGrupos() override { publicados << QStringLiteral("MostrarGrupos"); }
     QStringList informes, mensajes;
-    struct Post { int msg, w, l; bool operator==(const Post&) const = default; };
-    std::vector<Post> publicados;
+    QStringList publicados;  // the requests, in order
 };
 
 // Runs statements on a file through a connection of its own.

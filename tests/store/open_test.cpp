@@ -33,15 +33,13 @@ TEST(AbrirOV4, OpensANewFileAndCreatesTheWorkingTables)
     const QString ruta = Nuevo(dir);
     TNotificadorPrueba aviso;
     TdmOVD dm(&aviso);
-    InfoBase = {};
     ASSERT_TRUE(dm.AbrirOV4(ruta));
     EXPECT_TRUE(dm.Conectado());
-    EXPECT_EQ(InfoBase.Version, 210801);
-    EXPECT_EQ(InfoBase.Titulo, "base.ovd");
-    EXPECT_TRUE(InfoBase.Comentario.starts_with("Creado el "));
-    EXPECT_EQ(InfoBase.Serie.str(), "");
-    using P = TNotificadorPrueba::Post;
-    EXPECT_EQ(aviso.publicados, (std::vector<P>{{0xFC4, 7, 0}, {0xFC4, 1, 0}}));
+    EXPECT_EQ(dm.InfoBase.Version, 210801);
+    EXPECT_EQ(dm.InfoBase.Titulo, "base.ovd");
+    EXPECT_TRUE(dm.InfoBase.Comentario.starts_with("Creado el "));
+    EXPECT_EQ(dm.InfoBase.Serie.str(), "");
+    EXPECT_EQ(aviso.publicados, (QStringList{"MostrarGrupos", "ArchivoAbierto"}));
     for (const char* t : {"TF", "TRI", "TRN"}) EXPECT_TRUE(TablaTemporal(dm, t)) << t;
 
     // The working tables never reach the file.
@@ -130,7 +128,7 @@ TEST(AbrirOV4, RefusesWhatIsNotOneOfOurFiles)
         EXPECT_EQ(dm.ErrorApertura(), motivo) << ruta.toStdString();
         EXPECT_FALSE(dm.Conectado());
         EXPECT_TRUE(aviso.mensajes.isEmpty()) << "no box of its own";
-        EXPECT_TRUE(aviso.publicados.empty());
+        EXPECT_TRUE(aviso.publicados.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(faltante)) << "opening never creates a file";
 }
@@ -148,7 +146,7 @@ TEST(AbrirOV4, HigherVersionOpensUnchanged)
         TNotificadorPrueba aviso;
         TdmOVD dm(&aviso);
         ASSERT_TRUE(dm.AbrirOV4(ruta));
-        EXPECT_EQ(InfoBase.Version, 300101);
+        EXPECT_EQ(dm.InfoBase.Version, 300101);
         // Read-only, with a warning; a write is refused in Spanish.
         EXPECT_TRUE(dm.SoloLectura());
         EXPECT_EQ(aviso.mensajes, QStringList{"Advertencia|La base de datos es de una versión más nueva del programa; se abre sólo para lectura."});
@@ -174,7 +172,7 @@ TEST(AbrirOV4, SerieIsCutToEightCharacters)
     { TArchivoCrudo f(ruta); f.Sql("UPDATE DEF SET Valor = 'ABCDEFGHIJK' WHERE Nombre = 'Serie'"); }
     TdmOVD dm;
     ASSERT_TRUE(dm.AbrirOV4(ruta));
-    EXPECT_EQ(InfoBase.Serie.str(), "ABCDEFGH");
+    EXPECT_EQ(dm.InfoBase.Serie.str(), "ABCDEFGH");
 }
 
 TEST(LoadIniFile, FillsTheSettingsFromTheProgramFolder)
@@ -183,15 +181,15 @@ TEST(LoadIniFile, FillsTheSettingsFromTheProgramFolder)
     TdmOVD dm;
     dm.SetCarpetaPrograma(QString::fromStdString(dir.ruta().string()));
     EXPECT_FALSE(dm.LoadIniFile());
-    EXPECT_EQ(IniInicio, QString::fromStdString(dir / "OVIRADM.OVD"));
+    EXPECT_EQ(dm.Configuracion.IniInicio, dir / "OVIRADM.OVD");
     {
         QFile f(QString::fromStdString(dir / "OVIRADM.INI"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Archivos]\r\nReportes=/tmp/rep/\r\n");
     }
     EXPECT_TRUE(dm.LoadIniFile());
-    EXPECT_EQ(IniReportes, "/tmp/rep/");
-    EXPECT_EQ(IniFolder, QString::fromStdString(dir / "DM/"));
+    EXPECT_EQ(dm.Configuracion.IniReportes, "/tmp/rep/");
+    EXPECT_EQ(dm.Configuracion.IniFolder, dir / "DM/");
 }
 
 TEST(ErroresBD, SQLiteNeverSpeaksEnglishToTheUser)

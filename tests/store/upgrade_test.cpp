@@ -19,8 +19,8 @@ TEST(Upgrade, BaseEditionFileGoesThroughAllThreeSteps)
         TNotificadorPrueba aviso;
         TdmOVD dm(&aviso);
         ASSERT_TRUE(dm.AbrirOV4(ruta));
-        EXPECT_EQ(InfoBase.Version, 210801);
-        EXPECT_EQ(InfoBase.Autor, "Ana");
+        EXPECT_EQ(dm.InfoBase.Version, 210801);
+        EXPECT_EQ(dm.InfoBase.Autor, "Ana");
         EXPECT_TRUE(aviso.mensajes.isEmpty());
         dm.CerrarOV4();
     }
@@ -63,7 +63,7 @@ TEST(Upgrade, StepsRunByVersion)
         {
             TdmOVD dm;
             ASSERT_TRUE(dm.AbrirOV4(ruta)) << c.dmver;
-            EXPECT_GE(InfoBase.Version, 210801) << c.dmver;
+            EXPECT_GE(dm.InfoBase.Version, 210801) << c.dmver;
         }
         TArchivoCrudo f(ruta);
         EXPECT_EQ(ColumnasDe(f.db(), "Mezclas").contains("Costo"), c.costoAgregado) << c.dmver;
@@ -106,8 +106,8 @@ TEST(Upgrade, AFileThatCannotBeUpgradedShowsTheBoxAndStaysClosed)
     EXPECT_TRUE(aviso.mensajes[0].startsWith("Error al cargar Base de datos|La base de datos que intenta cargar es incompatible con el "
                                              "software\nNo se pudo convertir la base de datos: "))
         << aviso.mensajes[0].toStdString();
-    EXPECT_TRUE(aviso.publicados.empty());
-    EXPECT_LT(InfoBase.Version, 210801);
+    EXPECT_TRUE(aviso.publicados.isEmpty());
+    EXPECT_LT(dm.InfoBase.Version, 210801);
 }
 
 namespace {
@@ -148,7 +148,7 @@ TEST(Upgrade, AFailedUpgradeLeavesTheFileByteForByteAndSaysWhy)
     }
     TdmOVD dm;
     ASSERT_TRUE(dm.AbrirOV4(ruta));
-    EXPECT_EQ(InfoBase.Version, 210801);
+    EXPECT_EQ(dm.InfoBase.Version, 210801);
     dm.Sql("INSERT INTO RIns (IdF, IdI, AF) VALUES (7, 1, 5)");
     EXPECT_EQ(dm.Escalar("SELECT count(*) FROM MIns WHERE ValorMS = 0").toInt(), 1);
 }
@@ -164,7 +164,7 @@ TEST(Upgrade, LookingAtAnOlderFileNeverWritesIt)
         ASSERT_TRUE(dm.AbrirParaLeer(ruta));
         EXPECT_TRUE(dm.SoloLectura());
         EXPECT_TRUE(dm.NecesitaActualizar());
-        EXPECT_EQ(InfoBase.Version, 200910);
+        EXPECT_EQ(dm.InfoBase.Version, 200910);
         EXPECT_EQ(dm.Escalar("SELECT count(*) FROM Ins").toInt(), 1);
         EXPECT_THROW(dm.NuevoInsumo("Avena"), EErrorBD);
         dm.CerrarOV4();

@@ -2,7 +2,6 @@
 // drag and drop, sorting and the requests it posts.
 #include "tests/ui/base_abierta.h"
 
-#include "app/mezcla_actual.h"
 #include "ui/library/consulta.h"
 #include "ui/library/fgrupo.h"
 #include "ui/library/grid.h"
@@ -166,12 +165,13 @@ TEST_F(Grupos, NewAndCopiedFormulasAndMixesAreRequestedThroughMezclaActual)
     };
     for (const Caso& c : casos) {
         principal.recibidos.clear();
-        MezclaActual = TMezclaData{};
+        principal.mezclas.clear();
         const int antes = Entero(QStringLiteral("SELECT MAX(Id) FROM %1").arg(c.tabla));
         Disparar(c.accion);
         ASSERT_EQ(principal.recibidos.size(), 1u) << c.accion;
         EXPECT_EQ(principal.recibidos[0].first, c.peticion) << c.accion;
         const int id = principal.recibidos[0].second;
+        const TMezclaData& MezclaActual = principal.mezclas[0];
         const bool nueva = std::string(c.accion).find("Edit") == std::string::npos;
         if (nueva) EXPECT_EQ(id, antes + 1) << c.accion;
         EXPECT_EQ(MezclaActual.IdM, id);

@@ -1,7 +1,7 @@
 #include "ui/formula/add_r.h"
 
-#include "app/preguntas.h"
 #include "store/dmov4.h"
+#include "ui/comun/preguntas.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"

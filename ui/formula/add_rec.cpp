@@ -1,7 +1,7 @@
 #include "ui/formula/add_rec.h"
 
-#include "app/preguntas.h"
 #include "store/valores_sql.h"
+#include "ui/comun/preguntas.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"

@@ -1,7 +1,7 @@
 #include "ui/formula/barrido_dlg.h"
 
-#include "app/preguntas.h"
 #include "barrido/barrido.h"
+#include "ui/comun/preguntas.h"
 #include "ui/formula/numeros.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "ui/formula/batch.h"
 
-#include "app/preguntas.h"
-#include "ui/library/pedir_numero.h"
+#include "ui/comun/preguntas.h"
 #include "ui/formula/numeros.h"
+#include "ui/library/pedir_numero.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "ui/formula/edt_r.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "ui/formula/numeros.h"
 #include "ui/library/pedir_numero.h"
 

@@ -1,7 +1,7 @@
 #include "ui/formula/fbarrido.h"
 
-#include "app/preguntas.h"
 #include "reports/barrido.h"
+#include "ui/comun/preguntas.h"
 #include "ui/formula/numeros.h"
 #include "ui/library/portapapeles.h"
 
@@ -66,8 +66,10 @@ void Agregar(QChart* c, QAbstractSeries* s)
 }
 }  // namespace
 
-TfBarrido::TfBarrido(TLineasFormula lineas, TResultadoBarrido resultado, QString formula, QString grupo, QWidget* parent)
-    : QWidget(parent), f_(std::move(lineas)), r_(std::move(resultado)), formula_(std::move(formula)), grupo_(std::move(grupo))
+TfBarrido::TfBarrido(TLineasFormula lineas, TResultadoBarrido resultado, QString formula, QString grupo, TInfoArchivo archivo,
+                     QWidget* parent)
+    : QWidget(parent), f_(std::move(lineas)), r_(std::move(resultado)), formula_(std::move(formula)), grupo_(std::move(grupo)),
+      archivo_(std::move(archivo))
 {
     setObjectName(QStringLiteral("fBarrido"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -256,7 +258,7 @@ void TfBarrido::Copiar()
 
 QString TfBarrido::VerReporte()
 {
-    return PrintBarridoXLS({formula_.toStdString(), grupo_.toStdString(), &f_, &r_});
+    return PrintBarridoXLS({formula_.toStdString(), grupo_.toStdString(), &f_, &r_, archivo_});
 }
 
 }  // namespace ovira

@@ -7,6 +7,7 @@
 
 #ifndef Q_MOC_RUN
 #include "barrido/barrido.h"
+#include "reports/marco.h"
 #endif
 
 #include <QWidget>
@@ -20,7 +21,8 @@ namespace ovira {
 class TfBarrido : public QWidget {
     Q_OBJECT
 public:
-    TfBarrido(TLineasFormula lineas, TResultadoBarrido resultado, QString formula, QString grupo, QWidget* parent = nullptr);
+    TfBarrido(TLineasFormula lineas, TResultadoBarrido resultado, QString formula, QString grupo, TInfoArchivo archivo,
+              QWidget* parent = nullptr);
 
     const TResultadoBarrido& Resultado() const { return r_; }
     QChartView* GraficoCosto() const { return vistas_[0]; }
@@ -40,6 +42,7 @@ private:
     TLineasFormula f_;
     TResultadoBarrido r_;
     QString formula_, grupo_;
+    TInfoArchivo archivo_;  // for the report's information block
     QChartView* vistas_[2];
     QTableWidget* puntos_;
     QTableWidget* quiebres_;

@@ -1,7 +1,7 @@
 #include "ui/formula/for_dm.h"
 
-#include "app/mensajes.h"
-#include "app/preguntas.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 #include "store/dmovd.h"
 #include "store/valores_formula.h"
 #include "store/valores_sql.h"
@@ -635,7 +635,7 @@ void TfForDM::closeEvent(QCloseEvent* e)
             if (GuardarAlSalir()) dm_.GuardarFormulaTemporal(R.tIdM, R.IdM);
         });
         for (auto* l : listas_) l->Cerrar();
-        PublicarAPrincipal(ppRefrescarGrupo, 0);
+        PublicarAPrincipal(EPeticionPrincipal::ppRefrescarGrupo);
         CloseMix();
     }
     TVentanaMDI::closeEvent(e);

@@ -3,7 +3,7 @@
 // formula's working copy, the least-cost solve, its results beside each
 // restriction and the commands on the solved formula.
 
-#include "app/ventana_mdi.h"
+#include "ui/comun/ventana_mdi.h"
 
 #ifndef Q_MOC_RUN
 #include "engine/bd/consultas_formula.h"

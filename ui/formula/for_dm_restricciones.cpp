@@ -4,7 +4,7 @@
 
 #include "ui/formula/for_dm.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "core/numeric.h"
 #include "store/dmovd.h"
 #include "store/valores_sql.h"

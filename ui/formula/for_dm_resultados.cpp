@@ -4,9 +4,8 @@
 
 #include "ui/formula/for_dm.h"
 
-#include "app/mensajes.h"
-#include "app/mezcla_actual.h"
-#include "app/preguntas.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 #include "barrido/barrido.h"
 #include "barrido/bd/lineas_bd.h"
 #include "store/dmovd.h"
@@ -125,12 +124,12 @@ void TfForDM::acGuardarInsumo()
 
 void TfForDM::acCrearMezcla()
 {
+    TMezclaData MezclaActual;
     MezclaActual.Precio = R.Precio;
     MezclaActual.IdG = R.IdG;
     MezclaActual.StrGrupo = R.StrGrupo;
-    const int id = dm_.CrearMezcla(R.tIdM, R.IdG, R.Precio, edNombre_->text());
-    MezclaActual.IdM = id;
-    PublicarAPrincipal(ppAbrirMezcla, id);
+    MezclaActual.IdM = dm_.CrearMezcla(R.tIdM, R.IdG, R.Precio, edNombre_->text());
+    AbrirMezcla(MezclaActual);
 }
 
 void TfForDM::acBarrido(int k)
@@ -164,7 +163,8 @@ void TfForDM::acBarrido(int k)
     if (r.puntos.empty()) return;
     if (!alguno) throw EMezclaRango(r.puntos.front().mensaje);
 
-    auto* ventana = new TfBarrido(std::move(lineas), std::move(r), edNombre_->text(), QString::fromStdString(R.StrGrupo.str()));
+    auto* ventana = new TfBarrido(std::move(lineas), std::move(r), edNombre_->text(), QString::fromStdString(R.StrGrupo.str()),
+                                  InfoArchivo(dm_));
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub && sub->mdiArea()) {
         QMdiSubWindow* hija = sub->mdiArea()->addSubWindow(ventana);

@@ -1,8 +1,8 @@
 #include "ui/formula/reportes_formula.h"
 
-#include "app/preguntas.h"
 #include "reports/abrir_escritorio.h"
 #include "reports/reportes.h"
+#include "ui/comun/preguntas.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ui/library/add_gins.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "store/dmov4.h"
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"

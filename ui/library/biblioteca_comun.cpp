@@ -1,6 +1,6 @@
 #include "ui/library/biblioteca_comun.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "store/dmovd.h"
 #include "store/dmov4.h"
 #include "store/valores_sql.h"

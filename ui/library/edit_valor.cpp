@@ -1,6 +1,6 @@
 #include "ui/library/edit_valor.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "ui/library/pedir_numero.h"
 #include "ui/library/portapapeles.h"
 

@@ -1,8 +1,7 @@
 #include "ui/library/fgrupo.h"
 
-#include "app/mensajes.h"
-#include "app/mezcla_actual.h"
-#include "app/preguntas.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
 #include "ui/comun/pantalla_congelada.h"
@@ -393,26 +392,20 @@ void TfGrupo::RefrescarListas()
     ActualizarAcciones();
 }
 
-void TfGrupo::LlenarMezclaActual(int Id)
+TMezclaData TfGrupo::LlenarMezclaActual(int Id)
 {
     const int fila = dbg->FilaActual();
+    TMezclaData MezclaActual;
     MezclaActual.IdG = tab->Id(fila);
     MezclaActual.Precio = tab->Precio(fila);
     MezclaActual.StrGrupo = tab->Nombre(fila).toStdString();
     MezclaActual.IdM = Id;
+    return MezclaActual;
 }
 
-void TfGrupo::AbrirFormula(int Id)
-{
-    LlenarMezclaActual(Id);
-    PublicarAPrincipal(ppAbrirFormula, Id);
-}
+void TfGrupo::AbrirFormula(int Id) { ovira::AbrirFormula(LlenarMezclaActual(Id)); }
 
-void TfGrupo::AbrirMezcla(int Id)
-{
-    LlenarMezclaActual(Id);
-    PublicarAPrincipal(ppAbrirMezcla, Id);
-}
+void TfGrupo::AbrirMezcla(int Id) { ovira::AbrirMezcla(LlenarMezclaActual(Id)); }
 
 void TfGrupo::NuevoGrupo()
 {

@@ -4,7 +4,7 @@
 // It never opens a formula or mix window itself: it fills MezclaActual and
 // posts the request to the main window.
 
-#include "app/ventana_mdi.h"
+#include "ui/comun/ventana_mdi.h"
 
 #include <QMap>
 
@@ -29,7 +29,7 @@ public:
     ~TfGrupo() override;
 
     // Re-reads the formula and the mix list when open (RefreshGrupo).
-    void RefrescarListas();
+    void RefrescarListas() override;
 
     // The group list and the four lists of the current group.
     TGridOV* dbg;
@@ -74,7 +74,8 @@ private:
     void CambioDeGrupo();
     void AbrirFormula(int Id);
     void AbrirMezcla(int Id);
-    void LlenarMezclaActual(int Id);
+    // The record of the formula or mix Id of the current group.
+    TMezclaData LlenarMezclaActual(int Id);
 
     void NuevoGrupo();
     void CopiarGrupo();

@@ -1,7 +1,7 @@
 #include "ui/library/fins_dm.h"
 
-#include "app/mensajes.h"
-#include "app/preguntas.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
 #include "ui/comun/pantalla_congelada.h"
@@ -75,8 +75,8 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgIns
     CrearMenus();
 
     ConectarListas();
-    connect(dbg, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, 4, c); });
-    connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, 2, c); });
+    connect(dbg, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, EPeticionInsumos::OrdenarLista, c); });
+    connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgInsumos, EPeticionInsumos::OrdenarValores, c); });
     connect(tc, &QTabBar::currentChanged, this, [this](int i) { Vista(i); });
     connect(tcIns, &QTabBar::currentChanged, this, [this](int i) {
         if (!activada_) return;
@@ -214,7 +214,7 @@ QString TfInsDM::GetFilterStr() const { return QStringLiteral("AND IdT = %1").ar
 void TfInsDM::Vista(int iTipo)
 {
     Tipo = iTipo;
-    Publicar(this, kMsgInsumos, 3, -1);
+    Publicar(this, kMsgInsumos, EPeticionInsumos::MostrarValores, -1);
 }
 
 void TfInsDM::PrepararValores()
@@ -237,7 +237,7 @@ void TfInsDM::Activar()
     tab->Abrir();
     Seleccionar(0);
     que->SetParametro(QStringLiteral(":Id"), InsumoActual());
-    Publicar(this, kMsgInsumos, 3, -1);
+    Publicar(this, kMsgInsumos, EPeticionInsumos::MostrarValores, -1);
     ActualizarAcciones();
 }
 

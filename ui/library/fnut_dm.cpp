@@ -1,7 +1,7 @@
 #include "ui/library/fnut_dm.h"
 
-#include "app/mensajes.h"
-#include "app/preguntas.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
 #include "ui/library/add_gins.h"
@@ -67,8 +67,8 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     CrearMenus();
 
     ConectarListas();
-    connect(dbgNut, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, 4, c); });
-    connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, 2, c); });
+    connect(dbgNut, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, EPeticionNutrientes::OrdenarLista, c); });
+    connect(dbgDet, &TGridOV::tituloClic, this, [this](int c) { Publicar(this, kMsgNutrientes, EPeticionNutrientes::OrdenarValores, c); });
     connect(tc, &QTabBar::currentChanged, this, [this](int i) {
         if (activada_) Proteger(this, [&] { Vista(i); });
     });
@@ -214,7 +214,7 @@ void TfNutDM::Activar()
     Seleccionar(0);
     activada_ = true;
     que->SetParametro(QStringLiteral(":Id"), NutrienteActual());
-    Publicar(this, kMsgNutrientes, 3, -1);
+    Publicar(this, kMsgNutrientes, EPeticionNutrientes::MostrarValores, -1);
     ActualizarAcciones();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/library/pedir_numero.h"
 
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 #include "ui/library/portapapeles.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "ui/library/ventana_valores.h"
 
-#include "app/mensajes.h"
-#include "app/preguntas.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 #include "store/dmovd.h"
 #include "ui/comun/pantalla_congelada.h"
 #include "ui/library/biblioteca_comun.h"
@@ -53,16 +53,16 @@ bool TVentanaValores::event(QEvent* e)
     if (e->type() != static_cast<QEvent::Type>(mensaje_)) return TVentanaMDI::event(e);
     const auto* m = static_cast<TMensaje*>(e);
     Proteger(this, [&] {
-        switch (m->wParam) {
-        case 1: EditVal(); break;
-        case 2:  // value list re-sort by column lParam
+        switch (m->Peticion<EPeticionValores>()) {
+        case EPeticionValores::EditarValor: EditVal(); break;
+        case EPeticionValores::OrdenarValores:
             if (que->Vacia()) break;
             ToggleOrden(m->lParam, OrdenD);
             if (OrdenD >= ordenesD_.size()) OrdenD = 0;
             RecargarValores(que->Clave(dbgDet->FilaActual()));
             break;
-        case 3: RecargarValores(m->lParam); break;
-        case 4:  // item list re-sort, not while a row is edited
+        case EPeticionValores::MostrarValores: RecargarValores(m->lParam); break;
+        case EPeticionValores::OrdenarLista:  // not while a row is edited
             if (tab->Vacia() || tab->EstadoActual() != TModeloTabla::eConsulta) break;
             ToggleOrden(m->lParam, OrdenM);
             if (OrdenM >= ordenesM_.size()) OrdenM = 0;
@@ -77,7 +77,7 @@ bool TVentanaValores::eventFilter(QObject* o, QEvent* e)
 {
     // Enter in the value list edits the current value, after the key's event.
     if (EsEnter(o, e, dbgDet)) {
-        if (dbgDet->FilaActual() >= 0) Publicar(this, mensaje_, 1, 0);
+        if (dbgDet->FilaActual() >= 0) Publicar(this, mensaje_, EPeticionValores::EditarValor, 0);
         return true;
     }
     return TVentanaMDI::eventFilter(o, e);
@@ -251,7 +251,7 @@ void TVentanaValores::EliminarValor()
     const auto [ins, nut] = ParDeFila(fila);
     dm_.DelValor(ins, nut);
     const int siguiente = que->Clave(fila + 1);
-    Publicar(this, mensaje_, 3, siguiente > 0 ? siguiente : -1);
+    Publicar(this, mensaje_, EPeticionValores::MostrarValores, siguiente > 0 ? siguiente : -1);
 }
 
 void TVentanaValores::PegarValores()

@@ -4,7 +4,7 @@
 // the requests the window posts to itself to edit, re-sort and re-read
 // them, and the value commands that work the same on either side.
 
-#include "app/ventana_mdi.h"
+#include "ui/comun/ventana_mdi.h"
 
 #include <QMap>
 #include <QPair>

@@ -1,7 +1,7 @@
 #include "ui/mix/fmm.h"
 
-#include "app/mensajes.h"
-#include "app/preguntas.h"
+#include "ui/comun/mensajes.h"
+#include "ui/comun/preguntas.h"
 #include "reports/marco.h"
 #include "reports/mezcla.h"
 #include "store/dmovd.h"
@@ -661,7 +661,7 @@ void TfMM::closeEvent(QCloseEvent* e)
         detTomado_ = false;
         qMMI->Cerrar();
         det->Cerrar();
-        PublicarAPrincipal(ppRefrescarGrupo, 0);
+        PublicarAPrincipal(EPeticionPrincipal::ppRefrescarGrupo);
     }
     TVentanaMDI::closeEvent(e);
 }

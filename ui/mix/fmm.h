@@ -5,7 +5,7 @@
 // being removed; every change of amounts or of the lines in use recalculates
 // the totals, the shares and the contents.
 
-#include "app/ventana_mdi.h"
+#include "ui/comun/ventana_mdi.h"
 
 // moc cannot parse the C++20 headers below the value type.
 #ifndef Q_MOC_RUN

@@ -1,8 +1,8 @@
 #include "ui/mix/listas_mezcla.h"
 
-#include "app/preguntas.h"
 #include "store/dmov4.h"
 #include "store/valores_sql.h"
+#include "ui/comun/preguntas.h"
 #include "ui/library/portapapeles.h"
 
 #include <QBrush>

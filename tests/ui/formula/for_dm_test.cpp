@@ -1,6 +1,5 @@
 #include "tests/ui/formula/base_formula.h"
 
-#include "app/mezcla_actual.h"
 #include "reports/marco.h"
 #include "ui/formula/edt_r.h"
 #include "ui/formula/reportes_formula.h"
@@ -275,6 +274,7 @@ TEST_F(BaseFormula, ResultCommandsOnTheSolvedFormula)
     ASSERT_EQ(receptor.recibidos.size(), 1u);
     EXPECT_EQ(receptor.recibidos[0].first, 2);
     const int mezcla = receptor.recibidos[0].second;
+    const TMezclaData& MezclaActual = receptor.mezclas[0];
     EXPECT_EQ(MezclaActual.IdM, mezcla);
     EXPECT_EQ(MezclaActual.IdG, grupo);
     EXPECT_EQ(Valor("SELECT Nombre FROM Mezclas WHERE Id = ?", {mezcla}), QVariant("Ración"));

@@ -22,6 +22,8 @@ TEST_F(Registro, ShowFormAbreCadaVentanaUnaVez)
     principal.setCentralWidget(area);
     principal.show();
     TdmDM comandos(dm);
+    comandos.RegistrarVentana(TdmDM::vInsumos, [](TdmOVD& d) { return new TfInsDM(d); });
+    comandos.RegistrarVentana(TdmDM::vNutrientes, [](TdmOVD& d) { return new TfNutDM(d); });
     comandos.SetPrincipal(&principal, area);
 
     auto* ins = qobject_cast<TfInsDM*>(comandos.ShowForm(TdmDM::vInsumos, 0));

@@ -3,7 +3,6 @@
 // then shows the new name.
 #include "tests/app/escritorio.h"
 
-#include "app/mezcla_actual.h"
 #include "ui/library/consulta.h"
 #include "ui/library/fgrupo.h"
 #include "ui/library/grid.h"

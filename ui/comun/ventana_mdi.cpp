@@ -1,4 +1,4 @@
-#include "app/ventana_mdi.h"
+#include "ui/comun/ventana_mdi.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "app/preguntas.h"
+#include "ui/comun/preguntas.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -25,8 +25,10 @@ public:
     // window is active; none by default.
     virtual QMenu* MenuPropio() { return nullptr; }
     // Shows the formula or mix Id (editors and mix windows); R already holds
-    // a copy of MezclaActual.
+    // a copy of the request's MezclaActual.
     virtual void Mostrar(int Id) {}
+    // Re-reads the formula and mix lists (the group window); nothing by default.
+    virtual void RefrescarListas() {}
 
     TMezclaData R;
 

@@ -1,7 +1,0 @@
-#include "app/mezcla_actual.h"
-
-namespace ovira {
-
-TMezclaData MezclaActual;
-
-}  // namespace ovira
