@@ -13,8 +13,8 @@ first column names the message's file (or its context) wins.
 The memory is tab-separated, UTF-8, one header line:
     contexto  es  en  pt_BR
 Texts are written as in the code: "\\n" and "\\t" stand for a line break and a
-tab, "\\\\" for a backslash. A plural message (%n) holds its forms separated
-by " || " (singular first).
+tab, "\\\\" for a backslash; a quote may be written "\\\"" or plain. A plural
+message (%n) holds its forms separated by " || " (singular first).
 """
 import argparse
 import html
@@ -29,8 +29,8 @@ CONTEXTO = re.compile(r'<context>\s*<name>(.*?)</name>(.*?)</context>', re.S)
 def desescapar_celda(t):
     salida, i = [], 0
     while i < len(t):
-        if t[i] == "\\" and i + 1 < len(t) and t[i + 1] in "nt\\":
-            salida.append({"n": "\n", "t": "\t", "\\": "\\"}[t[i + 1]])
+        if t[i] == "\\" and i + 1 < len(t) and t[i + 1] in 'nt"\\':
+            salida.append({"n": "\n", "t": "\t", '"': '"', "\\": "\\"}[t[i + 1]])
             i += 2
         else:
             salida.append(t[i])
