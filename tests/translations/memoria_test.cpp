@@ -41,8 +41,10 @@ TEST(Memoria, EveryRowIsWholeAndKeepsPlaceholders)
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const QStringList c = lineas[i].split(QLatin1Char('\t'));
         ASSERT_EQ(c.size(), 4) << "line " << i + 1;
-        EXPECT_FALSE(fuentes.contains(c[1])) << "repeated: " << c[1].toStdString();
-        fuentes.insert(c[1]);
+        // One source may have a row per file where it reads differently.
+        const QString clave = c[0] + QLatin1Char('\t') + c[1];
+        EXPECT_FALSE(fuentes.contains(clave)) << "repeated: " << clave.toStdString();
+        fuentes.insert(clave);
         for (int k : {2, 3}) {
             ASSERT_FALSE(c[k].isEmpty()) << c[1].toStdString();
             for (const QString& forma : c[k].split(QStringLiteral(" || "))) {
