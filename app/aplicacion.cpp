@@ -1,13 +1,12 @@
 #include "app/aplicacion.h"
 
 #include "app/logo.h"
+#include "core/idioma.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace ovira {
 
@@ -22,15 +21,8 @@ void PrepararAplicacion(QApplication& app)
     QIcon icono = QFileInfo::exists(instalado) ? QIcon(instalado) : QIcon::fromTheme(QStringLiteral("ovira-dm"));
     if (icono.isNull()) icono = QIcon(Logo(QSize(64, 64)));
     QApplication::setWindowIcon(icono);
-    // The standard dialogs speak Spanish whatever the user's locale.
-    for (const char* nombre : {"qtbase_es", "qt_es"}) {
-        auto* t = new QTranslator(&app);
-        if (t->load(QString::fromLatin1(nombre), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QApplication::installTranslator(t);
-            break;
-        }
-        delete t;
-    }
+    // Our texts and the standard dialogs' in the chosen language.
+    InstalarIdioma(app);
 }
 
 }  // namespace ovira

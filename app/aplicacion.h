@@ -1,6 +1,6 @@
 #pragma once
-// Application-wide settings of the desktop program: style, Spanish standard
-// dialogs, title.
+// Application-wide settings of the desktop program: style, language (ours
+// and the standard dialogs'), title.
 
 class QApplication;
 
@@ -8,7 +8,7 @@ namespace ovira {
 
 inline constexpr const char* kTituloAplicacion = "Ovira DM iT";
 
-// Fusion style, Qt's Spanish translations, the application title.
+// Fusion style, the chosen language's translations, the application title.
 void PrepararAplicacion(QApplication& app);
 
 }  // namespace ovira

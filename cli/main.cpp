@@ -1,11 +1,13 @@
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "core/idioma.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    ovira::InstalarIdioma(app);
     const ovira::TArgumentos argumentos(argc, argv);
     return ovira::EjecutarComando(argumentos.Lista());
 }

@@ -1,5 +1,7 @@
 #include "core/csv.h"
 
+#include "core/traduccion.h"
+
 namespace ovira {
 
 namespace {
@@ -59,7 +61,7 @@ TTablaCsv LeerCsv(std::string_view t)
             cerrarFila();
             ++linea;
         } else if (trasComillas) {
-            if (c != ' ' && c != '\t') throw ECsv(linea, "Texto después de unas comillas de cierre");
+            if (c != ' ' && c != '\t') throw ECsv(linea, Traducir("Csv", QT_TRANSLATE_NOOP("Csv", "Texto después de unas comillas de cierre")));
         } else if (c == '"' && campo.find_first_not_of(" \t") == std::string::npos) {
             campo.clear();
             enComillas = true;
@@ -68,7 +70,7 @@ TTablaCsv LeerCsv(std::string_view t)
             campo += c;
         }
     }
-    if (enComillas) throw ECsv(lineaComillas, "Comillas sin cerrar");
+    if (enComillas) throw ECsv(lineaComillas, Traducir("Csv", QT_TRANSLATE_NOOP("Csv", "Comillas sin cerrar")));
     if (!campo.empty() || !fila.campos.empty()) cerrarFila();
     return tabla;
 }

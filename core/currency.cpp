@@ -1,5 +1,7 @@
 #include "core/currency.h"
 
+#include "core/traduccion.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +14,9 @@ constexpr double kLimite = 9223372036854775808.0;
 }  // namespace
 
 CurrencyOverflow::CurrencyOverflow(double value)
-    : std::range_error("El valor " + std::to_string(value) + " no cabe en un número de punto fijo") {}
+    : std::range_error(ConArgumentos(
+          Traducir("Moneda", QT_TRANSLATE_NOOP("Moneda", "El valor %1 no cabe en un número de punto fijo")),
+          {std::to_string(value)})) {}
 
 std::optional<std::int64_t> RedondearDiezmilesimos(double value)
 {

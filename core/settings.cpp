@@ -60,6 +60,7 @@ TConfiguracion CargarConfiguracion(const std::string& carpetaPrograma, const Lee
     c.IniFolder = ini.LeerTexto("Archivos", "Folder", base + "DM/");
     c.IniReportes = ini.LeerTexto("Archivos", "Reportes", base + "Reportes/");
     c.Formulador = ini.LeerTexto("Reportes", "Formulador", "");
+    c.Idioma = ini.LeerTexto(kSeccionIdioma, kClaveIdioma, "");
     return c;
 }
 

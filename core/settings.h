@@ -1,6 +1,7 @@
 #pragma once
 // The program's settings file "OVIRADM.INI" (section "Archivos": the
-// folders it points to; section "Reportes": the formulator's name).
+// folders it points to; section "Reportes": the formulator's name; section
+// "Interfaz": the language chosen by the user).
 
 #include <functional>
 #include <string>
@@ -8,6 +9,8 @@
 namespace ovira {
 
 inline constexpr const char* kArchivoIni = "OVIRADM.INI";
+inline constexpr const char* kSeccionIdioma = "Interfaz";
+inline constexpr const char* kClaveIdioma = "Idioma";
 
 // The folder of the running program, with a trailing slash.
 std::string CarpetaPrograma();
@@ -26,6 +29,7 @@ struct TConfiguracion {
     std::string IniFolder;    // first folder of the open and save-as dialogs
     std::string IniReportes;  // reports folder
     std::string Formulador;   // "Formulador" of section "Reportes"; empty when unset
+    std::string Idioma;       // "Idioma" of section "Interfaz" ("es", "en", "pt_BR"); empty: the system's
     bool existe = false;      // the settings file was there
 };
 

@@ -7,6 +7,7 @@ set -euo pipefail
 build_pkgs=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev
+  qt6-l10n-tools qt6-tools-dev
   libsqlite3-dev libcurl4-openssl-dev libsodium-dev
   librsvg2-bin dpkg-dev
 )

@@ -8,6 +8,8 @@
 #include "updater/manifiesto.h"
 #include "updater/version.h"
 
+#include "core/traduccion.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -26,6 +28,12 @@ constexpr unsigned long long kMaximoControl = 64 * 1024;
 void Linea(std::ostream& salida, std::string_view texto)
 {
     salida << texto << '\n' << std::flush;
+}
+
+// A text of the procedure in the user's language; n >= 0 fills %n.
+std::string T(const char* texto, int n = -1)
+{
+    return Traducir("Actualizar", texto, n);
 }
 
 bool Existe(const std::string& ruta)
@@ -72,29 +80,30 @@ std::optional<int> LeerEntero(std::string_view texto)
 void Actualizar(const std::vector<std::string>& argumentos, const TConfigActualizacion& config,
                 const std::string& carpetaPrograma, std::ostream& salida)
 {
-    if (argumentos.size() != 2) return Linea(salida, "Error 01: Se esperaba dos parámetros");
+    if (argumentos.size() != 2) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 01: Se esperaba dos parámetros")));
     const std::optional<int> codigo = LeerEntero(argumentos[0]);
-    if (!codigo) return Linea(salida, "Error 02: Se esperaba un parámetro númerico");
-    if (*codigo < 3 || *codigo > 8) return Linea(salida, "Error 03: Parámetro 1 desconocido");
+    if (!codigo) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 02: Se esperaba un parámetro númerico")));
+    if (*codigo < 3 || *codigo > 8) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 03: Parámetro 1 desconocido")));
 
     // Checked before any download: without a usable key no installer could
     // ever be started.
     const std::optional<TClavePublica> clave = LeerClavePublica(config.ClavePublica);
-    if (!clave) throw ErrorConfiguracion("La clave pública de update.ini no es válida");
+    if (!clave) throw ErrorConfiguracion(T(QT_TRANSLATE_NOOP("Actualizar", "La clave pública de update.ini no es válida")));
     const TOpcionesDescarga opciones {config.CertificadosCA, config.TiempoConexion, config.TiempoSinDatos,
                                       config.TiempoMaximo};
 
     const std::string control = carpetaPrograma + "updates.txt";
     Borrar(control);
-    Linea(salida, "Descargando archivo de control...");
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Descargando archivo de control...")));
     try {
         DescargarArchivo(config.Servidor + "updates.txt", control, opciones, kMaximoControl);
     } catch (const ErrorTamano&) {
-        return Linea(salida, "Error 08: El archivo de control supera el tamaño máximo (" + std::to_string(kMaximoControl) + " bytes).");
+        return Linea(salida, T(QT_TRANSLATE_N_NOOP("Actualizar", "Error 08: El archivo de control supera el tamaño máximo (%n bytes)."),
+                               static_cast<int>(kMaximoControl)));
     }
-    if (!Existe(control)) return Linea(salida, "Error 04: Error descargando el archivo update");
+    if (!Existe(control)) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 04: Error descargando el archivo update")));
 
-    Linea(salida, "Archivo de control descargado...");
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Archivo de control descargado...")));
     std::string bytes;
     try {
         bytes = LeerArchivo(control);
@@ -104,16 +113,18 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     }
     Borrar(control);
     const std::string publicada = ValorDe(LeerLineas(bytes), std::to_string(*codigo));
-    Linea(salida, "Revisando versiones...");
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Revisando versiones...")));
     if (!EsVersionMasNueva(publicada, argumentos[1])) return;
 
-    Linea(salida, "Actualización encontrada...");
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Actualización encontrada...")));
     const std::string& nombre = config.Instaladores[static_cast<std::size_t>(*codigo)];
     const std::string url = config.Servidor + "descarga/" + nombre;
     const std::string instalador = carpetaPrograma + nombre;
     const auto maximo = static_cast<unsigned long long>(std::max(0LL, config.TamanoMaximoInstalador));
-    const std::string errorTamano =
-        "Error 09: La actualización supera el tamaño máximo (" + std::to_string(maximo) + " bytes).";
+    // %1, not %n: the cap may exceed an int.
+    const std::string errorTamano = ConArgumentos(
+        T(QT_TRANSLATE_NOOP("Actualizar", "Error 09: La actualización supera el tamaño máximo (%1 bytes).")),
+        {std::to_string(maximo)});
 
     // The signed manifest decides what may run: the version it names must be
     // newer than the running one, the installer must be its exact bytes. An
@@ -128,37 +139,39 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
             firma = LeerFirma(DescargarTexto(url + ".manifiesto.sig", kMaximoFirma, opciones));
         } catch (const ErrorDescarga&) {
         }
-        if (!firma) return Linea(salida, "Error 06: No se encontró la firma de la actualización.");
-        if (!VerificarFirma(texto, *firma, *clave)) return Linea(salida, "Error 07: La firma de la actualización no es válida.");
+        if (!firma) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 06: No se encontró la firma de la actualización.")));
+        if (!VerificarFirma(texto, *firma, *clave)) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 07: La firma de la actualización no es válida.")));
         manifiesto = LeerManifiesto(texto);
         if (!manifiesto || manifiesto->archivo != nombre)
-            return Linea(salida, "Error 10: El manifiesto firmado no es válido o es de otro archivo.");
+            return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 10: El manifiesto firmado no es válido o es de otro archivo.")));
         if (!EsVersionMasNueva(manifiesto->version, argumentos[1]))
-            return Linea(salida, "Error 11: La versión firmada (" + manifiesto->version + ") no es más nueva que la instalada.");
+            return Linea(salida, ConArgumentos(T(QT_TRANSLATE_NOOP(
+                                     "Actualizar", "Error 11: La versión firmada (%1) no es más nueva que la instalada.")),
+                                 {manifiesto->version}));
         if (manifiesto->tamano > maximo) return Linea(salida, errorTamano);
     }
 
-    Linea(salida, "Descargando actualización...");
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Descargando actualización...")));
     Borrar(instalador);
     try {
         DescargarArchivo(url, instalador, opciones, maximo);
     } catch (const ErrorTamano&) {
         return Linea(salida, errorTamano);
     }
-    if (!Existe(instalador)) return Linea(salida, "Error 05: Error descargando la actualización.");
-    Linea(salida, "Archivo descargado correctamente.");
+    if (!Existe(instalador)) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 05: Error descargando la actualización.")));
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Archivo descargado correctamente.")));
     if (!manifiesto || !CoincideConManifiesto(instalador, *manifiesto)) {
         Borrar(instalador);
-        return Linea(salida, "Error 12: La actualización descargada no coincide con la firmada.");
+        return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 12: La actualización descargada no coincide con la firmada.")));
     }
 
-    Linea(salida, "Ejecutando la actualización.");
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Ejecutando la actualización.")));
     HacerEjecutable(instalador);
     std::string error;
     const pid_t hijo = IniciarDesacoplado(instalador, {"-y"}, &error);
     if (hijo < 0) throw ErrorSistema(error);
     if (*codigo == 8) return;  // code 8 keeps its installer
-    Linea(salida, "Actualización concluida.");
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Actualización concluida.")));
     // A running installer may still need its file.
     if (!SigueEnEjecucion(hijo)) Borrar(instalador);
 }

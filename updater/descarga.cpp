@@ -2,6 +2,8 @@
 
 #include "updater/errores.h"
 
+#include "core/traduccion.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <curl/curl.h>
@@ -29,7 +31,9 @@ bool EsHttps(const std::string& url)
 
 Curl Preparar(const std::string& url, const TOpcionesDescarga& o, char* errores)
 {
-    if (!EsHttps(url)) throw ErrorDescarga("Solo se admiten direcciones https: " + url);
+    if (!EsHttps(url))
+        throw ErrorDescarga(
+            ConArgumentos(Traducir("Descarga", QT_TRANSLATE_NOOP("Descarga", "Solo se admiten direcciones https: %1")), {url}));
     Curl h(curl_easy_init());
     if (!h) throw ErrorDescarga(curl_easy_strerror(CURLE_FAILED_INIT));
     CURL* c = h.get();
@@ -126,7 +130,9 @@ std::size_t AMemoria(char* datos, std::size_t tam, std::size_t n, void* usuario)
 
 [[noreturn]] void Excedido(unsigned long long maximo)
 {
-    throw ErrorTamano("El archivo descargado supera el tamaño máximo de " + std::to_string(maximo) + " bytes");
+    throw ErrorTamano(ConArgumentos(
+        Traducir("Descarga", QT_TRANSLATE_NOOP("Descarga", "El archivo descargado supera el tamaño máximo de %1 bytes")),
+        {std::to_string(maximo)}));
 }
 
 }  // namespace

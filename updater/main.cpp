@@ -1,11 +1,14 @@
 // update: the console update program. Arguments: product code and version of
 // the running program. Always ends with exit code 0; the outcome is told on
 // the console.
+#include "core/idioma.h"
 #include "core/settings.h"
+#include "core/traduccion.h"
 #include "updater/actualizar.h"
 #include "updater/configuracion.h"
 #include "updater/errores.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <curl/curl.h>
 #include <iostream>
@@ -14,11 +17,13 @@
 int main(int argc, char** argv)
 {
     using namespace ovira;
+    QCoreApplication app(argc, argv);
+    InstalarIdioma(app);
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
     const std::string carpeta = CarpetaPrograma();
     const TConfigActualizacion config = CargarConfigActualizacion(carpeta);
 
-    std::cout << "Iniciando...\n" << std::flush;
+    std::cout << Traducir("Actualizar", QT_TRANSLATE_NOOP("Actualizar", "Iniciando...")) << '\n' << std::flush;
     curl_global_init(CURL_GLOBAL_DEFAULT);
     try {
         Actualizar(argumentos, config, carpeta, std::cout);

@@ -17,6 +17,7 @@ cmake --install "$build" --prefix "$pre" >/dev/null
 
 # The program folder.
 for f in bin/OviraDMW bin/ovira bin/update bin/ovira-dm bin/OVIRADM.INI bin/update.ini \
+         bin/ovira_en.qm bin/ovira_pt_BR.qm \
          share/ovira-dm/OVIRADM.OVD share/applications/ovira-dm.desktop \
          share/icons/hicolor/scalable/apps/ovira-dm.svg share/icons/hicolor/48x48/apps/ovira-dm.png; do
   [ -e "$pre/$f" ] || falla "no se instaló $f"
@@ -24,6 +25,10 @@ done
 for f in bin/OviraDMW bin/ovira bin/update bin/ovira-dm; do
   [ -x "$pre/$f" ] || falla "$f no es ejecutable"
 done
+
+# The installed programs find their translations beside them (code 8: no wait).
+salida=$(LANGUAGE=en timeout 20 "$pre/bin/update" 8 2>&1)
+[ "$salida" = $'Starting...\nError 01: Two parameters were expected' ] || falla "update no habla inglés: $salida"
 
 # The desktop entry starts the installed launcher and shows the installed icon.
 entrada=$pre/share/applications/ovira-dm.desktop
