@@ -11,7 +11,7 @@ namespace {
 constexpr double kLimite = 9223372036854775808.0;
 }  // namespace
 
-CurrencyOverflow::CurrencyOverflow(double value)
+ECurrencyOverflow::ECurrencyOverflow(double value)
     : std::range_error("El valor " + std::to_string(value) + " no cabe en un número de punto fijo") {}
 
 std::optional<std::int64_t> RedondearDiezmilesimos(double value)
@@ -32,7 +32,7 @@ std::optional<Currency> Currency::TryFromDouble(double value)
 Currency Currency::FromDouble(double value)
 {
     if (auto c = TryFromDouble(value)) return *c;
-    throw CurrencyOverflow(value);
+    throw ECurrencyOverflow(value);
 }
 
 Currency Currency::FromDoubleOr(double value, Currency fallback)

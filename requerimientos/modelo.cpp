@@ -132,7 +132,7 @@ void ComprobarRango(const Regla& r, double v)
                                 ? "debe ser mayor que 0" + std::string(*r.unidad ? " " : "") + r.unidad +
                                       " y no mayor que " + ConUnidad(r.max, r.unidad)
                                 : "debe estar entre " + Numero(r.min) + " y " + ConUnidad(r.max, r.unidad);
-        throw ErrorEntrada(r.nombre, Comillas(r.nombre) + " (" + r.etiqueta + ") fuera de rango: " + Numero(v) +
+        throw EEntrada(r.nombre, Comillas(r.nombre) + " (" + r.etiqueta + ") fuera de rango: " + Numero(v) +
                                          " (" + regla + ").");
     }
 }
@@ -155,7 +155,7 @@ public:
         const Regla* r = BuscarRegla(nombre);
         std::string m = "Falta el dato obligatorio " + Comillas(nombre);
         if (r) m += std::string(" (") + r->etiqueta + (*r->unidad ? std::string(", ") + r->unidad : "") + ")";
-        throw ErrorEntrada(nombre, m + cuando + ".");
+        throw EEntrada(nombre, m + cuando + ".");
     }
     double O(const char* nombre, double porOmision, const std::string& motivo)
     {
@@ -186,25 +186,25 @@ private:
 void Validar(const Entradas& e)
 {
     for (const auto& [clave, valor] : e) {
-        if (!EsNombreDelModelo(clave)) throw ErrorEntrada(clave, "Clave desconocida: " + Comillas(clave) + ".");
+        if (!EsNombreDelModelo(clave)) throw EEntrada(clave, "Clave desconocida: " + Comillas(clave) + ".");
         const bool texto = clave == "An_StatePhys" || clave == "An_Breed";
         if (texto && !std::holds_alternative<std::string>(valor))
-            throw ErrorEntrada(clave, Comillas(clave) + " debe ser un texto.");
+            throw EEntrada(clave, Comillas(clave) + " debe ser un texto.");
         const Regla* r = BuscarRegla(clave);
         if (!r) continue;
-        if (!std::holds_alternative<double>(valor)) throw ErrorEntrada(clave, Comillas(clave) + " debe ser un número.");
+        if (!std::holds_alternative<double>(valor)) throw EEntrada(clave, Comillas(clave) + " debe ser un número.");
         ComprobarRango(*r, std::get<double>(valor));
     }
     const auto estado = e.find("An_StatePhys");
     if (estado == e.end())
-        throw ErrorEntrada("An_StatePhys", "Falta el dato obligatorio \"An_StatePhys\" (estado fisiológico).");
+        throw EEntrada("An_StatePhys", "Falta el dato obligatorio \"An_StatePhys\" (estado fisiológico).");
     const std::string& s = std::get<std::string>(estado->second);
     if (!EsLactante(s) && !EsSeca(s) && !EsNovilla(s))
-        throw ErrorEntrada("An_StatePhys", "\"An_StatePhys\" no admitido: " + Comillas(s) +
+        throw EEntrada("An_StatePhys", "\"An_StatePhys\" no admitido: " + Comillas(s) +
                                                " (admitidos: \"Lactating Cow\", \"Dry Cow\", \"Heifer\").");
     if (auto it = e.find("DMIn_eqn"); it != e.end()) {
         const double v = std::get<double>(it->second);
-        if (v != std::floor(v)) throw ErrorEntrada("DMIn_eqn", "\"DMIn_eqn\" debe ser un número entero de 0 a 17.");
+        if (v != std::floor(v)) throw EEntrada("DMIn_eqn", "\"DMIn_eqn\" debe ser un número entero de 0 a 17.");
     }
 }
 
@@ -242,7 +242,7 @@ Resultado Calcular(const Entradas& entradas)
     const double gestLength = in.O("An_GestLength", 280, "gestación típica");
     const double gestDay = in.Silencioso("An_GestDay", 0);
     if (gestDay > gestLength)
-        throw ErrorEntrada("An_GestDay", "\"An_GestDay\" (días de preñez) fuera de rango: " + Numero(gestDay) +
+        throw EEntrada("An_GestDay", "\"An_GestDay\" (días de preñez) fuera de rango: " + Numero(gestDay) +
                                              " (no puede superar la duración de la gestación, An_GestLength = " +
                                              Numero(gestLength) + " d).");
     const double ageDay = in.O("An_AgeDay", 730, "edad no dada: se supone mayor de 240 d");
@@ -440,7 +440,7 @@ Resultado Calcular(const Entradas& entradas)
         try {
             dmi = Dt_DMIn(static_cast<int>(*eqn), dc);
         } catch (const std::invalid_argument& e) {
-            throw ErrorEntrada("DMIn_eqn", e.what());
+            throw EEntrada("DMIn_eqn", e.what());
         }
         r.omisiones.push_back({"An_DMIn", dmi, "consumo predicho con DMIn_eqn = " + Numero(*eqn)});
     } else if (trgDMI) {
