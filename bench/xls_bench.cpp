@@ -16,96 +16,96 @@
 
 namespace {
 
-constexpr int kFilas = 10000;
-constexpr int kColumnas = 10;   // one text and nine numbers per row
+constexpr int kRows = 10000;
+constexpr int kColumns = 10;   // one text and nine numbers per row
 
-std::string Ruta(const char* extension)
+std::string Path(const char* extension)
 {
     return (std::filesystem::temp_directory_path() /
             ("ovira-bench-" + std::to_string(::getpid()) + extension)).string();
 }
 
-std::string Nombre(int fila)
+std::string Name(int row)
 {
-    return "Insumo " + std::to_string(fila % 2500) + " – ración";
+    return "Insumo " + std::to_string(row % 2500) + " – ración";
 }
 
-double Valor(int fila, int col)
+double Value(int row, int col)
 {
-    return fila * 0.0137 + col * 1.25;
+    return row * 0.0137 + col * 1.25;
 }
 
 // Mean wall time of one .xls workbook, for the ratio shown by the
 // libxlsxwriter run (which is registered, and so runs, after this one).
-double segundosXls = 0;
+double xlsSeconds = 0;
 
-void EscribirXls(benchmark::State& estado)
+void WriteXls(benchmark::State& state)
 {
-    const std::string ruta = Ruta(".xls");
-    const auto inicio = std::chrono::steady_clock::now();
-    for (auto _ : estado) {
-        ovira::TXLSWorkbook libro;
-        libro.SetPaletteColor(2, 0xF2F2F2);
-        libro.SetPaletteColor(15, 0xD9D9D9);
-        ovira::IXLSWorksheet h = libro.Worksheets().Add();
+    const std::string path = Path(".xls");
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        ovira::TXLSWorkbook book;
+        book.SetPaletteColor(2, 0xF2F2F2);
+        book.SetPaletteColor(15, 0xD9D9D9);
+        ovira::IXLSWorksheet h = book.Worksheets().Add();
         h.SetName("Datos");
-        for (int f = 1; f <= kFilas; ++f) {
-            ovira::IXLSRange nombre = h.Cells(f, 1);
-            nombre.Interior().SetColorIndex(15);
-            nombre.SetValue(Nombre(f));
-            ovira::IXLSRange numeros = h.Range(f, 2, f, kColumnas);
-            numeros.Font().SetName("Calibri");
-            numeros.Font().SetSize(11);
-            numeros.Interior().SetColorIndex(2);
-            numeros.SetNumberFormat("0.0000");
-            numeros.SetHorizontalAlignment(ovira::xlHAlignRight);
-            for (int c = 2; c <= kColumnas; ++c) numeros.Cells(1, c - 1).SetValue(Valor(f, c));
+        for (int f = 1; f <= kRows; ++f) {
+            ovira::IXLSRange name = h.Cells(f, 1);
+            name.Interior().SetColorIndex(15);
+            name.SetValue(Name(f));
+            ovira::IXLSRange numbers = h.Range(f, 2, f, kColumns);
+            numbers.Font().SetName("Calibri");
+            numbers.Font().SetSize(11);
+            numbers.Interior().SetColorIndex(2);
+            numbers.SetNumberFormat("0.0000");
+            numbers.SetHorizontalAlignment(ovira::xlHAlignRight);
+            for (int c = 2; c <= kColumns; ++c) numbers.Cells(1, c - 1).SetValue(Value(f, c));
         }
-        libro.SaveAs(ruta);
-        libro.Close();
+        book.SaveAs(path);
+        book.Close();
     }
-    segundosXls = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() /
-                  double(estado.iterations());
-    estado.counters["celdas/s"] =
-        benchmark::Counter(double(kFilas) * kColumnas, benchmark::Counter::kIsIterationInvariantRate);
-    std::filesystem::remove(ruta);
+    xlsSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                  double(state.iterations());
+    state.counters["celdas/s"] =
+        benchmark::Counter(double(kRows) * kColumns, benchmark::Counter::kIsIterationInvariantRate);
+    std::filesystem::remove(path);
 }
-BENCHMARK(EscribirXls)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteXls)->Unit(benchmark::kMillisecond);
 
 #ifdef OVIRA_CON_XLSXWRITER
-void EscribirXlsxConLibxlsxwriter(benchmark::State& estado)
+void WriteXlsxWithLibxlsxwriter(benchmark::State& state)
 {
-    const std::string ruta = Ruta(".xlsx");
-    const auto inicio = std::chrono::steady_clock::now();
-    for (auto _ : estado) {
-        lxw_workbook* libro = workbook_new(ruta.c_str());
-        lxw_worksheet* h = workbook_add_worksheet(libro, "Datos");
-        lxw_format* nombre = workbook_add_format(libro);
-        format_set_bg_color(nombre, 0xD9D9D9);
-        format_set_pattern(nombre, LXW_PATTERN_SOLID);
-        lxw_format* numero = workbook_add_format(libro);
-        format_set_font_name(numero, "Calibri");
-        format_set_font_size(numero, 11);
-        format_set_bg_color(numero, 0xF2F2F2);
-        format_set_pattern(numero, LXW_PATTERN_SOLID);
-        format_set_num_format(numero, "0.0000");
-        format_set_align(numero, LXW_ALIGN_RIGHT);
-        for (int f = 1; f <= kFilas; ++f) {
-            worksheet_write_string(h, lxw_row_t(f - 1), 0, Nombre(f).c_str(), nombre);
-            for (int c = 2; c <= kColumnas; ++c)
-                worksheet_write_number(h, lxw_row_t(f - 1), lxw_col_t(c - 1), Valor(f, c), numero);
+    const std::string path = Path(".xlsx");
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        lxw_workbook* book = workbook_new(path.c_str());
+        lxw_worksheet* h = workbook_add_worksheet(book, "Datos");
+        lxw_format* name = workbook_add_format(book);
+        format_set_bg_color(name, 0xD9D9D9);
+        format_set_pattern(name, LXW_PATTERN_SOLID);
+        lxw_format* number = workbook_add_format(book);
+        format_set_font_name(number, "Calibri");
+        format_set_font_size(number, 11);
+        format_set_bg_color(number, 0xF2F2F2);
+        format_set_pattern(number, LXW_PATTERN_SOLID);
+        format_set_num_format(number, "0.0000");
+        format_set_align(number, LXW_ALIGN_RIGHT);
+        for (int f = 1; f <= kRows; ++f) {
+            worksheet_write_string(h, lxw_row_t(f - 1), 0, Name(f).c_str(), name);
+            for (int c = 2; c <= kColumns; ++c)
+                worksheet_write_number(h, lxw_row_t(f - 1), lxw_col_t(c - 1), Value(f, c), number);
         }
-        if (workbook_close(libro) != LXW_NO_ERROR) estado.SkipWithError("libxlsxwriter no pudo escribir");
+        if (workbook_close(book) != LXW_NO_ERROR) state.SkipWithError("libxlsxwriter no pudo escribir");
     }
-    const double segundos =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() / double(estado.iterations());
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(state.iterations());
     // How many times faster the .xls writer is (goal: at least 1).
-    if (segundosXls > 0) estado.counters["xls_veces_mas_rapido"] = segundos / segundosXls;
-    estado.counters["celdas/s"] =
-        benchmark::Counter(double(kFilas) * kColumnas, benchmark::Counter::kIsIterationInvariantRate);
-    std::filesystem::remove(ruta);
+    if (xlsSeconds > 0) state.counters["xls_veces_mas_rapido"] = seconds / xlsSeconds;
+    state.counters["celdas/s"] =
+        benchmark::Counter(double(kRows) * kColumns, benchmark::Counter::kIsIterationInvariantRate);
+    std::filesystem::remove(path);
 }
-BENCHMARK(EscribirXlsxConLibxlsxwriter)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteXlsxWithLibxlsxwriter)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -111,7 +111,7 @@ int ComandoRequerimientos(const QStringList& args)
     req::Resultado r;
     try {
         r = req::Calcular(entradas);
-    } catch (const req::ErrorEntrada& e) {
+    } catch (const req::EEntrada& e) {
         Error(QString::fromUtf8(e.what()));
         return kSalidaError;
     }

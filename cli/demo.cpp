@@ -49,7 +49,7 @@ void AplicarAnimal(TdmOVD& dm, int F, int G, int T, const QJsonObject& animal, c
     req::Resultado r;
     try {
         r = req::Calcular(e);
-    } catch (const req::ErrorEntrada& x) {
+    } catch (const req::EEntrada& x) {
         throw EErrorBD(QStringLiteral("animales.json, «%1»: %2").arg(formula, QString::fromUtf8(x.what())));
     }
     struct Nut { int id; std::string nombre, unidad; };

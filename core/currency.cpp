@@ -13,7 +13,7 @@ namespace {
 constexpr double kLimite = 9223372036854775808.0;
 }  // namespace
 
-CurrencyOverflow::CurrencyOverflow(double value)
+ECurrencyOverflow::ECurrencyOverflow(double value)
     : std::range_error(ConArgumentos(
           Traducir("Moneda", QT_TRANSLATE_NOOP("Moneda", "El valor %1 no cabe en un número de punto fijo")),
           {std::to_string(value)})) {}
@@ -36,7 +36,7 @@ std::optional<Currency> Currency::TryFromDouble(double value)
 Currency Currency::FromDouble(double value)
 {
     if (auto c = TryFromDouble(value)) return *c;
-    throw CurrencyOverflow(value);
+    throw ECurrencyOverflow(value);
 }
 
 Currency Currency::FromDoubleOr(double value, Currency fallback)

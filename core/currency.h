@@ -10,9 +10,9 @@
 
 namespace ovira {
 
-class CurrencyOverflow : public std::range_error {
+class ECurrencyOverflow : public std::range_error {
 public:
-    explicit CurrencyOverflow(double value);
+    explicit ECurrencyOverflow(double value);
 };
 
 class Currency {
@@ -28,7 +28,7 @@ public:
     // Nearest ten-thousandth, halves to even; nothing when the value does not
     // fit (outside about +-922337203685477.5807, infinite or NaN).
     static std::optional<Currency> TryFromDouble(double value);
-    // As TryFromDouble, but a value that does not fit throws CurrencyOverflow.
+    // As TryFromDouble, but a value that does not fit throws ECurrencyOverflow.
     static Currency FromDouble(double value);
     // As TryFromDouble, with the caller's fallback for a value that does not fit.
     static Currency FromDoubleOr(double value, Currency fallback);

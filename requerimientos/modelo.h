@@ -46,9 +46,9 @@ struct Resultado {
 };
 
 // A bad animal description; clave names the offending key.
-class ErrorEntrada : public std::runtime_error {
+class EEntrada : public std::runtime_error {
 public:
-    ErrorEntrada(std::string clave, const std::string& mensaje)
+    EEntrada(std::string clave, const std::string& mensaje)
         : std::runtime_error(mensaje), clave_(std::move(clave)) {}
     const std::string& Clave() const { return clave_; }
 
@@ -59,7 +59,7 @@ private:
 // The states the model computes.
 inline constexpr const char* kEstados[] = {"Lactating Cow", "Dry Cow", "Heifer"};
 
-// Throws ErrorEntrada for an unknown key, a value of the wrong type, a missing
+// Throws EEntrada for an unknown key, a value of the wrong type, a missing
 // required input or a value out of range.
 Resultado Calcular(const Entradas& entradas);
 

@@ -34,159 +34,159 @@ constexpr std::uint16_t kSupBook = 0x01AE, kExternSheet = 0x0017, kName = 0x0018
 }  // namespace id
 
 // Substream kinds of BOF.
-constexpr std::uint16_t kBofLibro = 0x0005, kBofHoja = 0x0010;
+constexpr std::uint16_t kBofWorkbook = 0x0005, kBofWorksheet = 0x0010;
 
 struct TBof {
-    std::uint16_t tipo;
-    void Escribir(TBiffStream& s) const;
+    std::uint16_t kind;
+    void Write(TBiffStream& s) const;
 };
 
 struct TEof {
-    void Escribir(TBiffStream& s) const;
+    void Write(TBiffStream& s) const;
 };
 
 // A record whose data is one 16-bit value (CODEPAGE, DATEMODE, ...).
-struct TValor16 {
+struct TU16Record {
     std::uint16_t id;
-    std::uint16_t valor;
-    void Escribir(TBiffStream& s) const;
+    std::uint16_t value;
+    void Write(TBiffStream& s) const;
 };
 
 struct TWindow1 {
-    std::uint16_t hojas;
-    void Escribir(TBiffStream& s) const;
+    std::uint16_t sheets;
+    void Write(TBiffStream& s) const;
 };
 
 struct TFont {
-    std::uint16_t alto;    // twips
-    bool negrita;
+    std::uint16_t height;    // twips
+    bool bold;
     std::uint16_t color;   // palette index; 0x7FFF automatic
-    std::u16string nombre;
-    void Escribir(TBiffStream& s) const;
+    std::u16string name;
+    void Write(TBiffStream& s) const;
 };
 
 struct TFormat {
-    std::uint16_t indice;
-    std::u16string codigo;
-    void Escribir(TBiffStream& s) const;
+    std::uint16_t index;
+    std::u16string code;
+    void Write(TBiffStream& s) const;
 };
 
 // Cell or style format. Alignment codes are the file's: horizontal
 // 0 general, 1 left, 2 centre, 3 right; vertical 0 top, 1 centre, 2 bottom.
 struct TXf {
-    std::uint16_t fuente = 0;
-    std::uint16_t formato = 0;
-    bool estilo = false;          // a style XF (the 15 built-in ones)
-    std::uint8_t atributos = 0;   // the "used attributes" bits, already shifted
+    std::uint16_t font = 0;
+    std::uint16_t format = 0;
+    bool styleXf = false;          // a style XF (the 15 built-in ones)
+    std::uint8_t attributes = 0;   // the "used attributes" bits, already shifted
     std::uint8_t horizontal = 0;
     std::uint8_t vertical = 2;
-    bool ajustar = false;
-    bool relleno = false;         // solid pattern
-    std::uint16_t colorRelleno = 0x40;
-    void Escribir(TBiffStream& s) const;
+    bool wrap = false;
+    bool fill = false;         // solid pattern
+    std::uint16_t fillColor = 0x40;
+    void Write(TBiffStream& s) const;
     bool operator==(const TXf&) const = default;
 };
 
 // The built-in "Normal" style, on XF 0.
 struct TStyleNormal {
-    void Escribir(TBiffStream& s) const;
+    void Write(TBiffStream& s) const;
 };
 
 struct TPaletteRecord {
-    std::array<std::uint32_t, 56> colores;   // 0xRRGGBB for indexes 8 to 63
-    void Escribir(TBiffStream& s) const;
+    std::array<std::uint32_t, 56> colors;   // 0xRRGGBB for indexes 8 to 63
+    void Write(TBiffStream& s) const;
 };
 
 // Returns the position of the sheet's stream offset, patched once the sheet
 // has been written.
 struct TBoundSheet {
-    std::u16string nombre;
-    std::size_t Escribir(TBiffStream& s) const;
+    std::u16string name;
+    std::size_t Write(TBiffStream& s) const;
 };
 
 struct TDimensions {
-    std::uint32_t primeraFila, filaFin;       // filaFin: last row + 1
-    std::uint16_t primeraColumna, columnaFin;
-    void Escribir(TBiffStream& s) const;
+    std::uint32_t firstRow, rowEnd;       // rowEnd: last row + 1
+    std::uint16_t firstColumn, columnEnd;
+    void Write(TBiffStream& s) const;
 };
 
 struct TColInfo {
-    std::uint16_t primera, ultima;
-    std::uint16_t ancho;   // 1/256 of a character
-    bool oculta;
-    void Escribir(TBiffStream& s) const;
+    std::uint16_t first, last;
+    std::uint16_t width;   // 1/256 of a character
+    bool hidden;
+    void Write(TBiffStream& s) const;
 };
 
 struct TRow {
-    std::uint16_t fila;
-    std::uint16_t primeraColumna, columnaFin;
-    std::uint16_t alto;    // twips
-    bool altoPropio;
-    void Escribir(TBiffStream& s) const;
+    std::uint16_t row;
+    std::uint16_t firstColumn, columnEnd;
+    std::uint16_t height;    // twips
+    bool customHeight;
+    void Write(TBiffStream& s) const;
 };
 
 struct TWindow2 {
-    bool activa;
-    void Escribir(TBiffStream& s) const;
+    bool active;
+    void Write(TBiffStream& s) const;
 };
 
 struct TArea {
-    int fila1, col1, fila2, col2;   // 0-based, inclusive
+    int row1, col1, row2, col2;   // 0-based, inclusive
     bool operator==(const TArea&) const = default;
 };
 
 // Written in as many records as needed (1026 areas each).
 struct TMergedCells {
     const std::vector<TArea>& areas;
-    void Escribir(TBiffStream& s) const;
+    void Write(TBiffStream& s) const;
 };
 
 // A record whose data is one 64-bit float (the margins, in inches).
-struct TValorF64 {
+struct TF64Record {
     std::uint16_t id;
-    double valor;
-    void Escribir(TBiffStream& s) const;
+    double value;
+    void Write(TBiffStream& s) const;
 };
 
 // Paper, orientation and scaling of a sheet.
 struct TSetup {
-    std::uint16_t papel;
+    std::uint16_t paper;
     std::uint16_t zoom;          // per cent
-    std::uint16_t paginasAncho;  // 0: as many as needed
-    std::uint16_t paginasAlto;
-    bool horizontal;
-    double encabezado, pie;      // inches
-    void Escribir(TBiffStream& s) const;
+    std::uint16_t pagesWide;  // 0: as many as needed
+    std::uint16_t pagesTall;
+    bool landscape;
+    double header, footer;      // inches
+    void Write(TBiffStream& s) const;
 };
 
 // The workbook's own sheets as the target of 3-D references.
-struct TSupBookPropio {
-    std::uint16_t hojas;
-    void Escribir(TBiffStream& s) const;
+struct TSupBookInternal {
+    std::uint16_t sheets;
+    void Write(TBiffStream& s) const;
 };
 
 // One reference per sheet of the workbook (entry i is sheet i).
 struct TExternSheet {
-    std::uint16_t hojas;
-    void Escribir(TBiffStream& s) const;
+    std::uint16_t sheets;
+    void Write(TBiffStream& s) const;
 };
 
-// The built-in name Print_Titles of one sheet: rows fila1 to fila2 of that
+// The built-in name Print_Titles of one sheet: rows row1 to row2 of that
 // sheet, every column.
-struct TNameTitulos {
-    std::uint16_t hoja;          // 0-based
-    std::uint16_t fila1, fila2;  // 0-based
-    void Escribir(TBiffStream& s) const;
+struct TNamePrintTitles {
+    std::uint16_t sheet;          // 0-based
+    std::uint16_t row1, row2;  // 0-based
+    void Write(TBiffStream& s) const;
 };
 
 // Cell records. A number goes as RK when the 30-bit form holds it exactly,
 // otherwise as NUMBER.
-void EscribirNumero(TBiffStream& s, std::uint16_t fila, std::uint16_t col, std::uint16_t xf, double v);
-void EscribirLabelSst(TBiffStream& s, std::uint16_t fila, std::uint16_t col, std::uint16_t xf,
-                      std::uint32_t indice);
-void EscribirBlank(TBiffStream& s, std::uint16_t fila, std::uint16_t col, std::uint16_t xf);
+void WriteNumber(TBiffStream& s, std::uint16_t row, std::uint16_t col, std::uint16_t xf, double v);
+void WriteLabelSst(TBiffStream& s, std::uint16_t row, std::uint16_t col, std::uint16_t xf,
+                      std::uint32_t index);
+void WriteBlank(TBiffStream& s, std::uint16_t row, std::uint16_t col, std::uint16_t xf);
 
 // The RK form of v, if it holds v exactly.
-bool CodificarRk(double v, std::uint32_t& rk);
+bool EncodeRk(double v, std::uint32_t& rk);
 
 }  // namespace ovira::xls

@@ -6,27 +6,27 @@
 
 namespace ovira::xls {
 
-void TBiffStream::Cerrar(std::size_t marca)
+void TBiffStream::EndRecord(std::size_t mark)
 {
-    const std::size_t n = Usado(marca);
-    if (n > kMaxDatos) throw std::logic_error("Registro BIFF demasiado largo.");
-    b.PatchU16(marca + 2, static_cast<std::uint16_t>(n));
+    const std::size_t n = DataSize(mark);
+    if (n > kMaxData) throw std::logic_error("Registro BIFF demasiado largo.");
+    b.PatchU16(mark + 2, static_cast<std::uint16_t>(n));
 }
 
-void TBiffStream::TextoCorto(const std::u16string& s)
+void TBiffStream::ShortString(const std::u16string& s)
 {
-    const bool comprimido = CabeEnLatin1(s);
+    const bool compressed = FitsInLatin1(s);
     b.U8(static_cast<std::uint8_t>(s.size()));
-    b.U8(comprimido ? 0 : 1);
-    b.Utf16(s.data(), s.size(), comprimido);
+    b.U8(compressed ? 0 : 1);
+    b.Utf16(s.data(), s.size(), compressed);
 }
 
-void TBiffStream::TextoLargo(const std::u16string& s)
+void TBiffStream::LongString(const std::u16string& s)
 {
-    const bool comprimido = CabeEnLatin1(s);
+    const bool compressed = FitsInLatin1(s);
     b.U16(static_cast<std::uint16_t>(s.size()));
-    b.U8(comprimido ? 0 : 1);
-    b.Utf16(s.data(), s.size(), comprimido);
+    b.U8(compressed ? 0 : 1);
+    b.Utf16(s.data(), s.size(), compressed);
 }
 
 }  // namespace ovira::xls

@@ -12,29 +12,29 @@ namespace ovira::xls {
 
 class TBiffStream {
 public:
-    static constexpr std::size_t kMaxDatos = 8224;
+    static constexpr std::size_t kMaxData = 8224;
 
     // Starts a record; the returned mark closes it.
-    std::size_t Abrir(std::uint16_t id)
+    std::size_t BeginRecord(std::uint16_t id)
     {
-        const std::size_t marca = b.size();
+        const std::size_t mark = b.size();
         b.U16(id);
         b.U16(0);
-        return marca;
+        return mark;
     }
     // Patches the record's length (std::logic_error past the format's limit).
-    void Cerrar(std::size_t marca);
+    void EndRecord(std::size_t mark);
 
     // Length of the open record's data so far.
-    std::size_t Usado(std::size_t marca) const { return b.size() - marca - 4; }
+    std::size_t DataSize(std::size_t mark) const { return b.size() - mark - 4; }
 
     // String with a 1-byte length (sheet and font names) or a 2-byte length
     // (number formats): length, option byte, then the characters, compressed
     // to one byte each when they all fit.
-    void TextoCorto(const std::u16string& s);
-    void TextoLargo(const std::u16string& s);
+    void ShortString(const std::u16string& s);
+    void LongString(const std::u16string& s);
 
-    TBytes b;
+    TByteBuffer b;
 };
 
 }  // namespace ovira::xls

@@ -4,15 +4,15 @@
 
 namespace ovira::xls {
 
-void TBookData::ComprobarAbierto() const
+void TBookData::CheckOpen() const
 {
-    if (cerrado) throw std::logic_error("El libro ya está cerrado.");
+    if (closed) throw std::logic_error("El libro ya está cerrado.");
 }
 
-TSheetData& TBookData::Hoja(std::size_t indice)
+TSheetData& TBookData::Sheet(std::size_t index)
 {
-    ComprobarAbierto();
-    return *hojas.at(indice);
+    CheckOpen();
+    return *sheets.at(index);
 }
 
 }  // namespace ovira::xls

@@ -3,7 +3,7 @@
 // the sheet and range handles that point into it.
 
 #include "xls/palette.h"
-#include "xls/sheet.h"
+#include "xls/sheet_data.h"
 #include "xls/sst.h"
 #include "xls/styles.h"
 
@@ -13,15 +13,15 @@
 namespace ovira::xls {
 
 struct TBookData {
-    TPalette paleta;
-    TStyleTable estilos;
-    TTextosCelda textos;
-    std::vector<std::unique_ptr<TSheetData>> hojas;
-    bool cerrado = false;
+    TPalette palette;
+    TStyleTable styles;
+    TCellTexts texts;
+    std::vector<std::unique_ptr<TSheetData>> sheets;
+    bool closed = false;
 
     // The sheet of a handle; std::logic_error once the workbook is closed.
-    TSheetData& Hoja(std::size_t indice);
-    void ComprobarAbierto() const;
+    TSheetData& Sheet(std::size_t index);
+    void CheckOpen() const;
 };
 
 }  // namespace ovira::xls

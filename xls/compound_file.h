@@ -15,20 +15,29 @@ class TCompoundFile {
 public:
     static constexpr std::uint32_t kSector = 512;
     static constexpr std::uint32_t kMiniSector = 64;
-    static constexpr std::uint32_t kCorteMini = 4096;
+    static constexpr std::uint32_t kMiniCutoff = 4096;
 
     // Adds a stream in the root storage. Names are at most 31 UTF-16 units
     // and unique (case-insensitive); std::invalid_argument otherwise.
-    void AgregarStream(const std::u16string& nombre, const std::vector<std::uint8_t>& datos);
+    void AddStream(const std::u16string& name, const std::vector<std::uint8_t>& data);
 
     // Writes the whole container; the streams must outlive the call.
-    void Escribir(std::ostream& salida) const;
+    void Write(std::ostream& out) const;
 
 private:
     struct TStream {
-        std::u16string nombre;
-        const std::vector<std::uint8_t>* datos;
+        std::u16string name;
+        const std::vector<std::uint8_t>* data;
     };
+    struct TLayout;
+
+    TLayout Plan() const;
+    static void Allocate(TLayout& l);
+    void WriteHeader(std::ostream& out, const TLayout& l) const;
+    void WriteStreams(std::ostream& out, const TLayout& l) const;
+    void WriteDirectory(std::ostream& out, const TLayout& l) const;
+    void WriteDifat(std::ostream& out, const TLayout& l) const;
+
     std::vector<TStream> streams_;
 };
 

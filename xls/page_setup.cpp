@@ -8,70 +8,70 @@ namespace ovira {
 
 namespace {
 
-double Pulgadas(double puntos)
+double Inches(double points)
 {
-    if (!(puntos >= 0 && puntos <= 3600)) throw std::invalid_argument("Un margen debe estar entre 0 y 3600 puntos.");
-    return puntos / 72.0;
+    if (!(points >= 0 && points <= 3600)) throw std::invalid_argument("Un margen debe estar entre 0 y 3600 puntos.");
+    return points / 72.0;
 }
 
 }  // namespace
 
-xls::TPageSetupData& IXLSPageSetup::Datos() const
+xls::TPageSetupData& IXLSPageSetup::Data() const
 {
-    return libro_->Hoja(hoja_).pagina;
+    return book_->Sheet(sheet_).page;
 }
 
-void IXLSPageSetup::SetPaperSize(int papel)
+void IXLSPageSetup::SetPaperSize(int paper)
 {
-    if (papel < 1 || papel > 255) throw std::invalid_argument("Tamaño de papel desconocido.");
-    Datos().papel = static_cast<std::uint16_t>(papel);
+    if (paper < 1 || paper > 255) throw std::invalid_argument("Tamaño de papel desconocido.");
+    Data().paper = static_cast<std::uint16_t>(paper);
 }
 
-void IXLSPageSetup::SetOrientation(int constante)
+void IXLSPageSetup::SetOrientation(int constant)
 {
-    if (constante != xlPortrait && constante != xlLandscape)
+    if (constant != xlPortrait && constant != xlLandscape)
         throw std::invalid_argument("La orientación debe ser vertical u horizontal.");
-    Datos().horizontal = constante == xlLandscape;
+    Data().landscape = constant == xlLandscape;
 }
 
-void IXLSPageSetup::SetZoom(int porCiento)
+void IXLSPageSetup::SetZoom(int percent)
 {
-    if (porCiento < 10 || porCiento > 400) throw std::invalid_argument("El zoom debe estar entre 10 y 400 %.");
-    xls::TPageSetupData& d = Datos();
-    d.zoom = porCiento;
-    d.ajustar = false;
+    if (percent < 10 || percent > 400) throw std::invalid_argument("El zoom debe estar entre 10 y 400 %.");
+    xls::TPageSetupData& d = Data();
+    d.zoom = percent;
+    d.fitToPages = false;
 }
 
-void IXLSPageSetup::SetFitToPages(int ancho, int alto)
+void IXLSPageSetup::SetFitToPages(int width, int height)
 {
-    if (ancho < 0 || alto < 0 || ancho > 32767 || alto > 32767)
+    if (width < 0 || height < 0 || width > 32767 || height > 32767)
         throw std::invalid_argument("El número de páginas debe estar entre 0 y 32767.");
-    xls::TPageSetupData& d = Datos();
-    d.ajustar = true;
-    d.paginasAncho = ancho;
-    d.paginasAlto = alto;
+    xls::TPageSetupData& d = Data();
+    d.fitToPages = true;
+    d.pagesWide = width;
+    d.pagesTall = height;
 }
 
-void IXLSPageSetup::SetLeftMargin(double puntos) { Datos().izquierdo = Pulgadas(puntos); }
-void IXLSPageSetup::SetRightMargin(double puntos) { Datos().derecho = Pulgadas(puntos); }
-void IXLSPageSetup::SetTopMargin(double puntos) { Datos().superior = Pulgadas(puntos); }
-void IXLSPageSetup::SetBottomMargin(double puntos) { Datos().inferior = Pulgadas(puntos); }
-void IXLSPageSetup::SetHeaderMargin(double puntos) { Datos().encabezado = Pulgadas(puntos); }
-void IXLSPageSetup::SetFooterMargin(double puntos) { Datos().pie = Pulgadas(puntos); }
+void IXLSPageSetup::SetLeftMargin(double points) { Data().left = Inches(points); }
+void IXLSPageSetup::SetRightMargin(double points) { Data().right = Inches(points); }
+void IXLSPageSetup::SetTopMargin(double points) { Data().top = Inches(points); }
+void IXLSPageSetup::SetBottomMargin(double points) { Data().bottom = Inches(points); }
+void IXLSPageSetup::SetHeaderMargin(double points) { Data().header = Inches(points); }
+void IXLSPageSetup::SetFooterMargin(double points) { Data().footer = Inches(points); }
 
-void IXLSPageSetup::SetCenterHorizontally(bool centrar) { Datos().centrarHorizontal = centrar; }
+void IXLSPageSetup::SetCenterHorizontally(bool center) { Data().centerHorizontally = center; }
 
-void IXLSPageSetup::SetPrintTitleRows(int primera, int ultima)
+void IXLSPageSetup::SetPrintTitleRows(int first, int last)
 {
-    xls::TPageSetupData& d = Datos();
-    if (primera == 0 && ultima == 0) {
-        d.titulo1 = d.titulo2 = -1;
+    xls::TPageSetupData& d = Data();
+    if (first == 0 && last == 0) {
+        d.titleRow1 = d.titleRow2 = -1;
         return;
     }
-    if (primera < 1 || ultima < primera || ultima > 65536)
+    if (first < 1 || last < first || last > 65536)
         throw std::invalid_argument("Las filas de títulos deben ir de una fila a otra igual o posterior.");
-    d.titulo1 = primera - 1;
-    d.titulo2 = ultima - 1;
+    d.titleRow1 = first - 1;
+    d.titleRow2 = last - 1;
 }
 
 }  // namespace ovira

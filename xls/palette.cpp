@@ -1,6 +1,6 @@
 #include "xls/palette.h"
 
-#include "xls/errors.h"
+#include "xls/xls_error.h"
 
 #include <stdexcept>
 
@@ -9,7 +9,7 @@ namespace ovira::xls {
 namespace {
 
 // The file format's default colours for indexes 8 to 63.
-constexpr std::array<std::uint32_t, TPalette::kColores> kPorDefecto = {
+constexpr std::array<std::uint32_t, TPalette::kColors> kDefaultColors = {
     0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,
     0x800000, 0x008000, 0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080,
     0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF,
@@ -19,64 +19,64 @@ constexpr std::array<std::uint32_t, TPalette::kColores> kPorDefecto = {
     0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333,
 };
 
-void ComprobarIndice(int indice)
+void CheckIndex(int index)
 {
-    if (indice < 1 || indice > TPalette::kColores)
+    if (index < 1 || index > TPalette::kColors)
         throw std::out_of_range("Índice de color de la paleta fuera de 1 a 56.");
 }
 
 }  // namespace
 
-TPalette::TPalette() : colores_(kPorDefecto) {}
+TPalette::TPalette() : colors_(kDefaultColors) {}
 
-void TPalette::Definir(int indice, std::uint32_t rgb)
+void TPalette::Set(int index, std::uint32_t rgb)
 {
-    ComprobarIndice(indice);
+    CheckIndex(index);
     if (rgb > 0xFFFFFF) throw std::out_of_range("Color RGB fuera de 0x000000 a 0xFFFFFF.");
-    colores_[indice - 1] = rgb;
-    definido_[indice - 1] = true;
+    colors_[index - 1] = rgb;
+    defined_[index - 1] = true;
 }
 
-std::uint32_t TPalette::Color(int indice) const
+std::uint32_t TPalette::Color(int index) const
 {
-    ComprobarIndice(indice);
-    return colores_[indice - 1];
+    CheckIndex(index);
+    return colors_[index - 1];
 }
 
-TPalette::TResolucion TPalette::Resolver(const std::vector<std::uint32_t>& rgbUsados,
-                                         const std::vector<int>& indicesUsados) const
+TPalette::TResolution TPalette::Resolve(const std::vector<std::uint32_t>& usedRgb,
+                                         const std::vector<int>& usedIndexes) const
 {
-    TResolucion r{colores_, {}};
-    std::array<bool, kColores> fijo = definido_;
-    for (int i : indicesUsados) fijo[i - 1] = true;
+    TResolution r{colors_, {}};
+    std::array<bool, kColors> fixed = defined_;
+    for (int i : usedIndexes) fixed[i - 1] = true;
 
     // First the colours that some entry already holds, so that no entry that
     // would have matched is given away to another colour.
-    std::vector<std::uint32_t> pendientes;
-    for (std::uint32_t rgb : rgbUsados) {
-        if (r.indiceDe.count(rgb)) continue;
-        int hallado = -1;
-        for (int i = 0; i < kColores && hallado < 0; ++i)
-            if (r.colores[i] == rgb && fijo[i]) hallado = i;
-        for (int i = 0; i < kColores && hallado < 0; ++i)
-            if (r.colores[i] == rgb) hallado = i;
-        if (hallado < 0) {
-            pendientes.push_back(rgb);
+    std::vector<std::uint32_t> pending;
+    for (std::uint32_t rgb : usedRgb) {
+        if (r.indexOf.count(rgb)) continue;
+        int found = -1;
+        for (int i = 0; i < kColors && found < 0; ++i)
+            if (r.colors[i] == rgb && fixed[i]) found = i;
+        for (int i = 0; i < kColors && found < 0; ++i)
+            if (r.colors[i] == rgb) found = i;
+        if (found < 0) {
+            pending.push_back(rgb);
             continue;
         }
-        fijo[hallado] = true;
-        r.indiceDe[rgb] = static_cast<std::uint16_t>(hallado + kPrimerIndiceArchivo);
+        fixed[found] = true;
+        r.indexOf[rgb] = static_cast<std::uint16_t>(found + kFirstFileIndex);
     }
     // Then the others, on free entries from the end of the palette.
-    int libre = kColores - 1;
-    for (std::uint32_t rgb : pendientes) {
-        if (r.indiceDe.count(rgb)) continue;
-        while (libre >= 0 && fijo[libre]) --libre;
-        if (libre < 0)
-            throw TXLSError("El libro usa más colores de los 56 que admite la paleta del archivo.");
-        r.colores[libre] = rgb;
-        fijo[libre] = true;
-        r.indiceDe[rgb] = static_cast<std::uint16_t>(libre + kPrimerIndiceArchivo);
+    int available = kColors - 1;
+    for (std::uint32_t rgb : pending) {
+        if (r.indexOf.count(rgb)) continue;
+        while (available >= 0 && fixed[available]) --available;
+        if (available < 0)
+            throw EXLSError("El libro usa más colores de los 56 que admite la paleta del archivo.");
+        r.colors[available] = rgb;
+        fixed[available] = true;
+        r.indexOf[rgb] = static_cast<std::uint16_t>(available + kFirstFileIndex);
     }
     return r;
 }

@@ -14,28 +14,28 @@ namespace ovira::xls {
 
 class TPalette {
 public:
-    static constexpr int kColores = 56;
-    static constexpr std::uint16_t kPrimerIndiceArchivo = 8;
+    static constexpr int kColors = 56;
+    static constexpr std::uint16_t kFirstFileIndex = 8;
 
     TPalette();
 
     // Index 1 to 56 (std::out_of_range otherwise); RGB as 0xRRGGBB.
-    void Definir(int indice, std::uint32_t rgb);
-    std::uint32_t Color(int indice) const;
+    void Set(int index, std::uint32_t rgb);
+    std::uint32_t Color(int index) const;
 
     // The final palette of a file and the file index of each RGB colour.
-    struct TResolucion {
-        std::array<std::uint32_t, kColores> colores;
-        std::unordered_map<std::uint32_t, std::uint16_t> indiceDe;
+    struct TResolution {
+        std::array<std::uint32_t, kColors> colors;
+        std::unordered_map<std::uint32_t, std::uint16_t> indexOf;
     };
-    // indicesUsados: palette indexes (1..56) referenced directly, which keep
-    // their colour. TXLSError when there are more colours than entries.
-    TResolucion Resolver(const std::vector<std::uint32_t>& rgbUsados,
-                         const std::vector<int>& indicesUsados) const;
+    // usedIndexes: palette indexes (1..56) referenced directly, which keep
+    // their colour. EXLSError when there are more colours than entries.
+    TResolution Resolve(const std::vector<std::uint32_t>& usedRgb,
+                         const std::vector<int>& usedIndexes) const;
 
 private:
-    std::array<std::uint32_t, kColores> colores_;
-    std::array<bool, kColores> definido_{};
+    std::array<std::uint32_t, kColors> colors_;
+    std::array<bool, kColors> defined_{};
 };
 
 }  // namespace ovira::xls

@@ -15,38 +15,38 @@ using xls::TColor;
 
 namespace {
 
-void ComprobarCelda(int fila, int col)
+void CheckCell(int row, int col)
 {
-    if (fila < 0 || fila >= xls::TSheetData::kFilas || col < 0 || col >= xls::TSheetData::kColumnas)
+    if (row < 0 || row >= xls::TSheetData::kRows || col < 0 || col >= xls::TSheetData::kColumns)
         throw std::out_of_range("Celda fuera de la hoja (filas 1 a 65536, columnas 1 a 256).");
 }
 
 }  // namespace
 
-IXLSRange::IXLSRange(xls::TBookData* libro, std::size_t hoja, int f1, int c1, int f2, int c2)
-    : libro_(libro), hoja_(hoja), fila1_(std::min(f1, f2)), col1_(std::min(c1, c2)),
-      fila2_(std::max(f1, f2)), col2_(std::max(c1, c2))
+IXLSRange::IXLSRange(xls::TBookData* book, std::size_t sheet, int f1, int c1, int f2, int c2)
+    : book_(book), sheet_(sheet), row1_(std::min(f1, f2)), col1_(std::min(c1, c2)),
+      row2_(std::max(f1, f2)), col2_(std::max(c1, c2))
 {
-    ComprobarCelda(fila1_, col1_);
-    ComprobarCelda(fila2_, col2_);
+    CheckCell(row1_, col1_);
+    CheckCell(row2_, col2_);
 }
 
-IXLSRange IXLSRange::Cells(int fila, int columna) const
+IXLSRange IXLSRange::Cells(int row, int column) const
 {
-    const int f = fila1_ + fila - 1, c = col1_ + columna - 1;
-    return IXLSRange(libro_, hoja_, f, c, f, c);
+    const int f = row1_ + row - 1, c = col1_ + column - 1;
+    return IXLSRange(book_, sheet_, f, c, f, c);
 }
 
-IXLSRange IXLSRange::Rows(int indice) const
+IXLSRange IXLSRange::Rows(int index) const
 {
-    const int f = fila1_ + indice - 1;
-    return IXLSRange(libro_, hoja_, f, col1_, f, col2_);
+    const int f = row1_ + index - 1;
+    return IXLSRange(book_, sheet_, f, col1_, f, col2_);
 }
 
-IXLSRange IXLSRange::Columns(int indice) const
+IXLSRange IXLSRange::Columns(int index) const
 {
-    const int c = col1_ + indice - 1;
-    return IXLSRange(libro_, hoja_, fila1_, c, fila2_, c);
+    const int c = col1_ + index - 1;
+    return IXLSRange(book_, sheet_, row1_, c, row2_, c);
 }
 
 IXLSFont IXLSRange::Font() const
@@ -59,167 +59,167 @@ IXLSInterior IXLSRange::Interior() const
     return IXLSInterior(*this);
 }
 
-// Gives every cell of the range its style changed by `cambio`; cells that
+// Gives every cell of the range its style changed by `change`; cells that
 // shared a style keep sharing the changed one.
 template <class F>
-void IXLSRange::CambiarEstilo(F&& cambio) const
+void IXLSRange::ChangeStyle(F&& change) const
 {
-    xls::TSheetData& hoja = libro_->Hoja(hoja_);
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> hechos;
-    for (int f = fila1_; f <= fila2_; ++f) {
+    xls::TSheetData& sheet = book_->Sheet(sheet_);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> remapped;
+    for (int f = row1_; f <= row2_; ++f) {
         for (int c = col1_; c <= col2_; ++c) {
-            xls::TCelda& celda = hoja.Celda(f, c);
-            std::uint32_t nuevo = 0;
-            bool visto = false;
-            for (const auto& [antes, despues] : hechos)
-                if (antes == celda.estilo) { nuevo = despues; visto = true; break; }
-            if (!visto) {
-                TCellStyle e = libro_->estilos.Estilo(celda.estilo);
-                cambio(e);
-                nuevo = libro_->estilos.Id(e);
-                hechos.emplace_back(celda.estilo, nuevo);
+            xls::TCell& cell = sheet.Cell(f, c);
+            std::uint32_t newStyle = 0;
+            bool seen = false;
+            for (const auto& [before, after] : remapped)
+                if (before == cell.style) { newStyle = after; seen = true; break; }
+            if (!seen) {
+                TCellStyle e = book_->styles.Style(cell.style);
+                change(e);
+                newStyle = book_->styles.Id(e);
+                remapped.emplace_back(cell.style, newStyle);
             }
-            celda.estilo = nuevo;
+            cell.style = newStyle;
         }
     }
 }
 
-void IXLSRange::SetValue(std::string_view texto)
+void IXLSRange::SetValue(std::string_view text)
 {
-    xls::TSheetData& hoja = libro_->Hoja(hoja_);
-    const std::uint32_t id = libro_->textos.Id(xls::Utf8AUtf16(texto));
-    for (int f = fila1_; f <= fila2_; ++f)
+    xls::TSheetData& sheet = book_->Sheet(sheet_);
+    const std::uint32_t id = book_->texts.Id(xls::Utf8ToUtf16(text));
+    for (int f = row1_; f <= row2_; ++f)
         for (int c = col1_; c <= col2_; ++c) {
-            xls::TCelda& celda = hoja.Celda(f, c);
-            celda.tipo = xls::TCelda::kTexto;
-            celda.texto = id;
+            xls::TCell& cell = sheet.Cell(f, c);
+            cell.kind = xls::TCell::kText;
+            cell.text = id;
         }
 }
 
-void IXLSRange::SetValue(double valor)
+void IXLSRange::SetValue(double value)
 {
-    if (!std::isfinite(valor)) throw std::invalid_argument("Valor numérico no finito.");
-    xls::TSheetData& hoja = libro_->Hoja(hoja_);
-    for (int f = fila1_; f <= fila2_; ++f)
+    if (!std::isfinite(value)) throw std::invalid_argument("Valor numérico no finito.");
+    xls::TSheetData& sheet = book_->Sheet(sheet_);
+    for (int f = row1_; f <= row2_; ++f)
         for (int c = col1_; c <= col2_; ++c) {
-            xls::TCelda& celda = hoja.Celda(f, c);
-            celda.tipo = xls::TCelda::kNumero;
-            celda.numero = valor;
+            xls::TCell& cell = sheet.Cell(f, c);
+            cell.kind = xls::TCell::kNumeric;
+            cell.number = value;
         }
 }
 
-void IXLSRange::SetValue(TXLSCurrency valor)
+void IXLSRange::SetValue(TXLSCurrency value)
 {
     // The nearest double to the decimal value: both operands are exact.
-    SetValue(static_cast<double>(valor.raw) / 10000.0);
+    SetValue(static_cast<double>(value.raw) / 10000.0);
 }
 
-void IXLSRange::SetNumberFormat(const std::string& codigo)
+void IXLSRange::SetNumberFormat(const std::string& code)
 {
-    if (codigo.empty() || xls::Utf8AUtf16(codigo).size() > 255)
+    if (code.empty() || xls::Utf8ToUtf16(code).size() > 255)
         throw std::invalid_argument("Formato de número vacío o de más de 255 caracteres.");
-    libro_->ComprobarAbierto();
-    const std::uint32_t id = libro_->estilos.formatos.Id(codigo);
-    CambiarEstilo([&](TCellStyle& e) { e.formato = id; });
+    book_->CheckOpen();
+    const std::uint32_t id = book_->styles.formats.Id(code);
+    ChangeStyle([&](TCellStyle& e) { e.format = id; });
 }
 
-void IXLSRange::SetWrapText(bool ajustar)
+void IXLSRange::SetWrapText(bool wrap)
 {
-    CambiarEstilo([&](TCellStyle& e) { e.ajustar = ajustar; });
+    ChangeStyle([&](TCellStyle& e) { e.wrap = wrap; });
 }
 
-void IXLSRange::SetHorizontalAlignment(int constante)
+void IXLSRange::SetHorizontalAlignment(int constant)
 {
-    std::uint8_t codigo;
-    switch (constante) {
-    case xlHAlignGeneral: codigo = 0; break;
-    case xlHAlignLeft: codigo = 1; break;
-    case xlHAlignCenter: codigo = 2; break;
-    case xlHAlignRight: codigo = 3; break;
-    default: throw std::invalid_argument("Alineación horizontal desconocida: " + std::to_string(constante));
+    std::uint8_t code;
+    switch (constant) {
+    case xlHAlignGeneral: code = 0; break;
+    case xlHAlignLeft: code = 1; break;
+    case xlHAlignCenter: code = 2; break;
+    case xlHAlignRight: code = 3; break;
+    default: throw std::invalid_argument("Alineación horizontal desconocida: " + std::to_string(constant));
     }
-    CambiarEstilo([&](TCellStyle& e) { e.horizontal = codigo; });
+    ChangeStyle([&](TCellStyle& e) { e.horizontal = code; });
 }
 
-void IXLSRange::SetVerticalAlignment(int constante)
+void IXLSRange::SetVerticalAlignment(int constant)
 {
-    std::uint8_t codigo;
-    switch (constante) {
-    case xlVAlignTop: codigo = 0; break;
-    case xlVAlignCenter: codigo = 1; break;
-    case xlVAlignBottom: codigo = 2; break;
-    default: throw std::invalid_argument("Alineación vertical desconocida: " + std::to_string(constante));
+    std::uint8_t code;
+    switch (constant) {
+    case xlVAlignTop: code = 0; break;
+    case xlVAlignCenter: code = 1; break;
+    case xlVAlignBottom: code = 2; break;
+    default: throw std::invalid_argument("Alineación vertical desconocida: " + std::to_string(constant));
     }
-    CambiarEstilo([&](TCellStyle& e) { e.vertical = codigo; });
+    ChangeStyle([&](TCellStyle& e) { e.vertical = code; });
 }
 
 void IXLSRange::Merge(bool across)
 {
-    xls::TSheetData& hoja = libro_->Hoja(hoja_);
+    xls::TSheetData& sheet = book_->Sheet(sheet_);
     if (!across) {
-        if (fila1_ != fila2_ || col1_ != col2_) hoja.Combinar({fila1_, col1_, fila2_, col2_});
+        if (row1_ != row2_ || col1_ != col2_) sheet.Merge({row1_, col1_, row2_, col2_});
         return;
     }
     if (col1_ == col2_) return;   // one column: nothing to merge across
-    for (int f = fila1_; f <= fila2_; ++f) hoja.Combinar({f, col1_, f, col2_});
+    for (int f = row1_; f <= row2_; ++f) sheet.Merge({f, col1_, f, col2_});
 }
 
-void IXLSRange::SetColumnWidth(double caracteres)
+void IXLSRange::SetColumnWidth(double characters)
 {
-    xls::TSheetData& hoja = libro_->Hoja(hoja_);
-    for (int c = col1_; c <= col2_; ++c) hoja.AnchoColumna(c, caracteres);
+    xls::TSheetData& sheet = book_->Sheet(sheet_);
+    for (int c = col1_; c <= col2_; ++c) sheet.SetColumnWidth(c, characters);
 }
 
-void IXLSRange::SetRowHeight(double puntos)
+void IXLSRange::SetRowHeight(double points)
 {
-    xls::TSheetData& hoja = libro_->Hoja(hoja_);
-    for (int f = fila1_; f <= fila2_; ++f) hoja.AltoFila(f, puntos);
+    xls::TSheetData& sheet = book_->Sheet(sheet_);
+    for (int f = row1_; f <= row2_; ++f) sheet.SetRowHeight(f, points);
 }
 
 void IXLSRange::AutoFitRows()
 {
-    xls::TSheetData& hoja = libro_->Hoja(hoja_);
-    for (int f = fila1_; f <= fila2_; ++f) hoja.AjustarAlto(f, libro_->estilos, libro_->textos);
+    xls::TSheetData& sheet = book_->Sheet(sheet_);
+    for (int f = row1_; f <= row2_; ++f) sheet.AutoFitRow(f, book_->styles, book_->texts);
 }
 
-void IXLSFont::SetName(const std::string& nombre)
+void IXLSFont::SetName(const std::string& name)
 {
-    const std::u16string n = xls::Utf8AUtf16(nombre);
+    const std::u16string n = xls::Utf8ToUtf16(name);
     if (n.empty() || n.size() > 31) throw std::invalid_argument("Nombre de fuente vacío o de más de 31 caracteres.");
-    rango_.libro_->ComprobarAbierto();
-    const std::uint32_t id = rango_.libro_->estilos.fuentes.Id(nombre);
-    rango_.CambiarEstilo([&](TCellStyle& e) { e.fuente = id; });
+    range_.book_->CheckOpen();
+    const std::uint32_t id = range_.book_->styles.fonts.Id(name);
+    range_.ChangeStyle([&](TCellStyle& e) { e.font = id; });
 }
 
-void IXLSFont::SetSize(double puntos)
+void IXLSFont::SetSize(double points)
 {
-    if (!(puntos >= 1 && puntos <= 409)) throw std::out_of_range("El tamaño de fuente debe estar entre 1 y 409 puntos.");
-    const auto alto = static_cast<std::uint16_t>(std::lround(puntos * 20));
-    rango_.CambiarEstilo([&](TCellStyle& e) { e.alto = alto; });
+    if (!(points >= 1 && points <= 409)) throw std::out_of_range("El tamaño de fuente debe estar entre 1 y 409 puntos.");
+    const auto height = static_cast<std::uint16_t>(std::lround(points * 20));
+    range_.ChangeStyle([&](TCellStyle& e) { e.height = height; });
 }
 
 void IXLSFont::SetColor(std::uint32_t rgb)
 {
     if (rgb > 0xFFFFFF) throw std::out_of_range("Color RGB fuera de 0x000000 a 0xFFFFFF.");
-    rango_.CambiarEstilo([&](TCellStyle& e) { e.colorFuente = {TColor::Tipo::Rgb, rgb}; });
+    range_.ChangeStyle([&](TCellStyle& e) { e.fontColor = {TColor::Kind::Rgb, rgb}; });
 }
 
-void IXLSFont::SetBold(bool negrita)
+void IXLSFont::SetBold(bool bold)
 {
-    rango_.CambiarEstilo([&](TCellStyle& e) { e.negrita = negrita; });
+    range_.ChangeStyle([&](TCellStyle& e) { e.bold = bold; });
 }
 
 void IXLSInterior::SetColor(std::uint32_t rgb)
 {
     if (rgb > 0xFFFFFF) throw std::out_of_range("Color RGB fuera de 0x000000 a 0xFFFFFF.");
-    rango_.CambiarEstilo([&](TCellStyle& e) { e.relleno = {TColor::Tipo::Rgb, rgb}; });
+    range_.ChangeStyle([&](TCellStyle& e) { e.fill = {TColor::Kind::Rgb, rgb}; });
 }
 
-void IXLSInterior::SetColorIndex(int indice)
+void IXLSInterior::SetColorIndex(int index)
 {
-    if (indice < 1 || indice > xls::TPalette::kColores)
+    if (index < 1 || index > xls::TPalette::kColors)
         throw std::out_of_range("Índice de color de la paleta fuera de 1 a 56.");
-    rango_.CambiarEstilo([&](TCellStyle& e) { e.relleno = {TColor::Tipo::Indice, std::uint32_t(indice)}; });
+    range_.ChangeStyle([&](TCellStyle& e) { e.fill = {TColor::Kind::Index, std::uint32_t(index)}; });
 }
 
 }  // namespace ovira

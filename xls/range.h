@@ -36,33 +36,33 @@ class IXLSInterior;
 class IXLSRange {
 public:
     // Top-left cell and size (1-based).
-    int Row() const { return fila1_ + 1; }
+    int Row() const { return row1_ + 1; }
     int Column() const { return col1_ + 1; }
-    int RowsCount() const { return fila2_ - fila1_ + 1; }
+    int RowsCount() const { return row2_ - row1_ + 1; }
     int ColumnsCount() const { return col2_ - col1_ + 1; }
 
     // One cell by row and column relative to the range (1-based; it may lie
     // past the range, as long as it is inside the sheet).
-    IXLSRange Cells(int fila, int columna) const;
+    IXLSRange Cells(int row, int column) const;
     // One row or one column of the range (1-based).
-    IXLSRange Rows(int indice) const;
-    IXLSRange Columns(int indice) const;
+    IXLSRange Rows(int index) const;
+    IXLSRange Columns(int index) const;
 
     // Values: texts as UTF-8, numbers as numbers. Non-finite numbers raise
     // std::invalid_argument.
-    void SetValue(std::string_view texto);
-    void SetValue(const char* texto) { SetValue(std::string_view(texto)); }
+    void SetValue(std::string_view text);
+    void SetValue(const char* text) { SetValue(std::string_view(text)); }
     template <std::integral T>
         requires(!std::same_as<T, bool>)
-    void SetValue(T valor) { SetValue(static_cast<double>(valor)); }
-    void SetValue(double valor);
-    void SetValue(TXLSCurrency valor);
+    void SetValue(T value) { SetValue(static_cast<double>(value)); }
+    void SetValue(double value);
+    void SetValue(TXLSCurrency value);
     void SetValue(bool) = delete;
 
-    void SetNumberFormat(const std::string& codigo);   // such as "0.0000"
-    void SetWrapText(bool ajustar);
-    void SetHorizontalAlignment(int constante);   // xlHAlign*; std::invalid_argument otherwise
-    void SetVerticalAlignment(int constante);     // xlVAlign*
+    void SetNumberFormat(const std::string& code);   // such as "0.0000"
+    void SetWrapText(bool wrap);
+    void SetHorizontalAlignment(int constant);   // xlHAlign*; std::invalid_argument otherwise
+    void SetVerticalAlignment(int constant);     // xlVAlign*
 
     // Merges the range into one area, or with across each of its rows into
     // an area of its own. Areas already merged that overlap are replaced.
@@ -73,8 +73,8 @@ public:
 
     // Width of every column of the range in characters (0 to 255, fractions
     // allowed), height of every row in points (0 to 409).
-    void SetColumnWidth(double caracteres);
-    void SetRowHeight(double puntos);
+    void SetColumnWidth(double characters);
+    void SetRowHeight(double points);
     // Every row of the range grows to show its wrapped texts whole (as far
     // as their column widths tell); no row is lowered. Call it once the
     // texts, fonts, widths and merges are in place.
@@ -84,36 +84,36 @@ private:
     friend class IXLSWorksheet;
     friend class IXLSFont;
     friend class IXLSInterior;
-    IXLSRange(xls::TBookData* libro, std::size_t hoja, int f1, int c1, int f2, int c2);
-    template <class F> void CambiarEstilo(F&& cambio) const;
+    IXLSRange(xls::TBookData* book, std::size_t sheet, int f1, int c1, int f2, int c2);
+    template <class F> void ChangeStyle(F&& change) const;
 
-    xls::TBookData* libro_;
-    std::size_t hoja_;
-    int fila1_, col1_, fila2_, col2_;   // 0-based, inclusive
+    xls::TBookData* book_;
+    std::size_t sheet_;
+    int row1_, col1_, row2_, col2_;   // 0-based, inclusive
 };
 
 class IXLSFont {
 public:
-    void SetName(const std::string& nombre);   // at most 31 characters
-    void SetSize(double puntos);               // 1 to 409 points, to 1/20 point
+    void SetName(const std::string& name);   // at most 31 characters
+    void SetSize(double points);               // 1 to 409 points, to 1/20 point
     void SetColor(std::uint32_t rgb);          // 0xRRGGBB
-    void SetBold(bool negrita);
+    void SetBold(bool bold);
 
 private:
     friend class IXLSRange;
-    explicit IXLSFont(const IXLSRange& rango) : rango_(rango) {}
-    IXLSRange rango_;
+    explicit IXLSFont(const IXLSRange& range) : range_(range) {}
+    IXLSRange range_;
 };
 
 class IXLSInterior {
 public:
     void SetColor(std::uint32_t rgb);   // solid fill, 0xRRGGBB
-    void SetColorIndex(int indice);     // solid fill with palette entry 1..56
+    void SetColorIndex(int index);     // solid fill with palette entry 1..56
 
 private:
     friend class IXLSRange;
-    explicit IXLSInterior(const IXLSRange& rango) : rango_(rango) {}
-    IXLSRange rango_;
+    explicit IXLSInterior(const IXLSRange& range) : range_(range) {}
+    IXLSRange range_;
 };
 
 }  // namespace ovira

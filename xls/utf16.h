@@ -9,9 +9,9 @@ namespace ovira::xls {
 // Strict conversion: malformed UTF-8 (bad sequences, overlong forms,
 // surrogates, code points past U+10FFFF) raises std::invalid_argument, so that
 // no text is silently altered.
-std::u16string Utf8AUtf16(std::string_view texto);
+std::u16string Utf8ToUtf16(std::string_view text);
 
 // Whether every code unit fits in one byte (the file's compressed form).
-bool CabeEnLatin1(std::u16string_view texto);
+bool FitsInLatin1(std::u16string_view text);
 
 }  // namespace ovira::xls

@@ -13,61 +13,61 @@ namespace ovira {
 
 namespace fs = std::filesystem;
 
-TXLSWorkbook::TXLSWorkbook() : datos_(std::make_unique<xls::TBookData>()) {}
+TXLSWorkbook::TXLSWorkbook() : data_(std::make_unique<xls::TBookData>()) {}
 
 TXLSWorkbook::~TXLSWorkbook() = default;
 
-void TXLSWorkbook::SetPaletteColor(int indice, std::uint32_t rgb)
+void TXLSWorkbook::SetPaletteColor(int index, std::uint32_t rgb)
 {
-    datos_->ComprobarAbierto();
-    datos_->paleta.Definir(indice, rgb);
+    data_->CheckOpen();
+    data_->palette.Set(index, rgb);
 }
 
-std::uint32_t TXLSWorkbook::PaletteColor(int indice) const
+std::uint32_t TXLSWorkbook::PaletteColor(int index) const
 {
-    datos_->ComprobarAbierto();
-    return datos_->paleta.Color(indice);
+    data_->CheckOpen();
+    return data_->palette.Color(index);
 }
 
 IXLSWorksheets TXLSWorkbook::Worksheets()
 {
-    datos_->ComprobarAbierto();
-    return IXLSWorksheets(datos_.get());
+    data_->CheckOpen();
+    return IXLSWorksheets(data_.get());
 }
 
-void TXLSWorkbook::SaveAs(const std::string& ruta)
+void TXLSWorkbook::SaveAs(const std::string& path)
 {
-    datos_->ComprobarAbierto();
-    const xls::TBytes stream = xls::EscribirStreamLibro(*datos_);
-    xls::TCompoundFile archivo;
-    archivo.AgregarStream(u"Workbook", stream.datos());
+    data_->CheckOpen();
+    const xls::TByteBuffer stream = xls::WriteWorkbookStream(*data_);
+    xls::TCompoundFile file;
+    file.AddStream(u"Workbook", stream.data());
 
     // Written beside the target and renamed over it, so that a failed save
     // never leaves a half-written file in place of the earlier one.
-    const fs::path destino(ruta);
-    fs::path temporal = destino;
-    temporal += ".tmp" + std::to_string(std::random_device{}());
-    const auto fallo = [&](const std::string& motivo) {
+    const fs::path target(path);
+    fs::path temp = target;
+    temp += ".tmp" + std::to_string(std::random_device{}());
+    const auto failure = [&](const std::string& reason) {
         std::error_code ec;
-        fs::remove(temporal, ec);
-        return TXLSError("No se pudo guardar el libro en \"" + ruta + "\": " + motivo);
+        fs::remove(temp, ec);
+        return EXLSError("No se pudo guardar el libro en \"" + path + "\": " + reason);
     };
     {
-        std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
-        if (!salida) throw fallo("no se puede crear el archivo");
-        archivo.Escribir(salida);
-        salida.close();
-        if (!salida) throw fallo("error de escritura");
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) throw failure("no se puede crear el archivo");
+        file.Write(out);
+        out.close();
+        if (!out) throw failure("error de escritura");
     }
     std::error_code ec;
-    fs::rename(temporal, destino, ec);
-    if (ec) throw fallo(ec.message());
+    fs::rename(temp, target, ec);
+    if (ec) throw failure(ec.message());
 }
 
 void TXLSWorkbook::Close()
 {
-    datos_->cerrado = true;
-    datos_->hojas.clear();
+    data_->closed = true;
+    data_->sheets.clear();
 }
 
 }  // namespace ovira

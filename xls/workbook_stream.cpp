@@ -1,89 +1,89 @@
 #include "xls/workbook_stream.h"
 
 #include "xls/biff_records.h"
-#include "xls/errors.h"
 #include "xls/sst.h"
 #include "xls/styles.h"
+#include "xls/xls_error.h"
 
 namespace ovira::xls {
 
 namespace {
 
-void EscribirCabeceraLibro(TBiffStream& s, std::size_t hojas)
+void WriteGlobalsHeader(TBiffStream& s, std::size_t sheets)
 {
-    TBof{kBofLibro}.Escribir(s);
-    TValor16{id::kInterfaceHdr, 1200}.Escribir(s);
-    TValor16{id::kMms, 0}.Escribir(s);
-    s.Cerrar(s.Abrir(id::kInterfaceEnd));
-    TValor16{id::kCodePage, 1200}.Escribir(s);   // strings are UTF-16
+    TBof{kBofWorkbook}.Write(s);
+    TU16Record{id::kInterfaceHdr, 1200}.Write(s);
+    TU16Record{id::kMms, 0}.Write(s);
+    s.EndRecord(s.BeginRecord(id::kInterfaceEnd));
+    TU16Record{id::kCodePage, 1200}.Write(s);   // strings are UTF-16
     {
-        const auto m = s.Abrir(id::kTabId);
-        for (std::size_t i = 0; i < hojas; ++i) s.b.U16(static_cast<std::uint16_t>(i + 1));
-        s.Cerrar(m);
+        const auto m = s.BeginRecord(id::kTabId);
+        for (std::size_t i = 0; i < sheets; ++i) s.b.U16(static_cast<std::uint16_t>(i + 1));
+        s.EndRecord(m);
     }
-    TValor16{id::kFnGroupCount, 14}.Escribir(s);
-    TValor16{id::kWindowProtect, 0}.Escribir(s);
-    TValor16{id::kProtect, 0}.Escribir(s);
-    TValor16{id::kPassword, 0}.Escribir(s);
-    TValor16{id::kBackup, 0}.Escribir(s);
-    TValor16{id::kHideObj, 0}.Escribir(s);
-    TWindow1{static_cast<std::uint16_t>(hojas)}.Escribir(s);
-    TValor16{id::kDateMode, 0}.Escribir(s);    // dates from 1900
-    TValor16{id::kPrecision, 1}.Escribir(s);   // full precision
-    TValor16{id::kBookBool, 0}.Escribir(s);
+    TU16Record{id::kFnGroupCount, 14}.Write(s);
+    TU16Record{id::kWindowProtect, 0}.Write(s);
+    TU16Record{id::kProtect, 0}.Write(s);
+    TU16Record{id::kPassword, 0}.Write(s);
+    TU16Record{id::kBackup, 0}.Write(s);
+    TU16Record{id::kHideObj, 0}.Write(s);
+    TWindow1{static_cast<std::uint16_t>(sheets)}.Write(s);
+    TU16Record{id::kDateMode, 0}.Write(s);    // dates from 1900
+    TU16Record{id::kPrecision, 1}.Write(s);   // full precision
+    TU16Record{id::kBookBool, 0}.Write(s);
 }
 
 }  // namespace
 
-TBytes EscribirStreamLibro(const TBookData& libro)
+TByteBuffer WriteWorkbookStream(const TBookData& book)
 {
-    if (libro.hojas.empty()) throw TXLSError("El libro no tiene hojas.");
+    if (book.sheets.empty()) throw EXLSError("El libro no tiene hojas.");
 
     // Which styles and texts the cells use, in the order they are written.
-    std::vector<bool> usados(libro.estilos.Cantidad(), false);
-    usados[0] = true;
-    TSst sst(libro.textos);
-    for (const auto& hoja : libro.hojas)
-        hoja->PorCelda([&](int, int, const TCelda& c) {
-            usados[c.estilo] = true;
-            if (c.tipo == TCelda::kTexto) sst.Indice(c.texto);
+    std::vector<bool> used(book.styles.Count(), false);
+    used[0] = true;
+    TSst sst(book.texts);
+    for (const auto& sheet : book.sheets)
+        sheet->ForEachCell([&](int, int, const TCell& c) {
+            used[c.style] = true;
+            if (c.kind == TCell::kText) sst.Index(c.text);
         });
-    const TStyleRecords estilos(libro.estilos, libro.paleta, usados);
+    const TStyleRecords styles(book.styles, book.palette, used);
 
     TBiffStream s;
-    EscribirCabeceraLibro(s, libro.hojas.size());
-    estilos.Escribir(s);
-    std::vector<std::size_t> posiciones;
-    for (const auto& hoja : libro.hojas) posiciones.push_back(TBoundSheet{hoja->nombre16}.Escribir(s));
+    WriteGlobalsHeader(s, book.sheets.size());
+    styles.Write(s);
+    std::vector<std::size_t> positions;
+    for (const auto& sheet : book.sheets) positions.push_back(TBoundSheet{sheet->name16}.Write(s));
     {
-        const auto m = s.Abrir(id::kCountry);
+        const auto m = s.BeginRecord(id::kCountry);
         s.b.U16(1);
         s.b.U16(1);
-        s.Cerrar(m);
+        s.EndRecord(m);
     }
     // Rows repeated on each printed page: a Print_Titles name per sheet that
     // has them, each a reference through the workbook's own link table.
-    bool titulos = false;
-    for (const auto& hoja : libro.hojas) titulos = titulos || hoja->pagina.titulo1 >= 0;
-    if (titulos) {
-        const auto n = static_cast<std::uint16_t>(libro.hojas.size());
-        TSupBookPropio{n}.Escribir(s);
-        TExternSheet{n}.Escribir(s);
+    bool hasTitles = false;
+    for (const auto& sheet : book.sheets) hasTitles = hasTitles || sheet->page.titleRow1 >= 0;
+    if (hasTitles) {
+        const auto n = static_cast<std::uint16_t>(book.sheets.size());
+        TSupBookInternal{n}.Write(s);
+        TExternSheet{n}.Write(s);
         for (std::uint16_t i = 0; i < n; ++i) {
-            const TPageSetupData& p = libro.hojas[i]->pagina;
-            if (p.titulo1 >= 0)
-                TNameTitulos{i, static_cast<std::uint16_t>(p.titulo1), static_cast<std::uint16_t>(p.titulo2)}.Escribir(s);
+            const TPageSetupData& p = book.sheets[i]->page;
+            if (p.titleRow1 >= 0)
+                TNamePrintTitles{i, static_cast<std::uint16_t>(p.titleRow1), static_cast<std::uint16_t>(p.titleRow2)}.Write(s);
         }
     }
-    sst.Escribir(s);
-    TEof{}.Escribir(s);
+    sst.Write(s);
+    TEof{}.Write(s);
 
-    for (std::size_t i = 0; i < libro.hojas.size(); ++i) {
-        if (s.b.size() > 0xFFFFFFFFull) throw TXLSError("El libro es demasiado grande para el formato.");
-        s.b.PatchU32(posiciones[i], static_cast<std::uint32_t>(s.b.size()));
-        libro.hojas[i]->Escribir(s, libro.estilos, estilos, sst, i == 0);
+    for (std::size_t i = 0; i < book.sheets.size(); ++i) {
+        if (s.b.size() > 0xFFFFFFFFull) throw EXLSError("El libro es demasiado grande para el formato.");
+        s.b.PatchU32(positions[i], static_cast<std::uint32_t>(s.b.size()));
+        book.sheets[i]->Write(s, book.styles, styles, sst, i == 0);
     }
-    if (s.b.size() > 0xFFFFFFFFull) throw TXLSError("El libro es demasiado grande para el formato.");
+    if (s.b.size() > 0xFFFFFFFFull) throw EXLSError("El libro es demasiado grande para el formato.");
     return std::move(s.b);
 }
 

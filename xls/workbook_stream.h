@@ -8,8 +8,8 @@
 
 namespace ovira::xls {
 
-// TXLSError when the workbook cannot be stored (no sheet, too many styles or
+// EXLSError when the workbook cannot be stored (no sheet, too many styles or
 // colours, a stream past the format's 4 GB).
-TBytes EscribirStreamLibro(const TBookData& libro);
+TByteBuffer WriteWorkbookStream(const TBookData& book);
 
 }  // namespace ovira::xls

@@ -1,7 +1,7 @@
 #include "xls/worksheet.h"
 
-#include "xls/address.h"
 #include "xls/book_data.h"
+#include "xls/cell_address.h"
 #include "xls/utf16.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace ovira {
 
 namespace {
 
-std::u16string Mayusculas(std::u16string s)
+std::u16string UpperCase(std::u16string s)
 {
     for (char16_t& c : s) {
         if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
@@ -22,98 +22,98 @@ std::u16string Mayusculas(std::u16string s)
 
 }  // namespace
 
-void IXLSWorksheet::SetName(const std::string& nombre)
+void IXLSWorksheet::SetName(const std::string& name)
 {
-    xls::TSheetData& hoja = libro_->Hoja(hoja_);
-    const std::u16string n = xls::Utf8AUtf16(nombre);
+    xls::TSheetData& sheet = book_->Sheet(sheet_);
+    const std::u16string n = xls::Utf8ToUtf16(name);
     if (n.empty() || n.size() > 31)
         throw std::invalid_argument("El nombre de una hoja debe tener de 1 a 31 caracteres.");
     if (n.find_first_of(u":\\/?*[]") != std::u16string::npos)
         throw std::invalid_argument("El nombre de una hoja no puede contener : \\ / ? * [ ].");
-    for (std::size_t i = 0; i < libro_->hojas.size(); ++i)
-        if (i != hoja_ && Mayusculas(libro_->hojas[i]->nombre16) == Mayusculas(n))
-            throw std::invalid_argument("Ya hay una hoja llamada \"" + nombre + "\".");
-    hoja.nombre = nombre;
-    hoja.nombre16 = n;
+    for (std::size_t i = 0; i < book_->sheets.size(); ++i)
+        if (i != sheet_ && UpperCase(book_->sheets[i]->name16) == UpperCase(n))
+            throw std::invalid_argument("Ya hay una hoja llamada \"" + name + "\".");
+    sheet.name = name;
+    sheet.name16 = n;
 }
 
 std::string IXLSWorksheet::Name() const
 {
-    return libro_->Hoja(hoja_).nombre;
+    return book_->Sheet(sheet_).name;
 }
 
-IXLSRange IXLSWorksheet::Cells(int fila, int columna) const
+IXLSRange IXLSWorksheet::Cells(int row, int column) const
 {
-    libro_->Hoja(hoja_);
-    return IXLSRange(libro_, hoja_, fila - 1, columna - 1, fila - 1, columna - 1);
+    book_->Sheet(sheet_);
+    return IXLSRange(book_, sheet_, row - 1, column - 1, row - 1, column - 1);
 }
 
-IXLSRange IXLSWorksheet::Range(std::string_view direccion) const
+IXLSRange IXLSWorksheet::Range(std::string_view address) const
 {
-    const auto dosPuntos = direccion.find(':');
-    if (dosPuntos != std::string_view::npos)
-        return Range(direccion.substr(0, dosPuntos), direccion.substr(dosPuntos + 1));
-    return Range(direccion, direccion);
+    const auto colon = address.find(':');
+    if (colon != std::string_view::npos)
+        return Range(address.substr(0, colon), address.substr(colon + 1));
+    return Range(address, address);
 }
 
-IXLSRange IXLSWorksheet::Range(std::string_view desde, std::string_view hasta) const
+IXLSRange IXLSWorksheet::Range(std::string_view from, std::string_view to) const
 {
-    const xls::TCeldaDir a = xls::LeerDireccion(desde), b = xls::LeerDireccion(hasta);
-    return Range(a.fila, a.columna, b.fila, b.columna);
+    const xls::TCellAddress a = xls::ParseAddress(from), b = xls::ParseAddress(to);
+    return Range(a.row, a.column, b.row, b.column);
 }
 
-IXLSRange IXLSWorksheet::Range(int fila1, int columna1, int fila2, int columna2) const
+IXLSRange IXLSWorksheet::Range(int row1, int column1, int row2, int column2) const
 {
-    libro_->Hoja(hoja_);
-    return IXLSRange(libro_, hoja_, fila1 - 1, columna1 - 1, fila2 - 1, columna2 - 1);
+    book_->Sheet(sheet_);
+    return IXLSRange(book_, sheet_, row1 - 1, column1 - 1, row2 - 1, column2 - 1);
 }
 
 IXLSRange IXLSWorksheet::UsedRange() const
 {
-    int f1 = -1, f2 = 0, c1 = xls::TSheetData::kColumnas, c2 = 0;
-    libro_->Hoja(hoja_).PorCelda([&](int r, int c, const xls::TCelda&) {
+    int f1 = -1, f2 = 0, c1 = xls::TSheetData::kColumns, c2 = 0;
+    book_->Sheet(sheet_).ForEachCell([&](int r, int c, const xls::TCell&) {
         if (f1 < 0) f1 = r;
         f2 = r;
         c1 = std::min(c1, c);
         c2 = std::max(c2, c);
     });
-    if (f1 < 0) return IXLSRange(libro_, hoja_, 0, 0, 0, 0);
-    return IXLSRange(libro_, hoja_, f1, c1, f2, c2);
+    if (f1 < 0) return IXLSRange(book_, sheet_, 0, 0, 0, 0);
+    return IXLSRange(book_, sheet_, f1, c1, f2, c2);
 }
 
 IXLSPageSetup IXLSWorksheet::PageSetup() const
 {
-    libro_->Hoja(hoja_);
-    return IXLSPageSetup(libro_, hoja_);
+    book_->Sheet(sheet_);
+    return IXLSPageSetup(book_, sheet_);
 }
 
 IXLSWorksheet IXLSWorksheets::Add()
 {
-    libro_->ComprobarAbierto();
+    book_->CheckOpen();
     // The first free default name.
-    for (int n = int(libro_->hojas.size()) + 1;; ++n) {
-        const std::string nombre = "Hoja" + std::to_string(n);
-        const std::u16string n16 = xls::Utf8AUtf16(nombre);
-        bool libre = true;
-        for (const auto& h : libro_->hojas)
-            if (Mayusculas(h->nombre16) == Mayusculas(n16)) libre = false;
-        if (!libre) continue;
-        libro_->hojas.push_back(std::make_unique<xls::TSheetData>(nombre, n16));
-        return IXLSWorksheet(libro_, libro_->hojas.size() - 1);
+    for (int n = int(book_->sheets.size()) + 1;; ++n) {
+        const std::string name = "Hoja" + std::to_string(n);
+        const std::u16string n16 = xls::Utf8ToUtf16(name);
+        bool available = true;
+        for (const auto& h : book_->sheets)
+            if (UpperCase(h->name16) == UpperCase(n16)) available = false;
+        if (!available) continue;
+        book_->sheets.push_back(std::make_unique<xls::TSheetData>(name, n16));
+        return IXLSWorksheet(book_, book_->sheets.size() - 1);
     }
 }
 
 int IXLSWorksheets::Count() const
 {
-    libro_->ComprobarAbierto();
-    return static_cast<int>(libro_->hojas.size());
+    book_->CheckOpen();
+    return static_cast<int>(book_->sheets.size());
 }
 
-IXLSWorksheet IXLSWorksheets::Item(int indice) const
+IXLSWorksheet IXLSWorksheets::Item(int index) const
 {
-    libro_->ComprobarAbierto();
-    if (indice < 1 || indice > int(libro_->hojas.size())) throw std::out_of_range("No existe esa hoja.");
-    return IXLSWorksheet(libro_, std::size_t(indice - 1));
+    book_->CheckOpen();
+    if (index < 1 || index > int(book_->sheets.size())) throw std::out_of_range("No existe esa hoja.");
+    return IXLSWorksheet(book_, std::size_t(index - 1));
 }
 
 }  // namespace ovira

@@ -13,18 +13,18 @@ class IXLSWorksheet {
 public:
     // 1 to 31 characters, none of : \ / ? * [ ], unique in the workbook
     // regardless of case; std::invalid_argument otherwise.
-    void SetName(const std::string& nombre);
+    void SetName(const std::string& name);
     std::string Name() const;
-    int Index() const { return static_cast<int>(hoja_) + 1; }
+    int Index() const { return static_cast<int>(sheet_) + 1; }
 
     // A cell by row and column (1-based).
-    IXLSRange Cells(int fila, int columna) const;
+    IXLSRange Cells(int row, int column) const;
     // "B1", or "B1:F1".
-    IXLSRange Range(std::string_view direccion) const;
+    IXLSRange Range(std::string_view address) const;
     // The block between two cells ("B1", "F1").
-    IXLSRange Range(std::string_view desde, std::string_view hasta) const;
+    IXLSRange Range(std::string_view from, std::string_view to) const;
     // The block by first row, first column, last row, last column (1-based).
-    IXLSRange Range(int fila1, int columna1, int fila2, int columna2) const;
+    IXLSRange Range(int row1, int column1, int row2, int column2) const;
 
     // From the first to the last row and column that hold a value or a
     // style of their own; A1 on an empty sheet.
@@ -35,9 +35,9 @@ public:
 
 private:
     friend class IXLSWorksheets;
-    IXLSWorksheet(xls::TBookData* libro, std::size_t hoja) : libro_(libro), hoja_(hoja) {}
-    xls::TBookData* libro_;
-    std::size_t hoja_;
+    IXLSWorksheet(xls::TBookData* book, std::size_t sheet) : book_(book), sheet_(sheet) {}
+    xls::TBookData* book_;
+    std::size_t sheet_;
 };
 
 class IXLSWorksheets {
@@ -46,12 +46,12 @@ public:
     IXLSWorksheet Add();
     int Count() const;
     // Sheet by position, 1-based (std::out_of_range otherwise).
-    IXLSWorksheet Item(int indice) const;
+    IXLSWorksheet Item(int index) const;
 
 private:
     friend class TXLSWorkbook;
-    explicit IXLSWorksheets(xls::TBookData* libro) : libro_(libro) {}
-    xls::TBookData* libro_;
+    explicit IXLSWorksheets(xls::TBookData* book) : book_(book) {}
+    xls::TBookData* book_;
 };
 
 }  // namespace ovira

@@ -31,7 +31,7 @@ TEST(Currency, ConversionThatDoesNotFitReportsOverflow)
     for (double v : {1e15, -1e15, 922337203685477.6, std::numeric_limits<double>::infinity(),
                      -std::numeric_limits<double>::infinity(), std::nan("")}) {
         EXPECT_FALSE(Currency::TryFromDouble(v)) << v;
-        EXPECT_THROW(Currency::FromDouble(v), ovira::CurrencyOverflow) << v;
+        EXPECT_THROW(Currency::FromDouble(v), ovira::ECurrencyOverflow) << v;
         EXPECT_EQ(Currency::FromDoubleOr(v, Currency::FromInt(7)), Currency::FromInt(7));
     }
 }

@@ -14,64 +14,64 @@
 namespace ovira {
 namespace {
 
-TEST(Guardar, IntoAFolderThatDoesNotExistIsAnError)
+TEST(Saving, IntoAFolderThatDoesNotExistIsAnError)
 {
-    const test::CarpetaTemporal carpeta;
-    TXLSWorkbook libro;
-    libro.Worksheets().Add().Cells(1, 1).SetValue(1);
-    const std::string ruta = carpeta / "no-existe/Aporte.xls";
-    EXPECT_THROW(libro.SaveAs(ruta), TXLSError);
-    EXPECT_FALSE(std::filesystem::exists(carpeta / "no-existe"));
+    const test::CarpetaTemporal dir;
+    TXLSWorkbook book;
+    book.Worksheets().Add().Cells(1, 1).SetValue(1);
+    const std::string path = dir / "no-existe/Aporte.xls";
+    EXPECT_THROW(book.SaveAs(path), EXLSError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-existe"));
 }
 
-TEST(Guardar, OntoAFolderIsAnErrorAndLeavesNoTemporaryFile)
+TEST(Saving, OntoAFolderIsAnErrorAndLeavesNoTemporaryFile)
 {
-    const test::CarpetaTemporal carpeta;
-    std::filesystem::create_directory(carpeta / "ocupado.xls");
-    TXLSWorkbook libro;
-    libro.Worksheets().Add();
-    EXPECT_THROW(libro.SaveAs(carpeta / "ocupado.xls"), TXLSError);
-    int archivos = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(carpeta.ruta())) ++archivos;
-    EXPECT_EQ(archivos, 1);
+    const test::CarpetaTemporal dir;
+    std::filesystem::create_directory(dir / "ocupado.xls");
+    TXLSWorkbook book;
+    book.Worksheets().Add();
+    EXPECT_THROW(book.SaveAs(dir / "ocupado.xls"), EXLSError);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.ruta())) ++files;
+    EXPECT_EQ(files, 1);
 }
 
-TEST(Guardar, ReplacesAFileOfTheSameName)
+TEST(Saving, ReplacesAFileOfTheSameName)
 {
-    const test::CarpetaTemporal carpeta;
-    const std::string ruta = carpeta / "Mezcla-261214-101010.xls";
-    std::ofstream(ruta) << "un archivo anterior, más largo que nada de lo que sigue";
-    TXLSWorkbook libro;
-    libro.Worksheets().Add().Cells(2, 2).SetValue("nuevo");
-    libro.SaveAs(ruta);
-    const test::LibroLeido leido = test::LeerConXlrd(ruta);
-    EXPECT_EQ(leido.Celda(1, "B2").valor, "nuevo");
+    const test::CarpetaTemporal dir;
+    const std::string path = dir / "Mezcla-261214-101010.xls";
+    std::ofstream(path) << "un archivo anterior, más largo que nada de lo que sigue";
+    TXLSWorkbook book;
+    book.Worksheets().Add().Cells(2, 2).SetValue("nuevo");
+    book.SaveAs(path);
+    const test::LibroLeido read = test::LeerConXlrd(path);
+    EXPECT_EQ(read.Celda(1, "B2").valor, "nuevo");
 }
 
-TEST(Guardar, AWorkbookWithoutSheetsIsAnError)
+TEST(Saving, AWorkbookWithoutSheetsIsAnError)
 {
-    const test::CarpetaTemporal carpeta;
-    TXLSWorkbook libro;
-    EXPECT_THROW(libro.SaveAs(carpeta / "vacio.xls"), TXLSError);
-    EXPECT_FALSE(std::filesystem::exists(carpeta / "vacio.xls"));
+    const test::CarpetaTemporal dir;
+    TXLSWorkbook book;
+    EXPECT_THROW(book.SaveAs(dir / "vacio.xls"), EXLSError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "vacio.xls"));
 }
 
-TEST(Guardar, AnEmptySheetIsAValidWorkbook)
+TEST(Saving, AnEmptySheetIsAValidWorkbook)
 {
-    const test::CarpetaTemporal carpeta;
-    TXLSWorkbook libro;
-    libro.Worksheets().Add().SetName("Vacía");
-    libro.SaveAs(carpeta / "vacia.xls");
-    const test::LibroLeido leido = test::LeerConXlrd(carpeta / "vacia.xls");
-    EXPECT_EQ(leido.hojas, std::vector<std::string>{"Vacía"});
-    EXPECT_TRUE(leido.celdas.empty());
-    EXPECT_TRUE(leido.otras.empty());
+    const test::CarpetaTemporal dir;
+    TXLSWorkbook book;
+    book.Worksheets().Add().SetName("Vacía");
+    book.SaveAs(dir / "vacia.xls");
+    const test::LibroLeido read = test::LeerConXlrd(dir / "vacia.xls");
+    EXPECT_EQ(read.hojas, std::vector<std::string>{"Vacía"});
+    EXPECT_TRUE(read.celdas.empty());
+    EXPECT_TRUE(read.otras.empty());
 }
 
-TEST(Hojas, DefaultNamesAndRenaming)
+TEST(Sheets, DefaultNamesAndRenaming)
 {
-    TXLSWorkbook libro;
-    IXLSWorksheets hojas = libro.Worksheets();
+    TXLSWorkbook book;
+    IXLSWorksheets hojas = book.Worksheets();
     IXLSWorksheet a = hojas.Add();
     IXLSWorksheet b = hojas.Add();
     EXPECT_EQ(a.Name(), "Hoja1");
@@ -84,11 +84,11 @@ TEST(Hojas, DefaultNamesAndRenaming)
     EXPECT_THROW(hojas.Item(0), std::out_of_range);
 }
 
-TEST(Hojas, RefusesNamesTheFormatCannotHold)
+TEST(Sheets, RefusesNamesTheFormatCannotHold)
 {
-    TXLSWorkbook libro;
-    libro.Worksheets().Add().SetName("Sol_Opt");
-    IXLSWorksheet h = libro.Worksheets().Add();
+    TXLSWorkbook book;
+    book.Worksheets().Add().SetName("Sol_Opt");
+    IXLSWorksheet h = book.Worksheets().Add();
     for (const std::string& nombre : {std::string(), std::string(32, 'x'), std::string("a/b"), std::string("a:b"),
                                      std::string("[x]"), std::string("¿?"), std::string("a*"), std::string("a\\b"),
                                      std::string("SOL_OPT"), std::string("sol_opt")})
@@ -98,25 +98,25 @@ TEST(Hojas, RefusesNamesTheFormatCannotHold)
     EXPECT_EQ(h.Name(), "Ñandú – 日本");
 }
 
-TEST(Paleta, IndexesOneToFiftySix)
+TEST(Palette, IndexesOneToFiftySix)
 {
-    TXLSWorkbook libro;
-    EXPECT_EQ(libro.PaletteColor(37), 0x99CCFFu);
-    EXPECT_EQ(libro.PaletteColor(2), 0xFFFFFFu);
-    libro.SetPaletteColor(1, 0x123456);
-    libro.SetPaletteColor(56, 0x654321);
-    EXPECT_EQ(libro.PaletteColor(56), 0x654321u);
+    TXLSWorkbook book;
+    EXPECT_EQ(book.PaletteColor(37), 0x99CCFFu);
+    EXPECT_EQ(book.PaletteColor(2), 0xFFFFFFu);
+    book.SetPaletteColor(1, 0x123456);
+    book.SetPaletteColor(56, 0x654321);
+    EXPECT_EQ(book.PaletteColor(56), 0x654321u);
     for (int i : {0, 57, -1}) {
-        EXPECT_THROW(libro.SetPaletteColor(i, 0), std::out_of_range) << i;
-        EXPECT_THROW(libro.Worksheets().Add().Cells(1, 1).Interior().SetColorIndex(i), std::out_of_range) << i;
+        EXPECT_THROW(book.SetPaletteColor(i, 0), std::out_of_range) << i;
+        EXPECT_THROW(book.Worksheets().Add().Cells(1, 1).Interior().SetColorIndex(i), std::out_of_range) << i;
     }
-    EXPECT_THROW(libro.SetPaletteColor(3, 0x1000000), std::out_of_range);
+    EXPECT_THROW(book.SetPaletteColor(3, 0x1000000), std::out_of_range);
 }
 
-TEST(Celdas, RefusesAddressesOutsideTheSheet)
+TEST(CellRanges, RefusesAddressesOutsideTheSheet)
 {
-    TXLSWorkbook libro;
-    IXLSWorksheet h = libro.Worksheets().Add();
+    TXLSWorkbook book;
+    IXLSWorksheet h = book.Worksheets().Add();
     EXPECT_THROW(h.Cells(0, 1), std::out_of_range);
     EXPECT_THROW(h.Cells(1, 0), std::out_of_range);
     EXPECT_THROW(h.Cells(65537, 1), std::out_of_range);
@@ -127,10 +127,10 @@ TEST(Celdas, RefusesAddressesOutsideTheSheet)
     EXPECT_NO_THROW(h.Cells(65536, 256).SetValue(1));
 }
 
-TEST(Celdas, RangesAreNormalisedAndAddressedRelatively)
+TEST(CellRanges, RangesAreNormalisedAndAddressedRelatively)
 {
-    TXLSWorkbook libro;
-    IXLSWorksheet h = libro.Worksheets().Add();
+    TXLSWorkbook book;
+    IXLSWorksheet h = book.Worksheets().Add();
     const IXLSRange r = h.Range("F3", "B1");
     EXPECT_EQ(r.Row(), 1);
     EXPECT_EQ(r.Column(), 2);
@@ -145,10 +145,10 @@ TEST(Celdas, RangesAreNormalisedAndAddressedRelatively)
     EXPECT_EQ(r.Columns(2).RowsCount(), 3);
 }
 
-TEST(Valores, RefusesWhatCannotBeStored)
+TEST(Values, RefusesWhatCannotBeStored)
 {
-    TXLSWorkbook libro;
-    IXLSRange c = libro.Worksheets().Add().Cells(1, 1);
+    TXLSWorkbook book;
+    IXLSRange c = book.Worksheets().Add().Cells(1, 1);
     EXPECT_THROW(c.SetValue(std::numeric_limits<double>::infinity()), std::invalid_argument);
     EXPECT_THROW(c.SetValue(std::nan("")), std::invalid_argument);
     EXPECT_THROW(c.SetValue(std::string("\xC3\x28")), std::invalid_argument);    // broken UTF-8
@@ -168,38 +168,38 @@ TEST(Valores, RefusesWhatCannotBeStored)
     EXPECT_THROW(c.SetRowHeight(410), std::out_of_range);
 }
 
-TEST(Cerrar, HandlesIntoAClosedWorkbookRaise)
+TEST(Closing, HandlesIntoAClosedWorkbookRaise)
 {
-    TXLSWorkbook libro;
-    IXLSWorksheets hojas = libro.Worksheets();
+    TXLSWorkbook book;
+    IXLSWorksheets hojas = book.Worksheets();
     IXLSWorksheet h = hojas.Add();
     IXLSRange r = h.Range("A1:B2");
-    libro.Close();
+    book.Close();
     EXPECT_THROW(r.SetValue(1), std::logic_error);
     EXPECT_THROW(r.Font().SetBold(true), std::logic_error);
     EXPECT_THROW(h.Name(), std::logic_error);
     EXPECT_THROW(hojas.Add(), std::logic_error);
-    EXPECT_THROW(libro.SaveAs("/tmp/no-se-escribe.xls"), std::logic_error);
+    EXPECT_THROW(book.SaveAs("/tmp/no-se-escribe.xls"), std::logic_error);
 }
 
 // Long texts at the limit, one wholly UTF-16, keep every character.
-TEST(Valores, TextsUpToTheLimitRoundTrip)
+TEST(Values, TextsUpToTheLimitRoundTrip)
 {
-    const test::CarpetaTemporal carpeta;
-    std::string japones;
-    for (int i = 0; i < 32767; ++i) japones += "日";
-    const std::string latino(32767, 'n');
-    TXLSWorkbook libro;
-    IXLSWorksheet h = libro.Worksheets().Add();
-    h.Cells(1, 1).SetValue(japones);
-    h.Cells(2, 1).SetValue(latino);
+    const test::CarpetaTemporal dir;
+    std::string japanese;
+    for (int i = 0; i < 32767; ++i) japanese += "日";
+    const std::string latin(32767, 'n');
+    TXLSWorkbook book;
+    IXLSWorksheet h = book.Worksheets().Add();
+    h.Cells(1, 1).SetValue(japanese);
+    h.Cells(2, 1).SetValue(latin);
     h.Cells(3, 1).SetValue("");
-    libro.SaveAs(carpeta / "largo.xls");
-    const test::LibroLeido leido = test::LeerConXlrd(carpeta / "largo.xls");
-    EXPECT_EQ(leido.Celda(1, "A1").valor, japones);
-    EXPECT_EQ(leido.Celda(1, "A2").valor, latino);
-    EXPECT_EQ(leido.Celda(1, "A3").tipo, "texto");
-    EXPECT_TRUE(leido.otras.empty());
+    book.SaveAs(dir / "largo.xls");
+    const test::LibroLeido read = test::LeerConXlrd(dir / "largo.xls");
+    EXPECT_EQ(read.Celda(1, "A1").valor, japanese);
+    EXPECT_EQ(read.Celda(1, "A2").valor, latin);
+    EXPECT_EQ(read.Celda(1, "A3").tipo, "texto");
+    EXPECT_TRUE(read.otras.empty());
 }
 
 }  // namespace

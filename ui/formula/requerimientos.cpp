@@ -314,7 +314,7 @@ void TfRequerimientos::Calcular()
     try {
         resultado_ = req::Calcular(Entradas());
         lbError_->clear();
-    } catch (const req::ErrorEntrada& e) {
+    } catch (const req::EEntrada& e) {
         resultado_.reset();
         lbError_->setText(QString::fromUtf8(e.what()));
     }

@@ -5,13 +5,13 @@
 
 namespace ovira::xls {
 
-struct TCeldaDir {
-    int fila;      // 1-based
-    int columna;   // 1-based
+struct TCellAddress {
+    int row;      // 1-based
+    int column;   // 1-based
 };
 
 // std::invalid_argument for anything that is not one cell inside the sheet
 // (columns A to IV, rows 1 to 65536).
-TCeldaDir LeerDireccion(std::string_view texto);
+TCellAddress ParseAddress(std::string_view text);
 
 }  // namespace ovira::xls

@@ -13,24 +13,24 @@ namespace ovira {
 namespace {
 
 // A block of numbers rows x columns from B2, wide enough for several pages.
-void Llenar(IXLSWorksheet h, int filas, int columnas)
+void Fill(IXLSWorksheet h, int rows, int columns)
 {
-    h.Range(1, 2, 1, columnas + 1).SetColumnWidth(12);
-    for (int f = 2; f <= filas + 1; ++f)
-        for (int c = 2; c <= columnas + 1; ++c) h.Cells(f, c).SetValue(f * 1000 + c + 0.1234);
+    h.Range(1, 2, 1, columns + 1).SetColumnWidth(12);
+    for (int f = 2; f <= rows + 1; ++f)
+        for (int c = 2; c <= columns + 1; ++c) h.Cells(f, c).SetValue(f * 1000 + c + 0.1234);
 }
 
-TEST(Pagina, ASheetWithoutSetupPrintsPortraitAtFullSizeOnA4)
+TEST(Printing, ASheetWithoutSetupPrintsPortraitAtFullSizeOnA4)
 {
-    const test::CarpetaTemporal carpeta;
-    TXLSWorkbook libro;
-    libro.Worksheets().Add().Cells(1, 1).SetValue(1);
-    libro.SaveAs(carpeta / "simple.xls");
+    const test::CarpetaTemporal dir;
+    TXLSWorkbook book;
+    book.Worksheets().Add().Cells(1, 1).SetValue(1);
+    book.SaveAs(dir / "simple.xls");
 
-    const test::ImpresionLeida leida = test::ImpresionConSsconvert(carpeta / "simple.xls", carpeta.ruta());
-    ASSERT_EQ(leida.codigo, 0) << leida.mensajes;
-    ASSERT_EQ(leida.hojas.size(), 1u);
-    const test::PaginaLeida& p = leida.hojas[0];
+    const test::ImpresionLeida readBack = test::ImpresionConSsconvert(dir / "simple.xls", dir.ruta());
+    ASSERT_EQ(readBack.codigo, 0) << readBack.mensajes;
+    ASSERT_EQ(readBack.hojas.size(), 1u);
+    const test::PaginaLeida& p = readBack.hojas[0];
     EXPECT_EQ(p.orientacion, "portrait");
     EXPECT_EQ(p.escala, "percentage");
     EXPECT_EQ(p.zoom, "100");
@@ -38,23 +38,23 @@ TEST(Pagina, ASheetWithoutSetupPrintsPortraitAtFullSizeOnA4)
     EXPECT_EQ(p.papel, "iso_a4");
     EXPECT_DOUBLE_EQ(p.izquierdo, 50.4);   // 0.7 inch
     EXPECT_DOUBLE_EQ(p.superior, 54);      // 0.75 inch
-    EXPECT_TRUE(test::LeerConXlrd(carpeta / "simple.xls").otras.empty());
+    EXPECT_TRUE(test::LeerConXlrd(dir / "simple.xls").otras.empty());
 }
 
-TEST(Pagina, FitOrientationMarginsAndTitlesAreReadBackPerSheet)
+TEST(Printing, FitOrientationMarginsAndTitlesAreReadBackPerSheet)
 {
-    const test::CarpetaTemporal carpeta;
-    const std::string ruta = carpeta / "ajustado.xls";
+    const test::CarpetaTemporal dir;
+    const std::string path = dir / "ajustado.xls";
     {
-        TXLSWorkbook libro;
-        IXLSWorksheet a = libro.Worksheets().Add();
+        TXLSWorkbook book;
+        IXLSWorksheet a = book.Worksheets().Add();
         a.SetName("Sol_Opt");
-        Llenar(a, 3, 3);
+        Fill(a, 3, 3);
         a.PageSetup().SetFitToPages(1, 0);
         a.PageSetup().SetPrintTitleRows(11, 12);
-        IXLSWorksheet b = libro.Worksheets().Add();
+        IXLSWorksheet b = book.Worksheets().Add();
         b.SetName("Aporte");
-        Llenar(b, 3, 3);
+        Fill(b, 3, 3);
         IXLSPageSetup pb = b.PageSetup();
         pb.SetOrientation(xlLandscape);
         pb.SetFitToPages(1, 2);
@@ -66,25 +66,25 @@ TEST(Pagina, FitOrientationMarginsAndTitlesAreReadBackPerSheet)
         pb.SetFooterMargin(12);
         pb.SetCenterHorizontally(true);
         pb.SetPrintTitleRows(5, 5);
-        IXLSWorksheet c = libro.Worksheets().Add();   // no titles between two that have them
+        IXLSWorksheet c = book.Worksheets().Add();   // no titles between two that have them
         c.PageSetup().SetPrintTitleRows(3, 4);
         c.PageSetup().SetPrintTitleRows(0, 0);
         c.PageSetup().SetZoom(80);
-        libro.SaveAs(ruta);
+        book.SaveAs(path);
     }
-    const test::ImpresionLeida leida = test::ImpresionConSsconvert(ruta, carpeta.ruta());
-    ASSERT_EQ(leida.codigo, 0) << leida.mensajes;
-    EXPECT_EQ(leida.mensajes.find("WARNING"), std::string::npos) << leida.mensajes;
-    ASSERT_EQ(leida.hojas.size(), 3u);
+    const test::ImpresionLeida readBack = test::ImpresionConSsconvert(path, dir.ruta());
+    ASSERT_EQ(readBack.codigo, 0) << readBack.mensajes;
+    EXPECT_EQ(readBack.mensajes.find("WARNING"), std::string::npos) << readBack.mensajes;
+    ASSERT_EQ(readBack.hojas.size(), 3u);
 
-    const test::PaginaLeida& a = leida.hojas[0];
+    const test::PaginaLeida& a = readBack.hojas[0];
     EXPECT_EQ(a.orientacion, "portrait");
     EXPECT_EQ(a.escala, "size_fit");
     EXPECT_EQ(a.paginasAncho, "1");
     EXPECT_EQ(a.paginasAlto, "0");
     EXPECT_EQ(a.titulos, "Sol_Opt!$A$11:$IV$12");
 
-    const test::PaginaLeida& b = leida.hojas[1];
+    const test::PaginaLeida& b = readBack.hojas[1];
     EXPECT_EQ(b.orientacion, "landscape");
     EXPECT_EQ(b.escala, "size_fit");
     EXPECT_EQ(b.paginasAncho, "1");
@@ -98,51 +98,51 @@ TEST(Pagina, FitOrientationMarginsAndTitlesAreReadBackPerSheet)
     EXPECT_TRUE(b.centrada);
     EXPECT_EQ(b.titulos, "Aporte!$A$5:$IV$5");
 
-    const test::PaginaLeida& c = leida.hojas[2];
+    const test::PaginaLeida& c = readBack.hojas[2];
     EXPECT_EQ(c.escala, "percentage");
     EXPECT_EQ(c.zoom, "80");
     EXPECT_EQ(c.titulos, "-");
 
     std::vector<std::string> otras;
-    test::ValoresConXlrd(ruta, &otras);
+    test::ValoresConXlrd(path, &otras);
     EXPECT_TRUE(otras.empty()) << otras.front();
 }
 
-TEST(Pagina, AWideSheetFittedToOnePageWidePrintsOnePageAcross)
+TEST(Printing, AWideSheetFittedToOnePageWidePrintsOnePageAcross)
 {
-    const test::CarpetaTemporal carpeta;
-    const std::string ruta = carpeta / "ancho.xls";
+    const test::CarpetaTemporal dir;
+    const std::string path = dir / "ancho.xls";
     {
-        TXLSWorkbook libro;
-        IXLSWorksheet libre = libro.Worksheets().Add();
-        libre.SetName("Libre");
-        Llenar(libre, 20, 24);
-        IXLSWorksheet ajustada = libro.Worksheets().Add();
-        ajustada.SetName("Ajustada");
-        Llenar(ajustada, 20, 24);
-        ajustada.PageSetup().SetOrientation(xlLandscape);
-        ajustada.PageSetup().SetFitToPages(1, 0);
-        libro.SaveAs(ruta);
+        TXLSWorkbook book;
+        IXLSWorksheet available = book.Worksheets().Add();
+        available.SetName("Libre");
+        Fill(available, 20, 24);
+        IXLSWorksheet fitted = book.Worksheets().Add();
+        fitted.SetName("Ajustada");
+        Fill(fitted, 20, 24);
+        fitted.PageSetup().SetOrientation(xlLandscape);
+        fitted.PageSetup().SetFitToPages(1, 0);
+        book.SaveAs(path);
     }
-    const test::PaginasPdf pdf = test::PaginasConSsconvert(ruta, carpeta.ruta(), {"Libre", "Ajustada"});
+    const test::PaginasPdf pdf = test::PaginasConSsconvert(path, dir.ruta(), {"Libre", "Ajustada"});
     ASSERT_EQ(pdf.codigo, 0) << pdf.mensajes;
     ASSERT_EQ(pdf.paginas.size(), 2u);
     EXPECT_GT(pdf.paginas[0], 1);
     EXPECT_EQ(pdf.paginas[1], 1);
 }
 
-TEST(AltoDeFila, WrappedTextsGrowTheirRowsAndNothingShrinks)
+TEST(RowHeight, WrappedTextsGrowTheirRowsAndNothingShrinks)
 {
-    const test::CarpetaTemporal carpeta;
-    const std::string ruta = carpeta / "altos.xls";
+    const test::CarpetaTemporal dir;
+    const std::string path = dir / "altos.xls";
     {
-        TXLSWorkbook libro;
-        IXLSWorksheet h = libro.Worksheets().Add();
+        TXLSWorkbook book;
+        IXLSWorksheet h = book.Worksheets().Add();
         h.Range("B1", "D1").SetColumnWidth(11);
-        IXLSRange cab = h.Range("B2", "D2");
-        cab.Font().SetSize(12);
-        cab.Font().SetBold(true);
-        cab.SetWrapText(true);
+        IXLSRange header = h.Range("B2", "D2");
+        header.Font().SetSize(12);
+        header.Font().SetBold(true);
+        header.SetWrapText(true);
         h.Range("B2").SetValue("Solución Base Fresca");      // two lines at least
         h.Range("C2").SetValue("Peso");
         h.Range("B3").SetValue("Una línea");                 // wrapped, fits
@@ -155,10 +155,10 @@ TEST(AltoDeFila, WrappedTextsGrowTheirRowsAndNothingShrinks)
         h.Range("B6").SetWrapText(true);
         h.Range("B6").SetValue("Dos palabras");
         h.Range("B2", "B6").AutoFitRows();
-        libro.SaveAs(ruta);
+        book.SaveAs(path);
     }
-    const test::LibroLeido leido = test::LeerConXlrd(ruta);
-    const auto alto = [&](const std::string& fila) { return leido.altos.at("1!" + fila).first / 20.0; };
+    const test::LibroLeido read = test::LeerConXlrd(path);
+    const auto alto = [&](const std::string& row) { return read.altos.at("1!" + row).first / 20.0; };
     EXPECT_GE(alto("2"), 32.0);
     EXPECT_LE(alto("2"), 50.0);
     EXPECT_LE(alto("3"), 20.0);
@@ -167,10 +167,10 @@ TEST(AltoDeFila, WrappedTextsGrowTheirRowsAndNothingShrinks)
     EXPECT_EQ(alto("6"), 60.0);
 }
 
-TEST(Pagina, RefusesWhatTheFileCannotHold)
+TEST(Printing, RefusesWhatTheFileCannotHold)
 {
-    TXLSWorkbook libro;
-    IXLSPageSetup p = libro.Worksheets().Add().PageSetup();
+    TXLSWorkbook book;
+    IXLSPageSetup p = book.Worksheets().Add().PageSetup();
     EXPECT_THROW(p.SetOrientation(3), std::invalid_argument);
     EXPECT_THROW(p.SetZoom(5), std::invalid_argument);
     EXPECT_THROW(p.SetZoom(401), std::invalid_argument);
@@ -180,7 +180,7 @@ TEST(Pagina, RefusesWhatTheFileCannotHold)
     EXPECT_THROW(p.SetPrintTitleRows(5, 4), std::invalid_argument);
     EXPECT_THROW(p.SetPrintTitleRows(0, 3), std::invalid_argument);
     EXPECT_THROW(p.SetPaperSize(0), std::invalid_argument);
-    libro.Close();
+    book.Close();
     EXPECT_THROW(p.SetZoom(90), std::logic_error);
 }
 

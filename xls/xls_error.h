@@ -9,7 +9,7 @@
 
 namespace ovira {
 
-class TXLSError : public std::runtime_error {
+class EXLSError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
