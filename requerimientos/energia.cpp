@@ -7,7 +7,7 @@
 
 namespace ovira::req {
 
-double An_NEmUse_NS(std::string_view An_StatePhys, double An_BW, double An_BW_empty, double An_Parity_rl,
+double An_NEmUse_NS(std::string_view An_StatePhys, double An_BW, double An_BW_empty, [[maybe_unused]] double An_Parity_rl,
                     double Dt_DMIn_ClfLiq)
 {
     if (EsTernero(An_StatePhys))

@@ -8,4 +8,8 @@ export CCACHE_BASEDIR="$PWD"
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
+# OVIRA_WERROR=ON (as .ci/run sets it) makes our warnings errors.
+if [ -n "${OVIRA_WERROR:-}" ]; then
+  cmake -S . -B "$build_dir" -DOVIRA_WERROR="$OVIRA_WERROR" > /dev/null
+fi
 cmake --build "$build_dir" -j "$(nproc)"

@@ -33,8 +33,8 @@ public:
     static constexpr int kRows = 65536;
     static constexpr int kColumns = 256;
 
-    TSheetData(std::string name, std::u16string name16)
-        : name(std::move(name)), name16(std::move(name16)) {}
+    TSheetData(std::string sheetName, std::u16string sheetName16)
+        : name(std::move(sheetName)), name16(std::move(sheetName16)) {}
 
     // 0-based; the row grows to hold the cell.
     TCell& Cell(int row, int column);

@@ -52,8 +52,8 @@ enum class EPeticionSplash : int {
 
 class TMensaje : public QEvent {
 public:
-    TMensaje(int msg, int wParam, int lParam, const TMezclaData& mezcla = {})
-        : QEvent(static_cast<QEvent::Type>(msg)), wParam(wParam), lParam(lParam), MezclaActual(mezcla)
+    TMensaje(int msg, int w, int l, const TMezclaData& mezcla = {})
+        : QEvent(static_cast<QEvent::Type>(msg)), wParam(w), lParam(l), MezclaActual(mezcla)
     {
     }
     // The request code as the enumeration of its message.

@@ -26,7 +26,7 @@ public:
     virtual QMenu* MenuPropio() { return nullptr; }
     // Shows the formula or mix Id (editors and mix windows); R already holds
     // a copy of the request's MezclaActual.
-    virtual void Mostrar(int Id) {}
+    virtual void Mostrar(int /*Id*/) {}
     // Re-reads the formula and mix lists (the group window); nothing by default.
     virtual void RefrescarListas() {}
 
