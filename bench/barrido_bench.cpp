@@ -58,8 +58,8 @@ TCaso MayorDeLaMuestra()
 
 TCaso Azarosa()
 {
-    prueba::Azar az(4242);
-    prueba::FormulaAzar a = prueba::GenerarFormula(az, 60, 40, prueba::ClaseFormula::Normal, 1.0);
+    test::Azar az(4242);
+    test::FormulaAzar a = test::GenerarFormula(az, 60, 40, test::ClaseFormula::Normal, 1.0);
     TCaso c;
     c.nombre = "60 x 40 al azar";
     c.lineas.enMS = false;

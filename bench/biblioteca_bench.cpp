@@ -22,7 +22,7 @@
 
 using namespace ovira;
 using namespace ovira::bench;
-using namespace ovira::prueba;
+using namespace ovira::test;
 
 namespace ovira::bench {
 namespace {

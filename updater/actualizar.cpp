@@ -51,7 +51,7 @@ void Borrar(const std::string& ruta)
 std::string LeerArchivo(const std::string& ruta)
 {
     std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw ErrorSistema::DeErrno(errno);
+    if (!f) throw ESistema::DeErrno(errno);
     std::ostringstream ss;
     ss << f.rdbuf();
     return ss.str();
@@ -61,7 +61,7 @@ void HacerEjecutable(const std::string& ruta)
 {
     struct stat st {};
     if (stat(ruta.c_str(), &st) != 0 || chmod(ruta.c_str(), (st.st_mode & 07777) | S_IXUSR) != 0)
-        throw ErrorSistema::DeErrno(errno);
+        throw ESistema::DeErrno(errno);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     // Checked before any download: without a usable key no installer could
     // ever be started.
     const std::optional<TClavePublica> clave = LeerClavePublica(config.ClavePublica);
-    if (!clave) throw ErrorConfiguracion(T(QT_TRANSLATE_NOOP("Actualizar", "La clave pública de update.ini no es válida")));
+    if (!clave) throw EConfiguracion(T(QT_TRANSLATE_NOOP("Actualizar", "La clave pública de update.ini no es válida")));
     const TOpcionesDescarga opciones {config.CertificadosCA, config.TiempoConexion, config.TiempoSinDatos,
                                       config.TiempoMaximo};
 
@@ -97,7 +97,7 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Descargando archivo de control...")));
     try {
         DescargarArchivo(config.Servidor + "updates.txt", control, opciones, kMaximoControl);
-    } catch (const ErrorTamano&) {
+    } catch (const ETamano&) {
         return Linea(salida, T(QT_TRANSLATE_N_NOOP("Actualizar", "Error 08: El archivo de control supera el tamaño máximo (%n bytes)."),
                                static_cast<int>(kMaximoControl)));
     }
@@ -137,7 +137,7 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
         try {
             texto = DescargarTexto(url + ".manifiesto", kMaximoManifiesto, opciones);
             firma = LeerFirma(DescargarTexto(url + ".manifiesto.sig", kMaximoFirma, opciones));
-        } catch (const ErrorDescarga&) {
+        } catch (const EDescarga&) {
         }
         if (!firma) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 06: No se encontró la firma de la actualización.")));
         if (!VerificarFirma(texto, *firma, *clave)) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 07: La firma de la actualización no es válida.")));
@@ -155,7 +155,7 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     Borrar(instalador);
     try {
         DescargarArchivo(url, instalador, opciones, maximo);
-    } catch (const ErrorTamano&) {
+    } catch (const ETamano&) {
         return Linea(salida, errorTamano);
     }
     if (!Existe(instalador)) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 05: Error descargando la actualización.")));
@@ -169,7 +169,7 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     HacerEjecutable(instalador);
     std::string error;
     const pid_t hijo = IniciarDesacoplado(instalador, {"-y"}, &error);
-    if (hijo < 0) throw ErrorSistema(error);
+    if (hijo < 0) throw ESistema(error);
     if (*codigo == 8) return;  // code 8 keeps its installer
     Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Actualización concluida.")));
     // A running installer may still need its file.

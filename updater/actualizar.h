@@ -2,7 +2,7 @@
 // The update procedure: checks the server's control file for a newer version
 // of the product and downloads, verifies and starts its installer.
 
-#include "updater/configuracion.h"
+#include "updater/config_actualizacion.h"
 
 #include <optional>
 #include <ostream>

@@ -32,10 +32,10 @@ bool EsHttps(const std::string& url)
 Curl Preparar(const std::string& url, const TOpcionesDescarga& o, char* errores)
 {
     if (!EsHttps(url))
-        throw ErrorDescarga(
+        throw EDescarga(
             ConArgumentos(Traducir("Descarga", QT_TRANSLATE_NOOP("Descarga", "Solo se admiten direcciones https: %1")), {url}));
     Curl h(curl_easy_init());
-    if (!h) throw ErrorDescarga(curl_easy_strerror(CURLE_FAILED_INIT));
+    if (!h) throw EDescarga(curl_easy_strerror(CURLE_FAILED_INIT));
     CURL* c = h.get();
     errores[0] = '\0';
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errores);
@@ -62,7 +62,7 @@ Curl Preparar(const std::string& url, const TOpcionesDescarga& o, char* errores)
 
 [[noreturn]] void FalloCurl(CURLcode codigo, const char* errores)
 {
-    throw ErrorDescarga(errores[0] ? errores : curl_easy_strerror(codigo));
+    throw EDescarga(errores[0] ? errores : curl_easy_strerror(codigo));
 }
 
 // The target file, created on the first bytes (or after an empty success).
@@ -130,7 +130,7 @@ std::size_t AMemoria(char* datos, std::size_t tam, std::size_t n, void* usuario)
 
 [[noreturn]] void Excedido(unsigned long long maximo)
 {
-    throw ErrorTamano(ConArgumentos(
+    throw ETamano(ConArgumentos(
         Traducir("Descarga", QT_TRANSLATE_NOOP("Descarga", "El archivo descargado supera el tamaño máximo de %1 bytes")),
         {std::to_string(maximo)}));
 }
@@ -159,7 +159,7 @@ void DescargarArchivo(const std::string& url, const std::string& archivo, const 
     h.reset();
     if (ok) return;
     if (d.excedido || r == CURLE_FILESIZE_EXCEEDED) Excedido(maximo);
-    if (d.errorLocal != 0) throw ErrorSistema::DeErrno(d.errorLocal);
+    if (d.errorLocal != 0) throw ESistema::DeErrno(d.errorLocal);
     FalloCurl(r, errores);
 }
 

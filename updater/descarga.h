@@ -17,14 +17,14 @@ struct TOpcionesDescarga {
 
 // Downloads the URL into a new file (it must not exist yet; created only
 // once the server answers with success), at most `maximo` bytes, counted
-// while streaming. On any failure nothing is left behind and ErrorDescarga
-// (refused address, network, TLS, HTTP status), ErrorTamano (over the cap)
-// or ErrorSistema (the local file) is raised with the error's text.
+// while streaming. On any failure nothing is left behind and EDescarga
+// (refused address, network, TLS, HTTP status), ETamano (over the cap)
+// or ESistema (the local file) is raised with the error's text.
 void DescargarArchivo(const std::string& url, const std::string& archivo, const TOpcionesDescarga& opciones,
                       unsigned long long maximo);
 
 // Downloads a small resource into memory; more than maximo bytes raises
-// ErrorTamano.
+// ETamano.
 std::string DescargarTexto(const std::string& url, std::size_t maximo, const TOpcionesDescarga& opciones);
 
 }  // namespace ovira

@@ -8,9 +8,9 @@
 
 namespace ovira {
 
-ErrorSistema ErrorSistema::DeErrno(int numero)
+ESistema ESistema::DeErrno(int numero)
 {
-    return ErrorSistema(std::strerror(numero));
+    return ESistema(std::strerror(numero));
 }
 
 std::string NombreDeClase(const std::exception& e)

@@ -9,33 +9,33 @@
 namespace ovira {
 
 // A download that failed: address refused, network, certificate, HTTP status.
-class ErrorDescarga : public std::runtime_error {
+class EDescarga : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // A download stopped because it grew beyond its size cap; nothing of it
 // is left on disk.
-class ErrorTamano : public ErrorDescarga {
+class ETamano : public EDescarga {
 public:
-    using ErrorDescarga::ErrorDescarga;
+    using EDescarga::EDescarga;
 };
 
 // A call into the operating system that failed; the message is its error text.
-class ErrorSistema : public std::runtime_error {
+class ESistema : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     // The text of the errno value.
-    static ErrorSistema DeErrno(int numero);
+    static ESistema DeErrno(int numero);
 };
 
 // A value of "update.ini" that cannot be used.
-class ErrorConfiguracion : public std::runtime_error {
+class EConfiguracion : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The unqualified class name of an exception ("ErrorDescarga").
+// The unqualified class name of an exception ("EDescarga").
 std::string NombreDeClase(const std::exception& e);
 
 }  // namespace ovira

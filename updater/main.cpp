@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "core/traduccion.h"
 #include "updater/actualizar.h"
-#include "updater/configuracion.h"
+#include "updater/config_actualizacion.h"
 #include "updater/errores.h"
 
 #include <QCoreApplication>

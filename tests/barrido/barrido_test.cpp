@@ -14,7 +14,7 @@
 #include <string>
 
 using namespace ovira;
-using namespace ovira::prueba;
+using namespace ovira::test;
 
 namespace {
 

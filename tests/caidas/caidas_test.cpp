@@ -23,7 +23,7 @@
 #include <thread>
 
 using namespace ovira;
-using namespace ovira::prueba;
+using namespace ovira::test;
 namespace fs = std::filesystem;
 using Reloj = std::chrono::steady_clock;
 

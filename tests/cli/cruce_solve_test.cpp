@@ -21,7 +21,7 @@
 #include <map>
 
 using namespace ovira;
-using namespace ovira::prueba;
+using namespace ovira::test;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 using namespace ovira;
-using namespace ovira::prueba;
+using namespace ovira::test;
 
 TEST(Diagnostico, UnreachableNutrientMinimumIsRelaxed)
 {

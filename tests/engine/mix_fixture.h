@@ -12,7 +12,7 @@ namespace ovira {
 inline void PrintTo(const Currency& c, std::ostream* os) { *os << c.ToString(); }
 }  // namespace ovira
 
-namespace ovira::prueba {
+namespace ovira::test {
 
 inline Currency F(double v) { return Currency::FromDouble(v); }
 
@@ -76,4 +76,4 @@ inline void Construir(TMixObject& m)
     m.Estado().LlenarMatrices();
 }
 
-}  // namespace ovira::prueba
+}  // namespace ovira::test

@@ -11,7 +11,7 @@
 #include <string>
 
 using namespace ovira;
-using namespace ovira::prueba;
+using namespace ovira::test;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace ovira;
-using namespace ovira::prueba;
+using namespace ovira::test;
 
 TEST(Sensibilidad, PriceRangesInAndOutOfTheSolution)
 {

@@ -12,13 +12,13 @@ using namespace ovira;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    fuzz::IniciarQt(argc, argv);
+    test::IniciarQt(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo)
 {
-    const auto ruta = fuzz::Carpeta() / "abrir.ovd";
+    const auto ruta = test::Carpeta() / "abrir.ovd";
     std::error_code ec;
     for (const char* resto : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(ruta.string() + resto, ec);
     {
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     }
     TdmOVD dm;
     // The settings file is not what this target reads.
-    dm.SetCarpetaPrograma(QString::fromStdString(fuzz::Carpeta().string()));
+    dm.SetCarpetaPrograma(QString::fromStdString(test::Carpeta().string()));
     const bool abierto = dm.AbrirOV4(QString::fromStdString(ruta.string()));
     if (abierto != dm.Conectado()) std::abort();
     if (abierto) {

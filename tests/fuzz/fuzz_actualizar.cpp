@@ -19,7 +19,7 @@ using namespace ovira;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    fuzz::IniciarQt(argc, argv);
+    test::IniciarQt(argc, argv);
     return 0;
 }
 
@@ -73,7 +73,7 @@ QStringList Columnas(const QString& archivo, const char* tabla)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo)
 {
-    const auto ruta = fuzz::Carpeta() / "actualizar.ovd";
+    const auto ruta = test::Carpeta() / "actualizar.ovd";
     const QString archivo = QString::fromStdString(ruta.string());
     std::error_code ec;
     for (const char* resto : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(ruta.string() + resto, ec);
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     };
 
     TdmOVD dm;
-    dm.SetCarpetaPrograma(QString::fromStdString(fuzz::Carpeta().string()));
+    dm.SetCarpetaPrograma(QString::fromStdString(test::Carpeta().string()));
     // Looking first never writes.
     if (dm.AbrirParaLeer(archivo)) dm.CerrarOV4();
     if (bytes() != antes) std::abort();

@@ -15,7 +15,7 @@ using namespace ovira;
 
 namespace {
 
-QString Plantilla() { return QString::fromStdString((fuzz::Carpeta() / "plantilla.ovd").string()); }
+QString Plantilla() { return QString::fromStdString((test::Carpeta() / "plantilla.ovd").string()); }
 TdmOVD* g_dm = nullptr;
 
 struct Cuentas {
@@ -33,7 +33,7 @@ Cuentas Contar(TdmOVD& dm)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    fuzz::IniciarQt(argc, argv);
+    test::IniciarQt(argc, argv);
     // One group and one ingredient, so that membership and updates run too.
     static TdmOVD dm;
     if (!dm.CrearNuevo(Plantilla()) || !dm.AbrirOV4(Plantilla())) std::abort();

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace ovira::fuzz {
+namespace ovira::test {
 
 inline void IniciarQt(int* argc, char*** argv)
 {
@@ -26,4 +26,4 @@ inline const std::filesystem::path& Carpeta()
     return t.ruta;
 }
 
-}  // namespace ovira::fuzz
+}  // namespace ovira::test

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace ovira::req::prueba {
+namespace ovira::test {
+
+using namespace ovira::req;
 
 inline QJsonObject LeerReferencia(const char* archivo)
 {
@@ -63,4 +65,4 @@ inline void AgregarEntradas(Entradas& e, const QJsonObject& obj)
     }
 }
 
-}  // namespace ovira::req::prueba
+}  // namespace ovira::test

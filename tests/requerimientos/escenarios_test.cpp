@@ -19,9 +19,9 @@ bool Cerca(double valor, double esperado)
 Entradas EntradasDe(const QJsonObject& escenario)
 {
     Entradas e;
-    prueba::AgregarEntradas(e, escenario.value("animal_inputs").toObject());
-    prueba::AgregarEntradas(e, escenario.value("equation_selection").toObject());
-    prueba::AgregarEntradas(e, escenario.value("diet_level_values_from_source_outputs").toObject());
+    ovira::test::AgregarEntradas(e, escenario.value("animal_inputs").toObject());
+    ovira::test::AgregarEntradas(e, escenario.value("equation_selection").toObject());
+    ovira::test::AgregarEntradas(e, escenario.value("diet_level_values_from_source_outputs").toObject());
     return e;
 }
 
@@ -33,7 +33,7 @@ const char* const kTotales[] = {"Trg_MEuse", "Trg_NELuse", "An_MPuse_g_Trg", "An
 
 TEST(EscenariosRequerimientos, CadaSalidaCalculadaCoincide)
 {
-    const QJsonArray escenarios = prueba::LeerReferencia("scenarios.json").value("scenarios").toArray();
+    const QJsonArray escenarios = ovira::test::LeerReferencia("scenarios.json").value("scenarios").toArray();
     ASSERT_EQ(escenarios.size(), 3);
     for (const QJsonValue& v : escenarios) {
         const QJsonObject esc = v.toObject();

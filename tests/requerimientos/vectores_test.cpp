@@ -19,7 +19,7 @@
 namespace {
 
 using namespace ovira::req;
-using ovira::req::prueba::Caso;
+using ovira::test::Caso;
 using Funcion = std::function<double(const Caso&)>;
 
 double SumaPonderada(const Caso& c, const char* x)
@@ -323,7 +323,7 @@ bool Cerca(double valor, double esperado, double rel, double abs)
 
 TEST(VectoresRequerimientos, CadaCasoDaElValorDeReferencia)
 {
-    const QJsonObject raiz = ovira::req::prueba::LeerReferencia("vectors.json");
+    const QJsonObject raiz = ovira::test::LeerReferencia("vectors.json");
     const QJsonArray vectores = raiz.value("vectors").toArray();
     ASSERT_EQ(vectores.size(), raiz.value("meta").toObject().value("count").toInt());
     int comprobados = 0;

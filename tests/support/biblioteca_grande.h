@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace ovira::prueba {
+namespace ovira::test {
 
 // Header "Nombre;Tipo;Precio [$/kg];Materia Seca [%];Nut 1 [%]..." and one
 // row per ingredient; contents with two decimals, about one in ten empty.
@@ -100,4 +100,4 @@ inline TGruposGenerados LlenarGruposYFormulas(TdmOVD& dm, int nGrupos, int nForm
     return r;
 }
 
-}  // namespace ovira::prueba
+}  // namespace ovira::test

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace ovira::prueba {
+namespace ovira::test {
 
 // SplitMix64: the same stream on every platform and library.
 class Azar {
@@ -210,4 +210,4 @@ inline FormulaAzar GenerarFormula(Azar& az, int nIns, int nNut, ClaseFormula cla
     return f;
 }
 
-}  // namespace ovira::prueba
+}  // namespace ovira::test

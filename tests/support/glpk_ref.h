@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace ovira::prueba {
+namespace ovira::test {
 
 struct ResultadoGlpk {
     bool optimo = false;
@@ -97,4 +97,4 @@ inline ResultadoGlpk ResolverGlpk(const FormulaAzar& f, bool enMS = false)
     return r;
 }
 
-}  // namespace ovira::prueba
+}  // namespace ovira::test

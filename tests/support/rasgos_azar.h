@@ -7,7 +7,7 @@
 
 #include "tests/support/formulas_azar.h"
 
-namespace ovira::prueba {
+namespace ovira::test {
 
 struct RasgosFormula {
     bool negativos = false;
@@ -84,4 +84,4 @@ inline RasgosFormula AgregarRasgos(Azar& az, FormulaAzar& f)
     return r;
 }
 
-}  // namespace ovira::prueba
+}  // namespace ovira::test

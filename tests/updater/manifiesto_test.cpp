@@ -1,4 +1,4 @@
-#include "updater/configuracion.h"
+#include "updater/config_actualizacion.h"
 #include "updater/manifiesto.h"
 
 #include "tests/support/temp_dir.h"

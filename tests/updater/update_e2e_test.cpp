@@ -253,10 +253,10 @@ const Caso kCasos[] = {
     {"InstaladorMayorQueElMaximo", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Buena, "TamanoMaximoInstalador=10\n", false,
      Mas(kHastaEncontrar, {"Error 09: La actualización supera el tamaño máximo (10 bytes)."})},
     {"ServidorResponde404", {"5", "4.0.12"}, nullptr, Firma::Buena, "", false,
-     {"Iniciando...", "Descargando archivo de control...", "ErrorDescarga: The requested URL returned error: 404"}},
+     {"Iniciando...", "Descargando archivo de control...", "EDescarga: The requested URL returned error: 404"}},
     // Code 7 has no installer name: the target is the program's folder itself.
     {"Codigo7SinInstalador", {"7", "4.0.12"}, "7=4.0.13\n", Firma::Buena, "", false,
-     Mas(kHastaDescargar, {"ErrorSistema: Is a directory"})},
+     Mas(kHastaDescargar, {"ESistema: Is a directory"})},
     {"Codigo8ConservaElInstalador", {"8", "4.0.12"}, "8=4.0.13\n", Firma::Buena, "", false, kHastaEjecutar, true, true},
     {"Version4_0_10MasNuevaQue4_0_9", {"5", "4.0.9"}, "5=4.0.10\n", Firma::Buena, "", false,
      Mas(kHastaEjecutar, {"Actualización concluida."}), true},
@@ -264,17 +264,17 @@ const Caso kCasos[] = {
     {"VersionPublicadaVacia", {"5", "4.0.12"}, "5=\n", Firma::Buena, "", false, kHastaRevisar},
     {"DireccionHttpRechazada", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Buena, "Servidor=http://127.0.0.1:1/\n", false,
      {"Iniciando...", "Descargando archivo de control...",
-      "ErrorDescarga: Solo se admiten direcciones https: http://127.0.0.1:1/updates.txt"}},
+      "EDescarga: Solo se admiten direcciones https: http://127.0.0.1:1/updates.txt"}},
     // Without the test's authority the server's certificate is not trusted.
     {"CertificadoNoConfiable", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Buena, "CertificadosCA=\n", false,
      {"Iniciando...", "Descargando archivo de control...",
-      "ErrorDescarga: SSL certificate problem: unable to get local issuer certificate"}},
+      "EDescarga: SSL certificate problem: unable to get local issuer certificate"}},
     // The server stalls halfway through the installer: the download ends
     // after TiempoSinDatos and leaves no partial file.
     {"DescargaDetenida", {"6", "4.0.12"}, "6=4.0.13\n", Firma::Buena, "TiempoSinDatos=1\n", false,
-     Mas(kHastaDescargar, {"ErrorDescarga: Operation too slow. Less than 1 bytes/sec transferred the last 1 seconds"})},
+     Mas(kHastaDescargar, {"EDescarga: Operation too slow. Less than 1 bytes/sec transferred the last 1 seconds"})},
     {"ClavePublicaIlegible", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Buena, "ClavePublica=abc\n", false,
-     {"Iniciando...", "ErrorConfiguracion: La clave pública de update.ini no es válida"}},
+     {"Iniciando...", "EConfiguracion: La clave pública de update.ini no es válida"}},
 };
 
 class Update : public ::testing::TestWithParam<Caso> {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <limits>
 
-namespace ovira {
+namespace ovira::test {
 namespace {
 
 TEST(Saving, IntoAFolderThatDoesNotExistIsAnError)
@@ -203,4 +203,4 @@ TEST(Values, TextsUpToTheLimitRoundTrip)
 }
 
 }  // namespace
-}  // namespace ovira
+}  // namespace ovira::test

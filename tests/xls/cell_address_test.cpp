@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-namespace ovira::xls {
+namespace ovira::test {
+using namespace ovira::xls;
 namespace {
 
 TEST(Address, ReadsColumnLettersAndRow)
@@ -28,4 +29,4 @@ TEST(Address, RefusesWhatIsNotOneCellOfTheSheet)
 }
 
 }  // namespace
-}  // namespace ovira::xls
+}  // namespace ovira::test

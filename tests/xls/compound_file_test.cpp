@@ -10,7 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-namespace ovira::xls {
+namespace ovira::test {
+using namespace ovira::xls;
 namespace {
 
 std::vector<std::uint8_t> Data(std::size_t n, unsigned seed)
@@ -109,4 +110,4 @@ TEST(CompoundFile, RefusesBadOrRepeatedNames)
 }
 
 }  // namespace
-}  // namespace ovira::xls
+}  // namespace ovira::test

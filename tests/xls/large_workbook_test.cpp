@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace ovira {
+namespace ovira::test {
 namespace {
 
 // Texts of varied lengths, some of one-byte characters (compressed in the
@@ -128,4 +128,4 @@ TEST(LargeWorkbook, MoreThanSevenMegabytesRoundTrips)
 }
 
 }  // namespace
-}  // namespace ovira
+}  // namespace ovira::test

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace ovira {
+namespace ovira::test {
 namespace {
 
 // A block of numbers rows x columns from B2, wide enough for several pages.
@@ -185,4 +185,4 @@ TEST(Printing, RefusesWhatTheFileCannotHold)
 }
 
 }  // namespace
-}  // namespace ovira
+}  // namespace ovira::test

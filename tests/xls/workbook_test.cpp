@@ -12,7 +12,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace ovira {
+namespace ovira::test {
 namespace {
 
 using test::CeldaLeida;
@@ -347,4 +347,4 @@ TEST(FullPalette, FiftySixColoursAreExactAndTheFiftySeventhIsAnError)
 }
 
 }  // namespace
-}  // namespace ovira
+}  // namespace ovira::test

@@ -7,7 +7,7 @@
 #include "store/valores_sql.h"
 #include "ui/library/portapapeles.h"
 #include "ui/formula/edt_r.h"
-#include "ui/formula/limites_modelo.h"
+#include "ui/formula/limites_formula.h"
 #include "ui/formula/numeros.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"

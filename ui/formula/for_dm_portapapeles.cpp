@@ -5,7 +5,7 @@
 
 #include "store/dmovd.h"
 #include "ui/comun/pantalla_congelada.h"
-#include "ui/formula/limites_modelo.h"
+#include "ui/formula/limites_formula.h"
 #include "ui/library/grid.h"
 #include "ui/library/portapapeles.h"
 

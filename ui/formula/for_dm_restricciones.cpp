@@ -11,7 +11,7 @@
 #include "ui/formula/add_r.h"
 #include "ui/formula/add_rec.h"
 #include "ui/formula/edt_r.h"
-#include "ui/formula/limites_modelo.h"
+#include "ui/formula/limites_formula.h"
 #include "ui/formula/numeros.h"
 #include "ui/formula/requerimientos.h"
 #include "ui/library/add_gins.h"

@@ -12,7 +12,7 @@
 #include "ui/formula/barrido_dlg.h"
 #include "ui/formula/batch.h"
 #include "ui/formula/fbarrido.h"
-#include "ui/formula/limites_modelo.h"
+#include "ui/formula/limites_formula.h"
 #include "ui/formula/numeros.h"
 #include "ui/library/grid.h"
 #include "ui/formula/reportes_formula.h"

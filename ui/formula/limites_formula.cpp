@@ -1,4 +1,4 @@
-#include "ui/formula/limites_modelo.h"
+#include "ui/formula/limites_formula.h"
 
 #include "engine/bd/consultas_formula.h"
 #include "engine/mezcla_data.h"

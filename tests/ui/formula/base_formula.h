@@ -7,7 +7,7 @@
 #include "tests/desktop/preguntas_prueba.h"
 #include "tests/ui/widgets_prueba.h"
 #include "ui/formula/for_dm.h"
-#include "ui/formula/limites_modelo.h"
+#include "ui/formula/limites_formula.h"
 #include "ui/library/grid.h"
 
 #include <QLineEdit>

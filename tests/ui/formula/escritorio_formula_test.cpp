@@ -7,7 +7,7 @@
 #include "reports/marco.h"
 #include "tests/xls/lector.h"
 #include "ui/formula/for_dm.h"
-#include "ui/formula/limites_modelo.h"
+#include "ui/formula/limites_formula.h"
 #include "ui/formula/reportes_formula.h"
 #include "ui/library/consulta.h"
 #include "ui/library/fgrupo.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ovira {
+namespace ovira::test {
 namespace {
 
 const QLocale kIngles(QLocale::English, QLocale::UnitedStates);
@@ -218,4 +218,4 @@ TEST(Portapapeles, LimitesDeFormula)
 }
 
 }  // namespace
-}  // namespace ovira
+}  // namespace ovira::test
