@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 scripts/deps.sh test
 scripts/comprobar_escrituras.sh
 scripts/comprobar_capas.sh
+scripts/comprobar_tamanos.py
 scripts/build.sh
 # The sanitizer build of the fuzz targets, so that their bounded runs inside
 # the test suite only run.
