@@ -9,7 +9,8 @@
 namespace ovira {
 
 namespace {
-const char* const kUso =
+const char* const kUso = QT_TRANSLATE_NOOP(
+    "Cli",
     "Uso: ovira COMANDO ARCHIVO [opciones]\n"
     "Comandos:\n"
     "  new ARCHIVO                 crea una base de datos vacía\n"
@@ -34,13 +35,13 @@ const char* const kUso =
     "  demo ARCHIVO                crea la base de datos de ejemplo\n"
     "  requerimientos ANIMAL.json [--json]\n"
     "                              requerimientos de una vaca o novilla lechera descrita en\n"
-    "                              ANIMAL.json (claves con los nombres del modelo)";
+    "                              ANIMAL.json (claves con los nombres del modelo)");
 }  // namespace
 
 int Uso(const QString& problema)
 {
     if (!problema.isEmpty()) Error(problema);
-    Error(QString::fromUtf8(kUso));
+    Error(Cli::tr(kUso));
     return kSalidaUso;
 }
 
@@ -48,11 +49,11 @@ bool AbrirArchivo(TdmOVD& dm, const QString& archivo, bool soloLeer)
 {
     if (soloLeer ? dm.AbrirParaLeer(archivo) : dm.AbrirOV4(archivo)) {
         if (soloLeer && dm.NecesitaActualizar())
-            Error(QStringLiteral("La base de datos es de una versión anterior (%1): se actualizará la próxima vez que se abra para escribir.")
+            Error(Cli::tr("La base de datos es de una versión anterior (%1): se actualizará la próxima vez que se abra para escribir.")
                       .arg(dm.InfoBase.Version));
         return true;
     }
-    QString texto = QStringLiteral("No se pudo abrir el archivo especificado.");
+    QString texto = Cli::tr("No se pudo abrir el archivo especificado.");
     if (!dm.ErrorApertura().isEmpty()) texto += QLatin1Char(' ') + dm.ErrorApertura();
     Error(texto);
     return false;
@@ -73,11 +74,11 @@ int EjecutarComando(const QStringList& args)
     };
     if (args.isEmpty()) return Uso();
     if (args[0] == QLatin1String("-h") || args[0] == QLatin1String("--help")) {
-        Salida(QString::fromUtf8(kUso));
+        Salida(Cli::tr(kUso));
         return kSalidaOk;
     }
     const auto it = comandos.find(args[0]);
-    if (it == comandos.end()) return Uso(QStringLiteral("Comando desconocido: %1").arg(args[0]));
+    if (it == comandos.end()) return Uso(Cli::tr("Comando desconocido: %1").arg(args[0]));
     try {
         return it->second(args.mid(1));
     } catch (const std::exception& e) {
