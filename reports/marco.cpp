@@ -199,7 +199,10 @@ std::string TextoFijo(double valor, int ancho, int decimales)
 
 std::string TextoFecha(const QDateTime& fecha)
 {
-    const QLocale l = LocaleFechas();
+    // Dates speak the language of the report: English or Portuguese when the
+    // program does; else Spanish (also under the plain C locale).
+    const QLocale::Language idioma = QLocale().language();
+    const QLocale l = idioma == QLocale::English || idioma == QLocale::Portuguese ? QLocale() : LocaleFechas();
     // The long time format without its time-zone field.
     QString hora = l.timeFormat(QLocale::LongFormat);
     hora.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?\\s*$")));

@@ -128,7 +128,8 @@ std::string TextoDinero(double valor);
 std::string TextoNumero(double valor, int decimales);
 // "%10.4f": fixed notation, right-aligned in ten characters.
 std::string TextoFijo(double valor, int ancho, int decimales);
-// A date and time in the locale's short date and long time format.
+// A date and time in the locale's short date and long time format; Spanish
+// unless the locale is English or Portuguese.
 std::string TextoFecha(const QDateTime& fecha);
 // A stored date text ('yyyy-MM-dd HH:mm:ss') as TextoFecha shows it; an
 // empty or unreadable text stays as it is.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sys/wait.h>
 
 namespace ovira::test {
@@ -83,6 +84,8 @@ TEST_F(ReporteIdioma, BatchInPortugueseWithTheDecimalComma)
     for (const auto& [celda, texto] : std::map<std::string, std::string>{
              {"B12", "Ingrediente"}, {"C12", "Quantidade"}, {"E12", "Preço"}, {"F12", "Custo"}})
         EXPECT_EQ(l.Celda(1, celda).valor, texto) << celda;
+    // The date in Brazil's form: day/month/year with four digits.
+    EXPECT_TRUE(std::regex_match(l.Celda(1, "C6").valor, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)"))) << l.Celda(1, "C6").valor;
     EXPECT_EQ(l.Celda(2, "B3").valor, "CONTEÚDO NUTRICIONAL DA RAÇÃO");
     EXPECT_EQ(l.Celda(1, "C13").tipo, "numero");
 }
