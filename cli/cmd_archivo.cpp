@@ -45,8 +45,9 @@ int ComandoInfo(const QStringList& args)
     TdmOVD dm(&consola);
     if (!AbrirArchivo(dm, args[0], /*soloLeer=*/true)) return kSalidaError;
     Salida(Cli::tr("Archivo: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Titulo))));
-    Salida(dm.NecesitaActualizar() ? Cli::tr("Versión: %1 (necesita actualización a %2)").arg(dm.InfoBase.Version).arg(kVersionActual)
-                                   : Cli::tr("Versión: %1").arg(dm.InfoBase.Version));
+    Salida(dm.NecesitaActualizar()
+               ? Cli::tr("Versión: %1 (necesita actualización a %2)").arg(dm.InfoBase.Version).arg(kVersionActual)
+               : Cli::tr("Versión: %1").arg(dm.InfoBase.Version));
     Salida(Cli::tr("Serie: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Serie.str()))));
     Salida(Cli::tr("Autor: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Autor))));
     Salida(Cli::tr("Comentario: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Comentario))));

@@ -79,7 +79,8 @@ QString Leer(const QStringList& args, TArgumentos& a, bool& uso)
         uso = true;
         return Cli::tr("barrido espera un archivo y una fórmula");
     }
-    if (!a.tipo) return Cli::tr("barrido espera el parámetro a variar: --precio, --minimo, --maximo, --minimo-insumo o --maximo-insumo.");
+    if (!a.tipo)
+        return Cli::tr("barrido espera el parámetro a variar: --precio, --minimo, --maximo, --minimo-insumo o --maximo-insumo.");
     if (!a.desde || !a.hasta) return Cli::tr("barrido espera --desde y --hasta.");
     const std::string problema = TBarrido::Validar(*a.tipo, *a.desde, *a.hasta, a.pasos);
     return QString::fromStdString(problema);
@@ -135,8 +136,8 @@ void Tabla(const TFormulaResuelta& fr, const TLineasFormula& f, const TResultado
             Salida(QStringLiteral("  %1 %2").arg(QStringLiteral("I%1").arg(k + 1), -4).arg(Nombre(f, entran[k])));
     }
     Salida(QString());
-    QString cabeza = Cli::tr("Valor").rightJustified(12) + Cli::tr("Costo").rightJustified(12) +
-                     Cli::tr("Costo MS").rightJustified(12);
+    QString cabeza =
+        Cli::tr("Valor").rightJustified(12) + Cli::tr("Costo").rightJustified(12) + Cli::tr("Costo MS").rightJustified(12);
     for (std::size_t k = 0; k < entran.size(); ++k) cabeza += QStringLiteral("I%1").arg(k + 1).rightJustified(10);
     Salida(cabeza);
     for (const TPuntoBarrido& p : r.puntos) {

@@ -13,7 +13,8 @@ namespace {
 QByteArray Recurso(const char* nombre)
 {
     QFile f(QStringLiteral(":/datos/%1").arg(QLatin1String(nombre)));
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(Cli::tr("Falta el recurso %1").arg(QLatin1String(nombre)).toStdString());
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(Cli::tr("Falta el recurso %1").arg(QLatin1String(nombre)).toStdString());
     return f.readAll();
 }
 std::string_view Vista(const QByteArray& b) { return {b.constData(), static_cast<size_t>(b.size())}; }
@@ -39,7 +40,10 @@ int ComandoDemo(const QStringList& args)
     deshacer.dismiss();
     dm.CerrarOV4();
     Salida(Cli::tr("Base de datos de ejemplo creada: %1 grupos, %2 fórmulas (%3 con solución óptima), %4 mezclas.")
-               .arg(r.grupos).arg(r.formulas).arg(r.resueltas).arg(r.mezclas));
+               .arg(r.grupos)
+               .arg(r.formulas)
+               .arg(r.resueltas)
+               .arg(r.mezclas));
     return kSalidaOk;
 }
 

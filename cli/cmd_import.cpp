@@ -23,7 +23,10 @@ int ComandoImport(const QStringList& args)
     try {
         const TResumenImportacion r = ImportarBiblioteca(dm, std::string_view(texto.constData(), static_cast<size_t>(texto.size())));
         Salida(Cli::tr("Importados %1 insumos (%2 nuevos), %3 nutrientes nuevos, %4 valores.")
-                   .arg(r.insumos).arg(r.insumosNuevos).arg(r.itemsNuevos).arg(r.valores));
+                   .arg(r.insumos)
+                   .arg(r.insumosNuevos)
+                   .arg(r.itemsNuevos)
+                   .arg(r.valores));
     } catch (const EImportacion& e) {
         Error(Cli::tr("%1: %2 No se importó nada.").arg(args[1], QString::fromUtf8(e.what())));
         return kSalidaError;

@@ -26,28 +26,40 @@ struct TListado {
 
 // The kinds of ingredient the listing writes, shown in the user's language
 // in the plain listing (the JSON keeps the stored words).
-[[maybe_unused]] const char* const kTiposInsumo[] = {QT_TRANSLATE_NOOP("Cli", "Forraje"), QT_TRANSLATE_NOOP("Cli", "Concentrado")};
+[[maybe_unused]] const char* const kTiposInsumo[] = {QT_TRANSLATE_NOOP("Cli", "Forraje"),
+                                                     QT_TRANSLATE_NOOP("Cli", "Concentrado")};
 
 const std::vector<TListado>& Listados()
 {
     static const std::vector<TListado> l = {
-        {"groups", {"id", "name", "price_item"}, {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Precio")},
+        {"groups",
+         {"id", "name", "price_item"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Precio")},
          "SELECT Id, Nombre, Precio FROM Grupos ORDER BY Nombre, Id",
          "SELECT Id, Nombre, Precio FROM Grupos WHERE Id = ?"},
-        {"formulas", {"id", "name", "group"}, {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Grupo")},
+        {"formulas",
+         {"id", "name", "group"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Grupo")},
          "SELECT Id, Nombre, IdG FROM Formulas ORDER BY IdG, Nombre, Id",
          "SELECT Id, Nombre, IdG FROM Formulas WHERE IdG = ? ORDER BY Nombre, Id"},
-        {"mixes", {"id", "name", "group"}, {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Grupo")},
+        {"mixes",
+         {"id", "name", "group"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Grupo")},
          "SELECT Id, Nombre, IdG FROM Mezclas ORDER BY IdG, Nombre, Id",
          "SELECT Id, Nombre, IdG FROM Mezclas WHERE IdG = ? ORDER BY Nombre, Id"},
-        {"ingredients", {"id", "name", "kind"}, {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Tipo")},
+        {"ingredients",
+         {"id", "name", "kind"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Tipo")},
          "SELECT Id, Nombre, CASE IdT WHEN 1 THEN 'Forraje' ELSE 'Concentrado' END FROM Ins ORDER BY Nombre, Id",
          "SELECT I.Id, I.Nombre, CASE I.IdT WHEN 1 THEN 'Forraje' ELSE 'Concentrado' END FROM Ins I JOIN EI E ON E.IdI = I.Id "
          "WHERE E.IdG = ? AND E.Used = 1 ORDER BY I.Nombre, I.Id"},
-        {"nutrients", {"id", "name", "unit", "kind"}, {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Unidad"),
+        {"nutrients",
+         {"id", "name", "unit", "kind"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Unidad"),
           QT_TRANSLATE_NOOP("Cli", "Clase")},
          "SELECT Id, Nombre, Unidad, IdT FROM Nut ORDER BY Nombre, Id",
-         "SELECT N.Id, N.Nombre, N.Unidad, N.IdT FROM Nut N JOIN EN E ON E.IdN = N.Id WHERE E.IdG = ? AND E.Used = 1 ORDER BY N.Nombre, N.Id"},
+         "SELECT N.Id, N.Nombre, N.Unidad, N.IdT FROM Nut N JOIN EN E ON E.IdN = N.Id WHERE E.IdG = ? AND E.Used = 1 ORDER BY "
+         "N.Nombre, N.Id"},
     };
     return l;
 }
@@ -62,7 +74,8 @@ int ComandoList(const QStringList& args)
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--json")) json = true;
         else if (args[i] == QLatin1String("--group") && i + 1 < args.size()) grupo = args[++i];
-        else if (args[i].startsWith(QLatin1String("--"))) return Uso(Cli::tr("Opción desconocida: %1").arg(args[i]));
+        else if (args[i].startsWith(QLatin1String("--")))
+            return Uso(Cli::tr("Opción desconocida: %1").arg(args[i]));
         else pos << args[i];
     }
     if (pos.size() != 2) return Uso(Cli::tr("list espera un archivo y qué listar"));

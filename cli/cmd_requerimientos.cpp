@@ -98,7 +98,8 @@ int ComandoRequerimientos(const QStringList& args)
     bool json = false;
     for (const QString& a : args) {
         if (a == QLatin1String("--json")) json = true;
-        else if (a.startsWith(QLatin1String("--"))) return Uso(Cli::tr("Opción desconocida: %1").arg(a));
+        else if (a.startsWith(QLatin1String("--")))
+            return Uso(Cli::tr("Opción desconocida: %1").arg(a));
         else pos << a;
     }
     if (pos.size() != 1) return Uso(Cli::tr("requerimientos espera un archivo ANIMAL.json"));

@@ -23,9 +23,12 @@ int BuscarUno(const TdmOVD& dm, TdmOV4::TRegistro t, const QString& texto, QStri
         const char* varios;  // %1 how many and %2 the name, or %1 the name
     };
     static const TTextos kTextos[] = {
-        {QT_TRANSLATE_NOOP("Cli", "No existe la fórmula «%1»."), QT_TRANSLATE_NOOP("Cli", "Hay %1 fórmulas llamadas «%2»: use su número.")},
-        {QT_TRANSLATE_NOOP("Cli", "No existe la mezcla «%1»."), QT_TRANSLATE_NOOP("Cli", "Hay %1 mezclas llamadas «%2»: use su número.")},
-        {QT_TRANSLATE_NOOP("Cli", "No existe el grupo «%1»."), QT_TRANSLATE_NOOP("Cli", "Hay varios grupos llamados «%1»: use su número.")},
+        {QT_TRANSLATE_NOOP("Cli", "No existe la fórmula «%1»."),
+         QT_TRANSLATE_NOOP("Cli", "Hay %1 fórmulas llamadas «%2»: use su número.")},
+        {QT_TRANSLATE_NOOP("Cli", "No existe la mezcla «%1»."),
+         QT_TRANSLATE_NOOP("Cli", "Hay %1 mezclas llamadas «%2»: use su número.")},
+        {QT_TRANSLATE_NOOP("Cli", "No existe el grupo «%1»."),
+         QT_TRANSLATE_NOOP("Cli", "Hay varios grupos llamados «%1»: use su número.")},
     };
     const TTextos& x = kTextos[static_cast<int>(t)];
     const QString varios = Cli::tr(x.varios);

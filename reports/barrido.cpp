@@ -30,8 +30,10 @@ QString PrintBarridoXLS(const TBarridoReporte& b)
     h.Range(1, 5, 1, 5).SetColumnWidth(16);
     if (ultima > 5) h.Range(1, 6, 1, ultima).SetColumnWidth(14);
     CabezaHoja(h, ultima, Reportes::tr("BARRIDO: %1").arg(QString::fromStdString(TituloParametro(f, r.parametro))).toStdString());
-    BloqueInformacion(h, ultima, {Reportes::tr("Fórmula").toStdString(), b.formula, TextoFecha(QDateTime::currentDateTime()), b.grupo, b.archivo},
-                      TRelleno::Indice(kIdxGrisNumero));
+    BloqueInformacion(
+        h, ultima,
+        {Reportes::tr("Fórmula").toStdString(), b.formula, TextoFecha(QDateTime::currentDateTime()), b.grupo, b.archivo},
+        TRelleno::Indice(kIdxGrisNumero));
 
     IXLSRange cab = h.Range(11, 2, 11, ultima);
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
@@ -39,7 +41,9 @@ QString PrintBarridoXLS(const TBarridoReporte& b)
     cab.Cells(1, 2).SetValue(Reportes::tr("Costo base fresca").toStdString());
     cab.Cells(1, 3).SetValue(Reportes::tr("Costo por kg de MS").toStdString());
     cab.Cells(1, 4).SetValue(Reportes::tr("Solución").toStdString());
-    for (std::size_t k = 0; k < entran.size(); ++k) cab.Cells(1, 5 + static_cast<int>(k)).SetValue(Reportes::tr("%1 % MS").arg(QString::fromStdString(Nombre(f, entran[k]))).toStdString());
+    for (std::size_t k = 0; k < entran.size(); ++k)
+        cab.Cells(1, 5 + static_cast<int>(k))
+            .SetValue(Reportes::tr("%1 % MS").arg(QString::fromStdString(Nombre(f, entran[k]))).toStdString());
 
     int fila = 12;
     for (const TPuntoBarrido& p : r.puntos) {

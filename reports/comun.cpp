@@ -9,7 +9,8 @@ namespace ovira {
 
 TInfoDocumento InfoFormula(TMixDM& Mix)
 {
-    return {Reportes::tr("Fórmula").toStdString(), Mix.GetFNombre(), TextoFechaGuardada(Mix.GetFFechaStr()), Mix.D.StrGrupo.str(), InfoArchivo(Mix.dm())};
+    return {Reportes::tr("Fórmula").toStdString(), Mix.GetFNombre(), TextoFechaGuardada(Mix.GetFFechaStr()), Mix.D.StrGrupo.str(),
+            InfoArchivo(Mix.dm())};
 }
 
 std::string FraseCosto(const TMixObject& Mix)

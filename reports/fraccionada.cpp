@@ -38,13 +38,15 @@ void Fila(IXLSRange celdas, std::initializer_list<const char*> textos)
 void CabecerasPorcentaje(IXLSWorksheet h, int fila, const char* primera, bool alCien, int base)
 {
     EstiloCabecera(h.Range(fila, 2, fila + 1, 7), TRelleno::Indice(kIdxAzulCabecera));
-    Fila(h.Range(fila, 2, fila, 7), {nullptr, QT_TRANSLATE_NOOP("Reportes", "Base Seca"), QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), nullptr, QT_TRANSLATE_NOOP("Reportes", "Peso"),
-                                    QT_TRANSLATE_NOOP("Reportes", "Costo")});
+    Fila(h.Range(fila, 2, fila, 7),
+         {nullptr, QT_TRANSLATE_NOOP("Reportes", "Base Seca"), QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), nullptr,
+          QT_TRANSLATE_NOOP("Reportes", "Peso"), QT_TRANSLATE_NOOP("Reportes", "Costo")});
     h.Range(fila, 4, fila, 5).Merge(true);
     const std::string peso = std::string(UnidadPeso) + "/" + UnidadTM;
     const std::string costo = SimboloMoneda() + "/" + UnidadTM;
     Fila(h.Range(fila + 1, 2, fila + 1, 7),
-         {primera, UnidadDeBase(base), "%", alCien ? QT_TRANSLATE_NOOP("Reportes", "Al 100%") : nullptr, peso.c_str(), costo.c_str()});
+         {primera, UnidadDeBase(base), "%", alCien ? QT_TRANSLATE_NOOP("Reportes", "Al 100%") : nullptr, peso.c_str(),
+          costo.c_str()});
 }
 
 struct TTotalFraccion {
@@ -69,7 +71,8 @@ void EscribirTotales(IXLSRange fila, const TTotalFraccion& t)
 TTotalFraccion BloquePorcentaje(IXLSWorksheet h, int barra, bool concentrado, const std::vector<QSqlRecord>& qIns,
                                 const TVistaEditor& vista, int base, int& filaTotal)
 {
-    EstiloBarraSeccion(h.Range(barra, 2, barra, 7), concentrado ? Reportes::tr("CONCENTRADO").toStdString() : Reportes::tr("FORRAJE").toStdString());
+    EstiloBarraSeccion(h.Range(barra, 2, barra, 7),
+                       concentrado ? Reportes::tr("CONCENTRADO").toStdString() : Reportes::tr("FORRAJE").toStdString());
     CabecerasPorcentaje(h, barra + 1, QT_TRANSLATE_NOOP("Reportes", "Insumos"), true, base);
     TTotalFraccion t;
     double sumaD = 0.0;
@@ -106,7 +109,8 @@ TTotalFraccion BloquePorcentaje(IXLSWorksheet h, int barra, bool concentrado, co
     t.fresca = RedondeoSimple(sumaD, -4);
     IXLSRange total = h.Range(fila, 2, fila, 7);
     EstiloTotal(total);
-    total.Cells(1, 1).SetValue(concentrado ? Reportes::tr("Total Concentrado").toStdString() : Reportes::tr("Total Forraje").toStdString());
+    total.Cells(1, 1).SetValue(concentrado ? Reportes::tr("Total Concentrado").toStdString()
+                                           : Reportes::tr("Total Forraje").toStdString());
     EscribirTotales(total, t);
     total.Cells(1, 4).SetValue(100);
     // Each line's share of its own fraction as fed.
@@ -157,9 +161,10 @@ void TotalPeso(IXLSWorksheet h, int fila, const char* nombre, double kg, Currenc
 QString PrintSolFracXLS(TMixDM& Mix, const TConsultasFormula& q)
 {
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = CabezaFrac(*libro, Mix, 7, Reportes::tr("SOLUCIÓN %1 FRACCIONADA AL MÍNIMO COSTO")
-                                                     .arg(Reportes::tr(TipoSolucion[Mix.SolOpt ? 1 : 0]))
-                                                     .toStdString());
+    IXLSWorksheet h = CabezaFrac(*libro, Mix, 7,
+                                 Reportes::tr("SOLUCIÓN %1 FRACCIONADA AL MÍNIMO COSTO")
+                                     .arg(Reportes::tr(TipoSolucion[Mix.SolOpt ? 1 : 0]))
+                                     .toStdString());
     h.Range("C1", "E1").SetColumnWidth(12);
     h.Range("F1").SetColumnWidth(14);
     h.Range("G1").SetColumnWidth(12);
@@ -231,7 +236,8 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
 
     fila += 2;
     EstiloBarraSeccion(h.Range(fila, 2, fila, 5), Reportes::tr("COMPOSICIÓN DEL CONCENTRADO").toStdString());
-    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), QT_TRANSLATE_NOOP("Reportes", "Insumos"), Mix.D.Base);
+    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), QT_TRANSLATE_NOOP("Reportes", "Insumos"),
+                  Mix.D.Base);
     fila += 3;
     for (const TInsumo* ins : concentrados)
         FilaPeso(h, fila++, ins->NombreLargo(), kilos(*ins), ins->SolPerT.ToDouble(), costoDe(*ins), true);
@@ -239,11 +245,14 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
 
     fila += 2;
     EstiloBarraSeccion(h.Range(fila, 2, fila, 5), Reportes::tr("CONSUMO DE MATERIA SECA").toStdString());
-    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Seca"), QT_TRANSLATE_NOOP("Reportes", "Componente"), Mix.D.Base);
+    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Seca"), QT_TRANSLATE_NOOP("Reportes", "Componente"),
+                  Mix.D.Base);
     fila += 3;
     const double peso = Mix.D.Peso;
-    FilaPeso(h, fila++, Reportes::tr("Forraje").toStdString(), Mix.SumFDM.ToDouble() * peso / 100.0, Mix.SumFDM.ToDouble(), costoForraje);
-    FilaPeso(h, fila++, Reportes::tr("Concentrado").toStdString(), Mix.SumCDM.ToDouble() * peso / 100.0, Mix.SumCDM.ToDouble(), costoConcentrado);
+    FilaPeso(h, fila++, Reportes::tr("Forraje").toStdString(), Mix.SumFDM.ToDouble() * peso / 100.0, Mix.SumFDM.ToDouble(),
+             costoForraje);
+    FilaPeso(h, fila++, Reportes::tr("Concentrado").toStdString(), Mix.SumCDM.ToDouble() * peso / 100.0, Mix.SumCDM.ToDouble(),
+             costoConcentrado);
     TotalPeso(h, fila, QT_TRANSLATE_NOOP("Reportes", "Consumo Total"), peso, costoRacion);
 
     TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix));

@@ -25,7 +25,8 @@ std::vector<const TInsumo*> LineasDelLote(const TMixDM& Mix, int Parte)
 
 void ComprobarParte(int Parte)
 {
-    if (Parte < 0 || Parte > 2) throw EReporte(Reportes::tr("La parte del lote debe ser 0 (ración), 1 (forraje) o 2 (concentrado).").toStdString());
+    if (Parte < 0 || Parte > 2)
+        throw EReporte(Reportes::tr("La parte del lote debe ser 0 (ración), 1 (forraje) o 2 (concentrado).").toStdString());
 }
 
 IXLSWorksheet CabezaLote(IXLSWorkbook& libro, TMixDM& Mix, int ultima, float Monto, const char* base)
@@ -34,8 +35,9 @@ IXLSWorksheet CabezaLote(IXLSWorkbook& libro, TMixDM& Mix, int ultima, float Mon
     h.Range("B1").SetColumnWidth(27);
     h.Range(1, 3, 1, ultima).SetColumnWidth(11);
     const std::string monto = TextoFijo(Monto, 10, 4) + " " + UnidadPeso;
-    CabezaHoja(h, ultima,
-               Reportes::tr("PREPARAR LOTE DE %1 EN BASE %2").arg(QString::fromStdString(monto), Reportes::tr(base)).toStdString());
+    CabezaHoja(
+        h, ultima,
+        Reportes::tr("PREPARAR LOTE DE %1 EN BASE %2").arg(QString::fromStdString(monto), Reportes::tr(base)).toStdString());
     BloqueInformacionPartido(h, ultima, InfoFormula(Mix));
     return h;
 }
@@ -56,7 +58,10 @@ QString PrintLoteXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float M
     ComprobarParte(Parte);
     const auto libro = NuevoLibro();
     IXLSWorksheet h = CabezaLote(*libro, Mix, 6, Monto, QT_TRANSLATE_NOOP("Reportes", "FRESCA"));
-    CabecerasLote(h, {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%", QT_TRANSLATE_NOOP("Reportes", "Precio"), QT_TRANSLATE_NOOP("Reportes", "Costo")}, false);
+    CabecerasLote(h,
+                  {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%",
+                   QT_TRANSLATE_NOOP("Reportes", "Precio"), QT_TRANSLATE_NOOP("Reportes", "Costo")},
+                  false);
 
     Currency totalCantidad, totalCosto;
     int fila = 13;
@@ -99,8 +104,10 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
     if (Parte != 0) {
         const Currency parte = Parte == 1 ? Mix.SumFDM : Mix.SumCDM;
         if (parte <= Currency())
-            throw EReporte(Parte == 1 ? Reportes::tr("La solución no tiene forrajes: no se puede preparar un lote de forraje.").toStdString()
-                                      : Reportes::tr("La solución no tiene concentrados: no se puede preparar un lote de concentrado.").toStdString());
+            throw EReporte(
+                Parte == 1 ? Reportes::tr("La solución no tiene forrajes: no se puede preparar un lote de forraje.").toStdString()
+                           : Reportes::tr("La solución no tiene concentrados: no se puede preparar un lote de concentrado.")
+                                 .toStdString());
         f = 100.0 / parte.ToDouble();
     }
     const std::vector<const TInsumo*> lineas = LineasDelLote(Mix, Parte);
@@ -112,8 +119,10 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
 
     const auto libro = NuevoLibro();
     IXLSWorksheet h = CabezaLote(*libro, Mix, 7, Monto, QT_TRANSLATE_NOOP("Reportes", "SECA"));
-    CabecerasLote(h, {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Peso en base seca"), "%",
-                          QT_TRANSLATE_NOOP("Reportes", "Peso en base fresca"), "%", QT_TRANSLATE_NOOP("Reportes", "Costo")}, true);
+    CabecerasLote(h,
+                  {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Peso en base seca"), "%",
+                   QT_TRANSLATE_NOOP("Reportes", "Peso en base fresca"), "%", QT_TRANSLATE_NOOP("Reportes", "Costo")},
+                  true);
 
     Currency totalSeca, totalFresca, totalCosto;
     int fila = 13;
@@ -162,10 +171,11 @@ void PrintContenidoFracXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook
                              QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DEL FORRAJE"),
                              QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DEL CONCENTRADO")};
     // The part's title runs over two lines.
-    TContenidoXLS hoja(Workbook, Traducido(titulos[Comp >= 0 && Comp <= 2 ? Comp : 0]), {QT_TRANSLATE_NOOP("Reportes", "Cantidad")}, [](IXLSWorksheet& h) {
-        h.Range("B3", "D3").SetWrapText(true);
-        h.Range("A3").SetRowHeight(45);
-    });
+    TContenidoXLS hoja(Workbook, Traducido(titulos[Comp >= 0 && Comp <= 2 ? Comp : 0]),
+                       {QT_TRANSLATE_NOOP("Reportes", "Cantidad")}, [](IXLSWorksheet& h) {
+                           h.Range("B3", "D3").SetWrapText(true);
+                           h.Range("A3").SetRowHeight(45);
+                       });
     IXLSWorksheet& h = hoja.Hoja();
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);

@@ -41,7 +41,8 @@ inline constexpr float PesoTM = 1000.0f;
 // Unit of a formula's amounts by its basis: 0 percentage, 1 weight.
 inline constexpr const char* UnidadBase[2] = {"%", "Kg"};
 // Word of the solution titles, by the engine's SolOpt flag.
-inline constexpr const char* TipoSolucion[2] = {QT_TRANSLATE_NOOP("Reportes", "ALTERNA"), QT_TRANSLATE_NOOP("Reportes", "ÓPTIMA")};
+inline constexpr const char* TipoSolucion[2] = {QT_TRANSLATE_NOOP("Reportes", "ALTERNA"),
+                                                QT_TRANSLATE_NOOP("Reportes", "ÓPTIMA")};
 // The application's title line of every banner.
 inline constexpr const char* kTituloAplicacion =
     QT_TRANSLATE_NOOP("Reportes", "Ovira DM iT — Formulación de raciones al mínimo costo");

@@ -57,7 +57,9 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     h.Range("C1", "H1").SetColumnWidth(13);
     CabezaHoja(h, 8, Reportes::tr("RESULTADO DE LA MEZCLA").toStdString());
     const std::string fecha = Mezcla.Fecha.isValid() ? TextoFecha(Mezcla.Fecha) : std::string();
-    BloqueInformacion(h, 8, {Reportes::tr("Mezcla: ").toStdString(), Mezcla.Nombre, fecha, Mezcla.R.StrGrupo.str(), Mezcla.Archivo}, TRelleno::Indice(kIdxGrisNumero));
+    BloqueInformacion(h, 8,
+                      {Reportes::tr("Mezcla: ").toStdString(), Mezcla.Nombre, fecha, Mezcla.R.StrGrupo.str(), Mezcla.Archivo},
+                      TRelleno::Indice(kIdxGrisNumero));
 
     IXLSRange cab = h.Range("B11", "H12");
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
@@ -66,7 +68,8 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     cab.Cells(1, 6).SetValue(Reportes::tr("Precio").toStdString());
     cab.Cells(1, 7).SetValue(Reportes::tr("Costo").toStdString());
     const std::string moneda = SimboloMoneda();
-    const char* abajo[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%", QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%"};
+    const char* abajo[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%",
+                           QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%"};
     for (int c = 0; c < 5; ++c) cab.Cells(2, c + 1).SetValue(Traducido(abajo[c]));
     cab.Cells(2, 6).SetValue(moneda);
     cab.Cells(2, 7).SetValue(moneda);
@@ -102,7 +105,8 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     total.Cells(1, 7).SetNumberFormat(kFmtDinero);
     total.Cells(1, 7).SetValue(Dinero(Mezcla.R.Costo));
 
-    TContenidoXLS contenido(*libro, Reportes::tr("CONTENIDO NUTRICIONAL DE LA RACIÓN").toStdString(), {QT_TRANSLATE_NOOP("Reportes", "Valor")},
+    TContenidoXLS contenido(*libro, Reportes::tr("CONTENIDO NUTRICIONAL DE LA RACIÓN").toStdString(),
+                            {QT_TRANSLATE_NOOP("Reportes", "Valor")},
                             [](IXLSWorksheet& c) { c.Range("B1", "D1").Font().SetSize(10.5); });
     for (const TMezclaReporte::Nutriente& n : Mezcla.det)
         contenido.Hoja().Cells(contenido.AgregarFila(n.Nombre, n.Unidad), 4).SetValue(n.Valor);

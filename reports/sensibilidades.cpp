@@ -14,8 +14,9 @@ void Cabeceras(IXLSWorksheet h, int fila)
     IXLSRange cab = h.Range(fila, 2, fila, 6);
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
     const std::string ahorro = Reportes::tr("Ahorro /Gasto  x %1").arg(QLatin1String(UnidadTM)).toStdString();
-    const char* textos[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"), QT_TRANSLATE_NOOP("Reportes", "Solución"),
-                            QT_TRANSLATE_NOOP("Reportes", "Restricción máxima"), ahorro.c_str()};
+    const char* textos[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"),
+                            QT_TRANSLATE_NOOP("Reportes", "Solución"), QT_TRANSLATE_NOOP("Reportes", "Restricción máxima"),
+                            ahorro.c_str()};
     for (int c = 0; c < 5; ++c) cab.Cells(1, c + 1).SetValue(Traducido(textos[c]));
     cab.AutoFitRows();
 }
@@ -42,7 +43,8 @@ int Lineas(IXLSWorksheet h, int fila, const Linea& lineas, Base base)
         cPrecio.SetNumberFormat(kFmtDinero);
         const double sombra = l.PrecSomb.ToDouble();
         if (sombra < 0) cPrecio.SetValue("");
-        else if (sombra > kInfinito) cPrecio.SetValue(Reportes::tr("infinito").toStdString());
+        else if (sombra > kInfinito)
+            cPrecio.SetValue(Reportes::tr("infinito").toStdString());
         else cPrecio.SetValue(Dinero(l.PrecSomb));
         ++fila;
     }
@@ -68,9 +70,10 @@ QString PrintSensXLS(TMixDM& Mix)
     Cabeceras(h, 12);
     TitulosImpresion(h, 12, 12);
     const int n = Lineas(h, 13, *Mix.InsCol, [&](double v) { return Mix.GetValueBase(v); });
-    TextoCalibri(h.Cells(n + 1, 2), Reportes::tr("El costo de la ración por %1 es %2")
-                                        .arg(QLatin1String(UnidadTM), QString::fromStdString(TextoNumero(Mix.CostoReal * PesoTM, 2)))
-                                        .toStdString());
+    TextoCalibri(h.Cells(n + 1, 2),
+                 Reportes::tr("El costo de la ración por %1 es %2")
+                     .arg(QLatin1String(UnidadTM), QString::fromStdString(TextoNumero(Mix.CostoReal * PesoTM, 2)))
+                     .toStdString());
 
     EstiloTitulo(h.Range(n + 4, 2, n + 4, 6), Reportes::tr("SENSIBILIDAD DE NUTRIENTES").toStdString());
     Cabeceras(h, n + 6);
@@ -79,8 +82,8 @@ QString PrintSensXLS(TMixDM& Mix)
     EstiloTitulo(h.Range(m + 2, 2, m + 2, 5), Reportes::tr("SENSIBILIDAD DE PRECIOS").toStdString());
     IXLSRange cab = h.Range(m + 4, 2, m + 4, 5);
     EstiloCabecera(cab, TRelleno::Rgb(kRgbAzulEtiqueta), true);
-    const char* textos[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Sensibilidad mínima"), QT_TRANSLATE_NOOP("Reportes", "Precio actual"),
-                            QT_TRANSLATE_NOOP("Reportes", "Sensibilidad máxima")};
+    const char* textos[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Sensibilidad mínima"),
+                            QT_TRANSLATE_NOOP("Reportes", "Precio actual"), QT_TRANSLATE_NOOP("Reportes", "Sensibilidad máxima")};
     for (int c = 0; c < 4; ++c) cab.Cells(1, c + 1).SetValue(Traducido(textos[c]));
     cab.AutoFitRows();
     int fila = m + 5;

@@ -23,15 +23,19 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     h.Range("C1", "F1").SetColumnWidth(11);
     h.Range("G1").SetColumnWidth(14);
     h.Range("H1").SetColumnWidth(11);
-    CabezaHoja(h, 8, Reportes::tr("SOLUCIÓN %1 AL MÍNIMO COSTO").arg(Reportes::tr(TipoSolucion[Mix.SolOpt ? 1 : 0])).toStdString());
+    CabezaHoja(h, 8,
+               Reportes::tr("SOLUCIÓN %1 AL MÍNIMO COSTO").arg(Reportes::tr(TipoSolucion[Mix.SolOpt ? 1 : 0])).toStdString());
     BloqueInformacion(h, 8, InfoFormula(Mix), TRelleno::Rgb(kRgbFondoInfo));
 
     IXLSRange cab = h.Range("B11", "H12");
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
     h.Range("A11").SetRowHeight(30);
-    const char* arriba[] = {QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"),   QT_TRANSLATE_NOOP("Reportes", "Solución Base Seca"),
-                            QT_TRANSLATE_NOOP("Reportes", "Restricción máxima"),   QT_TRANSLATE_NOOP("Reportes", "Solución Base Fresca"),
-                            QT_TRANSLATE_NOOP("Reportes", "Peso"), QT_TRANSLATE_NOOP("Reportes", "Costo")};
+    const char* arriba[] = {QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"),
+                            QT_TRANSLATE_NOOP("Reportes", "Solución Base Seca"),
+                            QT_TRANSLATE_NOOP("Reportes", "Restricción máxima"),
+                            QT_TRANSLATE_NOOP("Reportes", "Solución Base Fresca"),
+                            QT_TRANSLATE_NOOP("Reportes", "Peso"),
+                            QT_TRANSLATE_NOOP("Reportes", "Costo")};
     for (int c = 0; c < 6; ++c) cab.Cells(1, c + 2).SetValue(Traducido(arriba[c]));
     const std::string unidad = UnidadDeBase(Mix.D.Base);
     cab.Cells(2, 1).SetValue(Reportes::tr("Insumos").toStdString());
@@ -95,7 +99,8 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
 void PrintContenidoXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Workbook, int Comp)
 {
     TContenidoXLS hoja(Workbook, Reportes::tr("CONTENIDO NUTRICIONAL DE LA RACIÓN").toStdString(),
-                       {QT_TRANSLATE_NOOP("Reportes", "Rest. Mín."), QT_TRANSLATE_NOOP("Reportes", "Cantidad"), QT_TRANSLATE_NOOP("Reportes", "Rest. Máx")});
+                       {QT_TRANSLATE_NOOP("Reportes", "Rest. Mín."), QT_TRANSLATE_NOOP("Reportes", "Cantidad"),
+                        QT_TRANSLATE_NOOP("Reportes", "Rest. Máx")});
     IXLSWorksheet& h = hoja.Hoja();
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);

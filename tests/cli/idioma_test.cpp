@@ -23,7 +23,11 @@ TEST(OviraIdioma, UsageAndErrorsInEnglishAndPortuguese)
 {
     ovira::test::CarpetaTemporal dir;
     const std::string falta = "'" + (dir / "falta.ovd") + "'";
-    struct Caso { std::string entorno, args; int codigo; std::vector<std::string> textos; };
+    struct Caso {
+        std::string entorno, args;
+        int codigo;
+        std::vector<std::string> textos;
+    };
     const Caso casos[] = {
         {kIngles, "", 2, {"Usage: ovira COMMAND FILE [options]", "creates an empty database", "shows the version and the rows"}},
         {kIngles, "--help", 0, {"Usage: ovira COMMAND FILE [options]", "report FILE --mezcla MIX [--out FOLDER]"}},
@@ -39,7 +43,8 @@ TEST(OviraIdioma, UsageAndErrorsInEnglishAndPortuguese)
     for (const Caso& c : casos) {
         const Resultado r = OviraEn(c.entorno, c.args);
         EXPECT_EQ(r.codigo, c.codigo) << c.entorno << c.args << "\n" << r.salida;
-        for (const std::string& t : c.textos) EXPECT_NE(r.salida.find(t), std::string::npos) << c.entorno << c.args << "\n" << r.salida;
+        for (const std::string& t : c.textos)
+            EXPECT_NE(r.salida.find(t), std::string::npos) << c.entorno << c.args << "\n" << r.salida;
         // Not a Spanish line left over.
         for (const char* es : {"COMANDO ARCHIVO", "Comando desconocido", "espera un archivo", "No se pudo abrir"})
             EXPECT_EQ(r.salida.find(es), std::string::npos) << es << "\n" << r.salida;

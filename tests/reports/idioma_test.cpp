@@ -61,10 +61,18 @@ TEST_F(ReporteIdioma, SolutionInEnglish)
     ASSERT_EQ(l.hojas, (std::vector<std::string>{"Solution", "Content"}));
     EXPECT_EQ(l.Celda(1, "B1").valor, "Ovira DM iT — Least-cost ration formulation");
     EXPECT_EQ(l.Celda(1, "B3").valor, "OPTIMAL LEAST-COST SOLUTION");
-    const std::map<std::string, std::string> esperadas = {
-        {"B5", "Formula"}, {"B6", "Date and time"}, {"B7", "Database"}, {"B8", "Group"}, {"B9", "Formulator"},
-        {"C11", "Minimum constraint"}, {"D11", "Dry Matter Solution"}, {"E11", "Maximum constraint"},
-        {"F11", "As-Fed Solution"}, {"G11", "Weight"}, {"H11", "Cost"}, {"B12", "Ingredients"}};
+    const std::map<std::string, std::string> esperadas = {{"B5", "Formula"},
+                                                          {"B6", "Date and time"},
+                                                          {"B7", "Database"},
+                                                          {"B8", "Group"},
+                                                          {"B9", "Formulator"},
+                                                          {"C11", "Minimum constraint"},
+                                                          {"D11", "Dry Matter Solution"},
+                                                          {"E11", "Maximum constraint"},
+                                                          {"F11", "As-Fed Solution"},
+                                                          {"G11", "Weight"},
+                                                          {"H11", "Cost"},
+                                                          {"B12", "Ingredients"}};
     for (const auto& [celda, texto] : esperadas) EXPECT_EQ(l.Celda(1, celda).valor, texto) << celda;
     EXPECT_EQ(l.Celda(2, "B5").valor, "Nutrient");
     EXPECT_EQ(l.Celda(2, "C5").valor, "Unit");
@@ -81,11 +89,12 @@ TEST_F(ReporteIdioma, BatchInPortugueseWithTheDecimalComma)
     const LibroLeido l = LeerConXlrd(ruta);
     ASSERT_EQ(l.hojas, (std::vector<std::string>{"Lote", "Conteúdo"}));
     EXPECT_EQ(l.Celda(1, "B3").valor, "PREPARAR LOTE DE   500,0000 Kg NA MATÉRIA NATURAL");
-    for (const auto& [celda, texto] : std::map<std::string, std::string>{
-             {"B12", "Ingrediente"}, {"C12", "Quantidade"}, {"E12", "Preço"}, {"F12", "Custo"}})
+    for (const auto& [celda, texto] :
+         std::map<std::string, std::string>{{"B12", "Ingrediente"}, {"C12", "Quantidade"}, {"E12", "Preço"}, {"F12", "Custo"}})
         EXPECT_EQ(l.Celda(1, celda).valor, texto) << celda;
     // The date in Brazil's form: day/month/year with four digits.
-    EXPECT_TRUE(std::regex_match(l.Celda(1, "C6").valor, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)"))) << l.Celda(1, "C6").valor;
+    EXPECT_TRUE(std::regex_match(l.Celda(1, "C6").valor, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)")))
+        << l.Celda(1, "C6").valor;
     EXPECT_EQ(l.Celda(2, "B3").valor, "CONTEÚDO NUTRICIONAL DA RAÇÃO");
     EXPECT_EQ(l.Celda(1, "C13").tipo, "numero");
 }
