@@ -26,11 +26,11 @@ QStringList TablasDelArchivo(const TdmOVD& dm)
 
 int ComandoNew(const QStringList& args)
 {
-    if (args.size() != 1) return Uso(QStringLiteral("new espera un archivo"));
+    if (args.size() != 1) return Uso(Cli::tr("new espera un archivo"));
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
     if (!dm.CrearNuevo(args[0])) {
-        Error(QStringLiteral("No se pudo crear la base de datos especificada."));
+        Error(Cli::tr("No se pudo crear la base de datos especificada."));
         return kSalidaError;
     }
     if (!AbrirArchivo(dm, args[0])) return kSalidaError;
@@ -40,17 +40,18 @@ int ComandoNew(const QStringList& args)
 
 int ComandoInfo(const QStringList& args)
 {
-    if (args.size() != 1) return Uso(QStringLiteral("info espera un archivo"));
+    if (args.size() != 1) return Uso(Cli::tr("info espera un archivo"));
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
     if (!AbrirArchivo(dm, args[0], /*soloLeer=*/true)) return kSalidaError;
-    Salida(QStringLiteral("Archivo: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Titulo))));
-    Salida(dm.NecesitaActualizar() ? QStringLiteral("Versión: %1 (necesita actualización a %2)").arg(dm.InfoBase.Version).arg(kVersionActual)
-                                   : QStringLiteral("Versión: %1").arg(dm.InfoBase.Version));
-    Salida(QStringLiteral("Serie: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Serie.str()))));
-    Salida(QStringLiteral("Autor: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Autor))));
-    Salida(QStringLiteral("Comentario: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Comentario))));
-    Salida(QStringLiteral("Tablas:"));
+    Salida(Cli::tr("Archivo: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Titulo))));
+    Salida(dm.NecesitaActualizar()
+               ? Cli::tr("Versión: %1 (necesita actualización a %2)").arg(dm.InfoBase.Version).arg(kVersionActual)
+               : Cli::tr("Versión: %1").arg(dm.InfoBase.Version));
+    Salida(Cli::tr("Serie: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Serie.str()))));
+    Salida(Cli::tr("Autor: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Autor))));
+    Salida(Cli::tr("Comentario: %1").arg(Visible(QString::fromStdString(dm.InfoBase.Comentario))));
+    Salida(Cli::tr("Tablas:"));
     for (const QString& t : TablasDelArchivo(dm)) {
         const QString nombre = QString(t).replace('"', QStringLiteral("\"\""));
         const qlonglong filas = dm.Escalar(QStringLiteral("SELECT count(*) FROM main.\"%1\"").arg(nombre)).toLongLong();

@@ -57,30 +57,31 @@ QString Leer(const QStringList& args, TArgumentos& a, bool& uso)
         const bool conValor = tipo || x == QLatin1String("--desde") || x == QLatin1String("--hasta") || x == QLatin1String("--pasos");
         if (!conValor) {
             uso = true;
-            return QStringLiteral("Opción desconocida: %1").arg(x);
+            return Cli::tr("Opción desconocida: %1").arg(x);
         }
-        if (i + 1 >= args.size()) return QStringLiteral("%1 espera un valor.").arg(x);
+        if (i + 1 >= args.size()) return Cli::tr("%1 espera un valor.").arg(x);
         const QString v = args[++i];
         if (tipo) {
-            if (a.tipo) return QStringLiteral("barrido varía un solo parámetro.");
+            if (a.tipo) return Cli::tr("barrido varía un solo parámetro.");
             a.tipo = tipo;
             a.linea = v;
         } else if (x == QLatin1String("--pasos")) {
             bool ok = false;
             a.pasos = v.toInt(&ok);
-            if (!ok) return QStringLiteral("--pasos espera un número entero de 2 a %1.").arg(TBarrido::kMaxPasos);
+            if (!ok) return Cli::tr("--pasos espera un número entero de 2 a %1.").arg(TBarrido::kMaxPasos);
         } else {
             const auto c = Cifra(v);
-            if (!c) return QStringLiteral("%1 espera un número: «%2».").arg(x, v);
+            if (!c) return Cli::tr("%1 espera un número: «%2».").arg(x, v);
             (x == QLatin1String("--desde") ? a.desde : a.hasta) = c;
         }
     }
     if (a.pos.size() != 2) {
         uso = true;
-        return QStringLiteral("barrido espera un archivo y una fórmula");
+        return Cli::tr("barrido espera un archivo y una fórmula");
     }
-    if (!a.tipo) return QStringLiteral("barrido espera el parámetro a variar: --precio, --minimo, --maximo, --minimo-insumo o --maximo-insumo.");
-    if (!a.desde || !a.hasta) return QStringLiteral("barrido espera --desde y --hasta.");
+    if (!a.tipo)
+        return Cli::tr("barrido espera el parámetro a variar: --precio, --minimo, --maximo, --minimo-insumo o --maximo-insumo.");
+    if (!a.desde || !a.hasta) return Cli::tr("barrido espera --desde y --hasta.");
     const std::string problema = TBarrido::Validar(*a.tipo, *a.desde, *a.hasta, a.pasos);
     return QString::fromStdString(problema);
 }
@@ -123,43 +124,43 @@ void Json(const TFormulaResuelta& fr, const TLineasFormula& f, const TResultadoB
 
 void Tabla(const TFormulaResuelta& fr, const TLineasFormula& f, const TResultadoBarrido& r)
 {
-    Salida(QStringLiteral("Barrido de %1 en la fórmula %2 (%3): de %4 a %5 en %6 pasos")
+    Salida(Cli::tr("Barrido de %1 en la fórmula %2 (%3): de %4 a %5 en %6 pasos")
                .arg(Texto(TituloParametro(f, r.parametro)), fr.nombre)
                .arg(fr.id)
                .arg(Cifra(r.desde), Cifra(r.hasta))
                .arg(r.pasos));
     const std::vector<int> entran = r.InsumosQueEntran();
     if (!entran.empty()) {
-        Salida(QStringLiteral("Insumos en la ración (% de la materia seca):"));
+        Salida(Cli::tr("Insumos en la ración (% de la materia seca):"));
         for (std::size_t k = 0; k < entran.size(); ++k)
             Salida(QStringLiteral("  %1 %2").arg(QStringLiteral("I%1").arg(k + 1), -4).arg(Nombre(f, entran[k])));
     }
     Salida(QString());
-    QString cabeza = QStringLiteral("Valor").rightJustified(12) + QStringLiteral("Costo").rightJustified(12) +
-                     QStringLiteral("Costo MS").rightJustified(12);
+    QString cabeza =
+        Cli::tr("Valor").rightJustified(12) + Cli::tr("Costo").rightJustified(12) + Cli::tr("Costo MS").rightJustified(12);
     for (std::size_t k = 0; k < entran.size(); ++k) cabeza += QStringLiteral("I%1").arg(k + 1).rightJustified(10);
     Salida(cabeza);
     for (const TPuntoBarrido& p : r.puntos) {
         QString linea = Cifra(p.valor).rightJustified(12);
         if (!p.resuelto) {
-            Salida(linea + QStringLiteral("  error: ") + Texto(p.mensaje));
+            Salida(linea + Cli::tr("  error: ") + Texto(p.mensaje));
             continue;
         }
         linea += Cifra(p.costo).rightJustified(12) + Cifra(p.costoMS).rightJustified(12);
         for (int i : entran) linea += Cifra(p.resultado[static_cast<std::size_t>(i)]).rightJustified(10);
-        if (!p.optima) linea += QStringLiteral("  imposible");
+        if (!p.optima) linea += Cli::tr("  imposible");
         Salida(linea);
     }
     Salida(QString());
     if (r.quiebres.empty()) {
-        Salida(QStringLiteral("Los insumos de la ración no cambian en este rango."));
+        Salida(Cli::tr("Los insumos de la ración no cambian en este rango."));
         return;
     }
-    Salida(QStringLiteral("Puntos de quiebre (desde el valor indicado):"));
+    Salida(Cli::tr("Puntos de quiebre (desde el valor indicado):"));
     for (const TQuiebre& q : r.quiebres) {
         QStringList partes;
-        if (!q.entran.empty()) partes << QStringLiteral("entra %1").arg(Nombres(f, q.entran).join(QStringLiteral(", ")));
-        if (!q.salen.empty()) partes << QStringLiteral("sale %1").arg(Nombres(f, q.salen).join(QStringLiteral(", ")));
+        if (!q.entran.empty()) partes << Cli::tr("entra %1").arg(Nombres(f, q.entran).join(QStringLiteral(", ")));
+        if (!q.salen.empty()) partes << Cli::tr("sale %1").arg(Nombres(f, q.salen).join(QStringLiteral(", ")));
         Salida(Cifra(q.valor).rightJustified(12) + QStringLiteral("  ") + partes.join(QStringLiteral("; ")));
     }
 }
@@ -179,7 +180,7 @@ int ComandoBarrido(const QStringList& args)
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
     if (!dm.AbrirSoloLectura(a.pos[0])) {
-        Error(QStringLiteral("No se pudo abrir el archivo especificado."));
+        Error(Cli::tr("No se pudo abrir el archivo especificado."));
         return kSalidaError;
     }
     QString falta;

@@ -19,27 +19,47 @@ namespace {
 struct TListado {
     const char* clave;
     QStringList columnas;     // JSON keys, in order; the first two are id and name
-    QStringList titulos;      // column titles of the plain listing
+    std::vector<const char*> titulos;  // column titles of the plain listing
     QString sql;              // all rows
     QString sqlGrupo;         // the rows of one group (parameter: group id)
 };
 
+// The kinds of ingredient the listing writes, shown in the user's language
+// in the plain listing (the JSON keeps the stored words).
+[[maybe_unused]] const char* const kTiposInsumo[] = {QT_TRANSLATE_NOOP("Cli", "Forraje"),
+                                                     QT_TRANSLATE_NOOP("Cli", "Concentrado")};
+
 const std::vector<TListado>& Listados()
 {
     static const std::vector<TListado> l = {
-        {"groups", {"id", "name", "price_item"}, {"Id", "Nombre", "Precio"}, "SELECT Id, Nombre, Precio FROM Grupos ORDER BY Nombre, Id",
+        {"groups",
+         {"id", "name", "price_item"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Precio")},
+         "SELECT Id, Nombre, Precio FROM Grupos ORDER BY Nombre, Id",
          "SELECT Id, Nombre, Precio FROM Grupos WHERE Id = ?"},
-        {"formulas", {"id", "name", "group"}, {"Id", "Nombre", "Grupo"}, "SELECT Id, Nombre, IdG FROM Formulas ORDER BY IdG, Nombre, Id",
+        {"formulas",
+         {"id", "name", "group"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Grupo")},
+         "SELECT Id, Nombre, IdG FROM Formulas ORDER BY IdG, Nombre, Id",
          "SELECT Id, Nombre, IdG FROM Formulas WHERE IdG = ? ORDER BY Nombre, Id"},
-        {"mixes", {"id", "name", "group"}, {"Id", "Nombre", "Grupo"}, "SELECT Id, Nombre, IdG FROM Mezclas ORDER BY IdG, Nombre, Id",
+        {"mixes",
+         {"id", "name", "group"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Grupo")},
+         "SELECT Id, Nombre, IdG FROM Mezclas ORDER BY IdG, Nombre, Id",
          "SELECT Id, Nombre, IdG FROM Mezclas WHERE IdG = ? ORDER BY Nombre, Id"},
-        {"ingredients", {"id", "name", "kind"}, {"Id", "Nombre", "Tipo"},
+        {"ingredients",
+         {"id", "name", "kind"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Tipo")},
          "SELECT Id, Nombre, CASE IdT WHEN 1 THEN 'Forraje' ELSE 'Concentrado' END FROM Ins ORDER BY Nombre, Id",
          "SELECT I.Id, I.Nombre, CASE I.IdT WHEN 1 THEN 'Forraje' ELSE 'Concentrado' END FROM Ins I JOIN EI E ON E.IdI = I.Id "
          "WHERE E.IdG = ? AND E.Used = 1 ORDER BY I.Nombre, I.Id"},
-        {"nutrients", {"id", "name", "unit", "kind"}, {"Id", "Nombre", "Unidad", "Clase"},
+        {"nutrients",
+         {"id", "name", "unit", "kind"},
+         {QT_TRANSLATE_NOOP("Cli", "Id"), QT_TRANSLATE_NOOP("Cli", "Nombre"), QT_TRANSLATE_NOOP("Cli", "Unidad"),
+          QT_TRANSLATE_NOOP("Cli", "Clase")},
          "SELECT Id, Nombre, Unidad, IdT FROM Nut ORDER BY Nombre, Id",
-         "SELECT N.Id, N.Nombre, N.Unidad, N.IdT FROM Nut N JOIN EN E ON E.IdN = N.Id WHERE E.IdG = ? AND E.Used = 1 ORDER BY N.Nombre, N.Id"},
+         "SELECT N.Id, N.Nombre, N.Unidad, N.IdT FROM Nut N JOIN EN E ON E.IdN = N.Id WHERE E.IdG = ? AND E.Used = 1 ORDER BY "
+         "N.Nombre, N.Id"},
     };
     return l;
 }
@@ -54,14 +74,15 @@ int ComandoList(const QStringList& args)
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--json")) json = true;
         else if (args[i] == QLatin1String("--group") && i + 1 < args.size()) grupo = args[++i];
-        else if (args[i].startsWith(QLatin1String("--"))) return Uso(QStringLiteral("Opción desconocida: %1").arg(args[i]));
+        else if (args[i].startsWith(QLatin1String("--")))
+            return Uso(Cli::tr("Opción desconocida: %1").arg(args[i]));
         else pos << args[i];
     }
-    if (pos.size() != 2) return Uso(QStringLiteral("list espera un archivo y qué listar"));
+    if (pos.size() != 2) return Uso(Cli::tr("list espera un archivo y qué listar"));
     const TListado* listado = nullptr;
     for (const TListado& l : Listados())
         if (pos[1] == QLatin1String(l.clave)) listado = &l;
-    if (!listado) return Uso(QStringLiteral("No se puede listar «%1».").arg(pos[1]));
+    if (!listado) return Uso(Cli::tr("No se puede listar «%1».").arg(pos[1]));
 
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
@@ -80,14 +101,19 @@ int ComandoList(const QStringList& args)
     }
 
     QJsonArray filas;
-    if (!json) Salida(listado->titulos.join('\t'));
+    if (!json) {
+        QStringList titulos;
+        for (const char* t : listado->titulos) titulos << Cli::tr(t);
+        Salida(titulos.join('\t'));
+    }
     while (q.next()) {
         QJsonObject o;
         QStringList texto;
         for (int c = 0; c < listado->columnas.size(); ++c) {
             const QVariant v = q.value(c);
             o[listado->columnas[c]] = v.isNull() ? QJsonValue() : QJsonValue::fromVariant(v);
-            texto << Visible(v.toString());
+            const bool tipo = c == 2 && qstrcmp(listado->clave, "ingredients") == 0;
+            texto << Visible(tipo ? Cli::tr(v.toString().toUtf8().constData()) : v.toString());
         }
         if (json) filas.append(o);
         else Salida(texto.join('\t'));

@@ -54,7 +54,7 @@ QString ReporteMezcla(TdmOVD& dm, int m)
     TMezclaData R;
     R.IdM = m;
     QSqlQuery g = dm.Sql("SELECT M.IdG, G.Nombre, G.Precio FROM Mezclas M LEFT JOIN Grupos G ON G.Id = M.IdG WHERE M.Id = ?", {m});
-    if (!g.next()) throw EReporte(QStringLiteral("No existe la mezcla %1.").arg(m).toStdString());
+    if (!g.next()) throw EReporte(Cli::tr("No existe la mezcla %1.").arg(m).toStdString());
     R.IdG = g.value(0).toInt();
     R.StrGrupo = g.value(1).toString().toStdString();
     R.Precio = g.value(2).isNull() ? 1 : g.value(2).toInt();
@@ -73,7 +73,7 @@ QString ReporteMezcla(TdmOVD& dm, int m)
     ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
     bool estampada = false;
     if (dm.SoloLectura()) {
-        Error(QStringLiteral("La base de datos es de sólo lectura: la fecha de la mezcla no se guarda."));
+        Error(Cli::tr("La base de datos es de sólo lectura: la fecha de la mezcla no se guarda."));
     } else {
         try {
             EnTransaccion(dm.Base(), [&] {
@@ -92,7 +92,7 @@ QString ReporteMezcla(TdmOVD& dm, int m)
             });
             estampada = true;
         } catch (const EErrorBD& e) {
-            Error(QStringLiteral("No se guardó la fecha de la mezcla: %1").arg(e.Texto()));
+            Error(Cli::tr("No se guardó la fecha de la mezcla: %1").arg(e.Texto()));
         }
     }
     QSqlQuery det = dm.Sql("SELECT IdN FROM DET WHERE IdM = ?", {m});
@@ -130,10 +130,10 @@ QString LeerOpciones(const QStringList& args, TOpcionesReporte& o)
             o.posicionales << a;
             continue;
         }
-        if (i + 1 >= args.size()) return QStringLiteral("%1 espera un valor").arg(a);
+        if (i + 1 >= args.size()) return Cli::tr("%1 espera un valor").arg(a);
         const QString v = args[++i];
         if (a == QLatin1String("--kind")) {
-            if (!kClases.contains(v)) return QStringLiteral("--kind espera solucion, sensibilidades, aporte, fraccionada o lote");
+            if (!kClases.contains(v)) return Cli::tr("--kind espera solucion, sensibilidades, aporte, fraccionada o lote");
             o.clase = v;
         } else if (a == QLatin1String("--mezcla")) {
             o.mezcla = v;
@@ -141,33 +141,33 @@ QString LeerOpciones(const QStringList& args, TOpcionesReporte& o)
             o.carpeta = v;
         } else if (a == QLatin1String("--parte")) {
             if (v != QLatin1String("0") && v != QLatin1String("1") && v != QLatin1String("2"))
-                return QStringLiteral("--parte espera 0 (ración), 1 (forraje) o 2 (concentrado)");
+                return Cli::tr("--parte espera 0 (ración), 1 (forraje) o 2 (concentrado)");
             o.parte = v.toInt();
         } else if (a == QLatin1String("--monto")) {
             const auto n = LeerNumero(v);
-            if (!n || !(*n > 0) || *n > 1e9) return QStringLiteral("El dato ingresado no es un valor numérico.");
+            if (!n || !(*n > 0) || *n > 1e9) return Cli::tr("El dato ingresado no es un valor numérico.");
             o.monto = *n;
         } else if (a == QLatin1String("--base")) {
-            if (v != QLatin1String("fresca") && v != QLatin1String("seca")) return QStringLiteral("--base espera fresca o seca");
+            if (v != QLatin1String("fresca") && v != QLatin1String("seca")) return Cli::tr("--base espera fresca o seca");
             o.base = v;
         } else if (a == QLatin1String("--weight")) {
             const auto kg = LeerNumero(v);
-            if (!kg || !(*kg >= kPesoMinimo) || *kg > 1e9) return QStringLiteral("--weight espera un peso de al menos 0.0001 kg");
+            if (!kg || !(*kg >= kPesoMinimo) || *kg > 1e9) return Cli::tr("--weight espera un peso de al menos 0.0001 kg");
             o.solve.peso = *kg;
         } else {
-            return QStringLiteral("Opción desconocida: %1").arg(a);
+            return Cli::tr("Opción desconocida: %1").arg(a);
         }
     }
     if (!o.mezcla.isEmpty()) {
-        if (o.posicionales.size() != 1) return QStringLiteral("report --mezcla espera un archivo y una mezcla");
+        if (o.posicionales.size() != 1) return Cli::tr("report --mezcla espera un archivo y una mezcla");
         if (!o.clase.isEmpty() || o.parte || o.monto || o.base || o.solve.peso)
-            return QStringLiteral("--mezcla no admite --kind, --parte, --monto, --base ni --weight");
+            return Cli::tr("--mezcla no admite --kind, --parte, --monto, --base ni --weight");
         return {};
     }
-    if (o.posicionales.size() != 2) return QStringLiteral("report espera un archivo y una fórmula");
-    if (o.clase.isEmpty()) return QStringLiteral("report espera --kind");
+    if (o.posicionales.size() != 2) return Cli::tr("report espera un archivo y una fórmula");
+    if (o.clase.isEmpty()) return Cli::tr("report espera --kind");
     if ((o.parte || o.monto || o.base) && o.clase != QLatin1String("lote"))
-        return QStringLiteral("--parte, --monto y --base sólo valen con --kind lote");
+        return Cli::tr("--parte, --monto y --base sólo valen con --kind lote");
     return {};
 }
 
@@ -179,7 +179,7 @@ int ComandoReport(const QStringList& args)
     const QString problema = LeerOpciones(args, o);
     if (!problema.isEmpty()) return Uso(problema);
     if (!o.carpeta.isEmpty() && !QFileInfo(o.carpeta).isDir()) {
-        Error(QStringLiteral("No existe la carpeta «%1».").arg(o.carpeta));
+        Error(Cli::tr("No existe la carpeta «%1».").arg(o.carpeta));
         return kSalidaError;
     }
     TNotificadorConsola consola;

@@ -17,13 +17,13 @@ bool LeerAnimal(const QString& archivo, req::Entradas& e, QString& problema)
 {
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) {
-        problema = QStringLiteral("No se pudo leer el archivo «%1».").arg(archivo);
+        problema = Cli::tr("No se pudo leer el archivo «%1».").arg(archivo);
         return false;
     }
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        problema = QStringLiteral("El archivo «%1» no es un objeto JSON.").arg(archivo);
+        problema = Cli::tr("El archivo «%1» no es un objeto JSON.").arg(archivo);
         return false;
     }
     const QJsonObject o = doc.object();
@@ -32,7 +32,7 @@ bool LeerAnimal(const QString& archivo, req::Entradas& e, QString& problema)
         if (it->isDouble()) e[clave] = it->toDouble();
         else if (it->isString()) e[clave] = it->toString().toStdString();
         else {
-            problema = QStringLiteral("\"%1\" debe ser un número o un texto.").arg(it.key());
+            problema = Cli::tr("\"%1\" debe ser un número o un texto.").arg(it.key());
             return false;
         }
     }
@@ -58,7 +58,7 @@ QJsonObject ComoJson(const req::Resultado& r)
 
 void ComoTabla(const req::Resultado& r)
 {
-    Salida(QStringLiteral("Consumo predicho: %1 kg MS/d (%2); consumo usado: %3 kg MS/d")
+    Salida(Cli::tr("Consumo predicho: %1 kg MS/d (%2); consumo usado: %3 kg MS/d")
                .arg(Numero(r.consumoPredicho), QString::fromStdString(r.ecuacionConsumo), Numero(r.consumo)));
     for (req::Area a : req::kAreas) {
         Salida(QString());
@@ -76,7 +76,7 @@ void ComoTabla(const req::Resultado& r)
     }
     if (!r.omisiones.empty()) {
         Salida(QString());
-        Salida(QStringLiteral("Valores por omisión"));
+        Salida(Cli::tr("Valores por omisión"));
         for (const req::Omision& o : r.omisiones)
             Salida(QStringLiteral("  %1 = %2 (%3)")
                        .arg(QString::fromStdString(o.nombre), QString::number(o.valor, 'g', 6),
@@ -86,7 +86,7 @@ void ComoTabla(const req::Resultado& r)
         QStringList claves;
         for (const std::string& s : r.sinUso) claves << QString::fromStdString(s);
         Salida(QString());
-        Salida(QStringLiteral("Datos no usados: %1").arg(claves.join(QStringLiteral(", "))));
+        Salida(Cli::tr("Datos no usados: %1").arg(claves.join(QStringLiteral(", "))));
     }
 }
 
@@ -98,10 +98,11 @@ int ComandoRequerimientos(const QStringList& args)
     bool json = false;
     for (const QString& a : args) {
         if (a == QLatin1String("--json")) json = true;
-        else if (a.startsWith(QLatin1String("--"))) return Uso(QStringLiteral("Opción desconocida: %1").arg(a));
+        else if (a.startsWith(QLatin1String("--")))
+            return Uso(Cli::tr("Opción desconocida: %1").arg(a));
         else pos << a;
     }
-    if (pos.size() != 1) return Uso(QStringLiteral("requerimientos espera un archivo ANIMAL.json"));
+    if (pos.size() != 1) return Uso(Cli::tr("requerimientos espera un archivo ANIMAL.json"));
     req::Entradas entradas;
     QString problema;
     if (!LeerAnimal(pos[0], entradas, problema)) {

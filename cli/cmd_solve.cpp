@@ -70,32 +70,38 @@ QString Columna(const QString& t, int ancho)
 QString Columna(const std::string& t, int ancho) { return Columna(QString::fromStdString(t), ancho); }
 QString Numero(Currency c, int ancho) { return Cifra(c).rightJustified(ancho); }
 
-const char* const kEstados[] = {"no usado", "usado",     "fuera",  "libre",     "bajo el mínimo",
-                                "sobre el máximo", "igualdad rota", "en mínimo", "en máximo", "igualdad"};
-QString Estado(int est) { return est >= 0 && est <= 9 ? QString::fromUtf8(kEstados[est]) : QString::number(est); }
+const char* const kEstados[] = {QT_TRANSLATE_NOOP("Cli", "no usado"),       QT_TRANSLATE_NOOP("Cli", "usado"),
+                                QT_TRANSLATE_NOOP("Cli", "fuera"),          QT_TRANSLATE_NOOP("Cli", "libre"),
+                                QT_TRANSLATE_NOOP("Cli", "bajo el mínimo"), QT_TRANSLATE_NOOP("Cli", "sobre el máximo"),
+                                QT_TRANSLATE_NOOP("Cli", "igualdad rota"),  QT_TRANSLATE_NOOP("Cli", "en mínimo"),
+                                QT_TRANSLATE_NOOP("Cli", "en máximo"),      QT_TRANSLATE_NOOP("Cli", "igualdad")};
+QString Estado(int est) { return est >= 0 && est <= 9 ? Cli::tr(kEstados[est]) : QString::number(est); }
 
 void Texto(const TFormulaResuelta& f)
 {
     const TMixDM& m = *f.mix;
-    Salida(QStringLiteral("Fórmula %1 (%2) — grupo %3").arg(Visible(f.nombre)).arg(f.id).arg(Visible(f.nombreGrupo)));
+    Salida(Cli::tr("Fórmula %1 (%2) — grupo %3").arg(Visible(f.nombre)).arg(f.id).arg(Visible(f.nombreGrupo)));
     const QString unidad = m.PxUni.empty() ? QString() : QStringLiteral(" %1").arg(Visible(QString::fromStdString(m.PxUni)));
-    Salida(QStringLiteral("Costo: %1%2 por unidad en base fresca (anterior: %3)").arg(Cifra(m.Sol), unidad, Cifra(f.valorPrev)));
-    Salida(QStringLiteral("Costo por unidad de materia seca: %1; materia seca de la ración: %2 %").arg(Cifra(m.SolMS), Cifra(m.MSRacion)));
+    Salida(Cli::tr("Costo: %1%2 por unidad en base fresca (anterior: %3)").arg(Cifra(m.Sol), unidad, Cifra(f.valorPrev)));
+    Salida(
+        Cli::tr("Costo por unidad de materia seca: %1; materia seca de la ración: %2 %").arg(Cifra(m.SolMS), Cifra(m.MSRacion)));
     if (m.D.Base == 1)
-        Salida(QStringLiteral("Peso: %1 kg de materia seca, %2 kg en base fresca")
-                   .arg(Cifra(Currency::FromDoubleOr(m.D.Peso, Currency())), Cifra(Currency::FromDoubleOr(m.D.PesoAF, Currency()))));
+        Salida(
+            Cli::tr("Peso: %1 kg de materia seca, %2 kg en base fresca")
+                .arg(Cifra(Currency::FromDoubleOr(m.D.Peso, Currency())), Cifra(Currency::FromDoubleOr(m.D.PesoAF, Currency()))));
     if (!m.ErrorStr.empty()) Salida(Visible(QString::fromStdString(m.ErrorStr)));
     Salida(QString());
-    Salida(Columna(QStringLiteral("Insumo"), 26) + QStringLiteral("      Precio        Mín        Máx  Resultado B. Fresca%  Estado"));
+    Salida(Columna(Cli::tr("Insumo"), 26) + Cli::tr("      Precio        Mín        Máx  Resultado B. Fresca%  Estado"));
     for (const TInsumo& i : *m.InsCol) {
         const auto max = Maximo(i, true);
         Salida(Columna(i.NombreLargo(), 26) + Numero(i.Precio, 12) + Numero(i.Restric.Min, 11) +
                (max ? Numero(*max, 11) : QString(11, ' ')) + Numero(i.Solucion, 11) + Numero(i.SolAF, 11) + QStringLiteral("  ") + Estado(i.Est));
     }
-    Salida(QStringLiteral("Forrajes %1 % de la materia seca, %2 % en base fresca; concentrados %3 % y %4 %.")
+    Salida(Cli::tr("Forrajes %1 % de la materia seca, %2 % en base fresca; concentrados %3 % y %4 %.")
                .arg(Cifra(m.SumFDM), Cifra(m.SumFAF), Cifra(m.SumCDM), Cifra(m.SumCAF)));
     Salida(QString());
-    Salida(Columna(QStringLiteral("Nutriente"), 26) + Columna(QStringLiteral("Unidad"), 10) + QStringLiteral("       Mín        Máx  Resultado  Estado"));
+    Salida(Columna(Cli::tr("Nutriente"), 26) + Columna(Cli::tr("Unidad"), 10) +
+           Cli::tr("       Mín        Máx  Resultado  Estado"));
     for (const TNutriente& n : *m.NutCol) {
         const auto max = Maximo(n, false);
         Salida(Columna(n.NombreLargo(), 26) + Columna(n.Unidad.str(), 10) +
@@ -117,13 +123,14 @@ int ComandoSolve(const QStringList& args)
         else if (args[i] == QLatin1String("--weight")) {
             bool ok = false;
             const double kg = i + 1 < args.size() ? args[i + 1].toDouble(&ok) : 0.0;
-            if (!ok || !(kg >= kPesoMinimo) || kg > 1e9) return Uso(QStringLiteral("--weight espera un peso de al menos 0.0001 kg"));
+            if (!ok || !(kg >= kPesoMinimo) || kg > 1e9) return Uso(Cli::tr("--weight espera un peso de al menos 0.0001 kg"));
             opciones.peso = kg;
             ++i;
-        } else if (args[i].startsWith(QLatin1String("--"))) return Uso(QStringLiteral("Opción desconocida: %1").arg(args[i]));
+        } else if (args[i].startsWith(QLatin1String("--")))
+            return Uso(Cli::tr("Opción desconocida: %1").arg(args[i]));
         else pos << args[i];
     }
-    if (pos.size() != 2) return Uso(QStringLiteral("solve espera un archivo y una fórmula"));
+    if (pos.size() != 2) return Uso(Cli::tr("solve espera un archivo y una fórmula"));
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
     if (!AbrirArchivo(dm, pos[0])) return kSalidaError;

@@ -10,37 +10,38 @@ namespace ovira {
 
 namespace {
 const char* const kUso =
-    "Uso: ovira COMANDO ARCHIVO [opciones]\n"
-    "Comandos:\n"
-    "  new ARCHIVO                 crea una base de datos vacía\n"
-    "  info ARCHIVO                muestra la versión y las filas de cada tabla\n"
-    "  list ARCHIVO groups|formulas|mixes|ingredients|nutrients [--group G] [--json]\n"
-    "                              lista grupos, fórmulas, mezclas, insumos o nutrientes\n"
-    "  import ARCHIVO BIBLIOTECA.csv\n"
-    "                              importa una biblioteca de insumos (valores en base seca)\n"
-    "  solve ARCHIVO FÓRMULA [--weight KG] [--save] [--json]\n"
-    "                              formula al mínimo costo (FÓRMULA: número o nombre exacto)\n"
-    "  report ARCHIVO FÓRMULA --kind solucion|sensibilidades|aporte|fraccionada|lote\n"
-    "         [--parte 0|1|2] [--monto N] [--base fresca|seca] [--weight KG] [--out CARPETA]\n"
-    "  report ARCHIVO --mezcla MEZCLA [--out CARPETA]\n"
-    "                              escribe el reporte (.xls) en la carpeta temporal o en CARPETA\n"
-    "                              y muestra su ruta\n"
-    "  barrido ARCHIVO FÓRMULA (--precio INSUMO | --minimo NUTRIENTE | --maximo NUTRIENTE\n"
-    "         | --minimo-insumo INSUMO | --maximo-insumo INSUMO) --desde A --hasta B\n"
-    "         [--pasos N] [--json]\n"
-    "                              formula una y otra vez mientras el parámetro va de A a B\n"
-    "                              en N pasos (20 si no se indica, hasta 1000) y muestra los\n"
-    "                              puntos de quiebre; nunca escribe el archivo\n"
-    "  demo ARCHIVO                crea la base de datos de ejemplo\n"
-    "  requerimientos ANIMAL.json [--json]\n"
-    "                              requerimientos de una vaca o novilla lechera descrita en\n"
-    "                              ANIMAL.json (claves con los nombres del modelo)";
+    QT_TRANSLATE_NOOP("Cli",
+                      "Uso: ovira COMANDO ARCHIVO [opciones]\n"
+                      "Comandos:\n"
+                      "  new ARCHIVO                 crea una base de datos vacía\n"
+                      "  info ARCHIVO                muestra la versión y las filas de cada tabla\n"
+                      "  list ARCHIVO groups|formulas|mixes|ingredients|nutrients [--group G] [--json]\n"
+                      "                              lista grupos, fórmulas, mezclas, insumos o nutrientes\n"
+                      "  import ARCHIVO BIBLIOTECA.csv\n"
+                      "                              importa una biblioteca de insumos (valores en base seca)\n"
+                      "  solve ARCHIVO FÓRMULA [--weight KG] [--save] [--json]\n"
+                      "                              formula al mínimo costo (FÓRMULA: número o nombre exacto)\n"
+                      "  report ARCHIVO FÓRMULA --kind solucion|sensibilidades|aporte|fraccionada|lote\n"
+                      "         [--parte 0|1|2] [--monto N] [--base fresca|seca] [--weight KG] [--out CARPETA]\n"
+                      "  report ARCHIVO --mezcla MEZCLA [--out CARPETA]\n"
+                      "                              escribe el reporte (.xls) en la carpeta temporal o en CARPETA\n"
+                      "                              y muestra su ruta\n"
+                      "  barrido ARCHIVO FÓRMULA (--precio INSUMO | --minimo NUTRIENTE | --maximo NUTRIENTE\n"
+                      "         | --minimo-insumo INSUMO | --maximo-insumo INSUMO) --desde A --hasta B\n"
+                      "         [--pasos N] [--json]\n"
+                      "                              formula una y otra vez mientras el parámetro va de A a B\n"
+                      "                              en N pasos (20 si no se indica, hasta 1000) y muestra los\n"
+                      "                              puntos de quiebre; nunca escribe el archivo\n"
+                      "  demo ARCHIVO                crea la base de datos de ejemplo\n"
+                      "  requerimientos ANIMAL.json [--json]\n"
+                      "                              requerimientos de una vaca o novilla lechera descrita en\n"
+                      "                              ANIMAL.json (claves con los nombres del modelo)");
 }  // namespace
 
 int Uso(const QString& problema)
 {
     if (!problema.isEmpty()) Error(problema);
-    Error(QString::fromUtf8(kUso));
+    Error(Cli::tr(kUso));
     return kSalidaUso;
 }
 
@@ -48,11 +49,13 @@ bool AbrirArchivo(TdmOVD& dm, const QString& archivo, bool soloLeer)
 {
     if (soloLeer ? dm.AbrirParaLeer(archivo) : dm.AbrirOV4(archivo)) {
         if (soloLeer && dm.NecesitaActualizar())
-            Error(QStringLiteral("La base de datos es de una versión anterior (%1): se actualizará la próxima vez que se abra para escribir.")
-                      .arg(dm.InfoBase.Version));
+            Error(
+                Cli::tr(
+                    "La base de datos es de una versión anterior (%1): se actualizará la próxima vez que se abra para escribir.")
+                    .arg(dm.InfoBase.Version));
         return true;
     }
-    QString texto = QStringLiteral("No se pudo abrir el archivo especificado.");
+    QString texto = Cli::tr("No se pudo abrir el archivo especificado.");
     if (!dm.ErrorApertura().isEmpty()) texto += QLatin1Char(' ') + dm.ErrorApertura();
     Error(texto);
     return false;
@@ -73,11 +76,11 @@ int EjecutarComando(const QStringList& args)
     };
     if (args.isEmpty()) return Uso();
     if (args[0] == QLatin1String("-h") || args[0] == QLatin1String("--help")) {
-        Salida(QString::fromUtf8(kUso));
+        Salida(Cli::tr(kUso));
         return kSalidaOk;
     }
     const auto it = comandos.find(args[0]);
-    if (it == comandos.end()) return Uso(QStringLiteral("Comando desconocido: %1").arg(args[0]));
+    if (it == comandos.end()) return Uso(Cli::tr("Comando desconocido: %1").arg(args[0]));
     try {
         return it->second(args.mid(1));
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "cli/demo.h"
 
 #include "cli/resolver.h"
+#include "cli/salida.h"
 #include "core/csv.h"
 #include "store/error_bd.h"
 #include "store/importar_biblioteca.h"
@@ -24,13 +25,13 @@ Currency Numero(const QString& texto, Currency vacio, int linea)
 {
     if (texto.isEmpty()) return vacio;
     const auto v = Currency::Parse(texto.toStdString());
-    if (!v) throw EErrorBD(QStringLiteral("formulas.csv, línea %1: «%2» no es un número.").arg(linea).arg(texto));
+    if (!v) throw EErrorBD(Cli::tr("formulas.csv, línea %1: «%2» no es un número.").arg(linea).arg(texto));
     return *v;
 }
 
 int Buscar(int id, const QString& que, const QString& nombre, int linea)
 {
-    if (!id) throw EErrorBD(QStringLiteral("formulas.csv, línea %1: no existe %2 «%3».").arg(linea).arg(que, nombre));
+    if (!id) throw EErrorBD(Cli::tr("formulas.csv, línea %1: no existe %2 «%3».").arg(linea).arg(que, nombre));
     return id;
 }
 
@@ -50,7 +51,7 @@ void AplicarAnimal(TdmOVD& dm, int F, int G, int T, const QJsonObject& animal, c
     try {
         r = req::Calcular(e);
     } catch (const req::EEntrada& x) {
-        throw EErrorBD(QStringLiteral("animales.json, «%1»: %2").arg(formula, QString::fromUtf8(x.what())));
+        throw EErrorBD(Cli::tr("animales.json, «%1»: %2").arg(formula, QString::fromUtf8(x.what())));
     }
     struct Nut { int id; std::string nombre, unidad; };
     std::vector<Nut> nutrientes;
@@ -99,7 +100,7 @@ TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_vie
                     m = dm.NuevaMezcla(nombre, g);
                     ++r.mezclas;
                 }
-                const int ins = Buscar(dm.GetIdInsumo(item), QStringLiteral("el insumo"), item, f.linea);
+                const int ins = Buscar(dm.GetIdInsumo(item), Cli::tr("el insumo"), item, f.linea);
                 dm.NuevaMIMS(m, ins, 1, Numero(Campo(f, 5), Currency(), f.linea));
                 continue;
             }
@@ -113,10 +114,10 @@ TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_vie
             }
             const Currency min = Numero(Campo(f, 5), Currency(), f.linea);
             if (clase == QStringLiteral("Insumo")) {
-                const int ins = Buscar(dm.GetIdInsumo(item), QStringLiteral("el insumo"), item, f.linea);
+                const int ins = Buscar(dm.GetIdInsumo(item), Cli::tr("el insumo"), item, f.linea);
                 dm.NuevaRI(t, ins, min, Numero(Campo(f, 6), Currency::FromInt(100), f.linea));
             } else {
-                const int nut = Buscar(dm.GetIdNutriente(item), QStringLiteral("el nutriente"), item, f.linea);
+                const int nut = Buscar(dm.GetIdNutriente(item), Cli::tr("el nutriente"), item, f.linea);
                 dm.NuevaRN(t, nut, min, Numero(Campo(f, 6), Currency(), f.linea));
             }
         }
@@ -127,7 +128,7 @@ TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_vie
                 const QString grupo = a.value("grupo").toString(), formula = a.value("formula").toString();
                 const QString clave = grupo + '\n' + formula;
                 if (!copias.count(clave))
-                    throw EErrorBD(QStringLiteral("animales.json: no existe la fórmula «%1» en «%2».").arg(formula, grupo));
+                    throw EErrorBD(Cli::tr("animales.json: no existe la fórmula «%1» en «%2».").arg(formula, grupo));
                 AplicarAnimal(dm, formulasPorNombre[clave], grupos[grupo], copias[clave], a.value("animal").toObject(), formula);
             }
         }

@@ -1,5 +1,7 @@
 #include "cli/resolver.h"
 
+#include "cli/salida.h"
+
 #include "store/error_bd.h"
 #include "store/valores_formula.h"
 #include "store/valores_sql.h"
@@ -21,13 +23,16 @@ int BuscarUno(const TdmOVD& dm, TdmOV4::TRegistro t, const QString& texto, QStri
         const char* varios;  // %1 how many and %2 the name, or %1 the name
     };
     static const TTextos kTextos[] = {
-        {"No existe la fórmula «%1».", "Hay %1 fórmulas llamadas «%2»: use su número."},
-        {"No existe la mezcla «%1».", "Hay %1 mezclas llamadas «%2»: use su número."},
-        {"No existe el grupo «%1».", "Hay varios grupos llamados «%1»: use su número."},
+        {QT_TRANSLATE_NOOP("Cli", "No existe la fórmula «%1»."),
+         QT_TRANSLATE_NOOP("Cli", "Hay %1 fórmulas llamadas «%2»: use su número.")},
+        {QT_TRANSLATE_NOOP("Cli", "No existe la mezcla «%1»."),
+         QT_TRANSLATE_NOOP("Cli", "Hay %1 mezclas llamadas «%2»: use su número.")},
+        {QT_TRANSLATE_NOOP("Cli", "No existe el grupo «%1»."),
+         QT_TRANSLATE_NOOP("Cli", "Hay varios grupos llamados «%1»: use su número.")},
     };
     const TTextos& x = kTextos[static_cast<int>(t)];
-    const QString varios = QString::fromUtf8(x.varios);
-    problema = ids.isEmpty()                          ? QString::fromUtf8(x.ninguno).arg(texto)
+    const QString varios = Cli::tr(x.varios);
+    problema = ids.isEmpty()                          ? Cli::tr(x.ninguno).arg(texto)
                : varios.contains(QLatin1String("%2")) ? varios.arg(ids.size()).arg(texto)
                                                       : varios.arg(texto);
     return 0;
@@ -55,7 +60,7 @@ TFormulaResuelta AbrirCopiaFormula(TdmOVD& dm, int formula, const TOpcionesSolve
     TFormulaResuelta r;
     QSqlQuery f = dm.Sql("SELECT F.Nombre, F.IdG, G.Nombre, G.Precio FROM Formulas F LEFT JOIN Grupos G ON G.Id = F.IdG WHERE F.Id = ?",
                          {formula});
-    if (!f.next()) throw EErrorBD(QStringLiteral("No existe la fórmula %1.").arg(formula));
+    if (!f.next()) throw EErrorBD(Cli::tr("No existe la fórmula %1.").arg(formula));
     r.id = formula;
     r.nombre = f.value(0).toString();
     r.grupo = f.value(1).toInt();

@@ -2,8 +2,14 @@
 
 #include "core/currency.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <QString>
+
+// The command's texts in the user's language (Spanish in the sources).
+class Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 namespace ovira {
 

@@ -40,7 +40,7 @@ void TCNFromFor::CargarDatos()
 std::string TCNFromFor::GetRepStr(int Item)
 {
     switch (Item) {
-    case 0: return "Fórmula";
+    case 0: return Reportes::tr("Fórmula").toStdString();
     case 1: return mix_.GetFNombre();
     case 2: return TextoFechaGuardada(mix_.GetFFechaStr());
     case 3: return mix_.D.StrGrupo.str();
@@ -51,14 +51,14 @@ std::string TCNFromFor::GetRepStr(int Item)
 QString TAporteXLS::PrintAporteXLS()
 {
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = NuevaHoja(*libro, "Aporte");
+    IXLSWorksheet h = NuevaHoja(*libro, Reportes::tr("Aporte").toStdString());
     h.Range("B1").SetColumnWidth(26);
-    CabezaHoja(h, 6, "APORTE NUTRICIONAL");
+    CabezaHoja(h, 6, Reportes::tr("APORTE NUTRICIONAL").toStdString());
     BloqueInformacion(h, 6, {GetRepStr(0), GetRepStr(1), GetRepStr(2), GetRepStr(3), Archivo}, TRelleno::Indice(kIdxGrisNumero));
 
     const TRelleno azul = TRelleno::Rgb(kRgbAzulEtiqueta);
     EstiloCabecera(h.Range("B12", "B13"), azul);
-    h.Range("B13").SetValue("Insumo");
+    h.Range("B13").SetValue(Reportes::tr("Insumo").toStdString());
     h.Range("A12").SetRowHeight(30);
     for (int j = 1; j <= Xs; ++j) {
         IXLSRange cab = h.Range(12, j + 2, 13, j + 2);
@@ -81,7 +81,7 @@ QString TAporteXLS::PrintAporteXLS()
     Apaisada(h);
     const int total = 14 + Ys;
     EstiloTotal(h.Range(total, 2, total, Xs + 2));
-    h.Cells(total, 2).SetValue("TOTAL");
+    h.Cells(total, 2).SetValue(Reportes::tr("TOTAL").toStdString());
     for (int j = 1; j <= Xs; ++j) h.Cells(total, j + 2).SetValue(RedondeoSimple(Suma[j], -4));
 
     return AbrirXLS(*libro, NombreReporte(QStringLiteral("Aporte-"), QDateTime::currentDateTime()));
@@ -89,7 +89,7 @@ QString TAporteXLS::PrintAporteXLS()
 
 QString PrintAporteNutricional(TMixDM& Mix)
 {
-    if (!Mix.CN || !Mix.InsCol || !Mix.NutCol) throw EReporte("La fórmula no ha sido resuelta.");
+    if (!Mix.CN || !Mix.InsCol || !Mix.NutCol) throw EReporte(Reportes::tr("La fórmula no ha sido resuelta.").toStdString());
     TCNFromFor cn(*Mix.CN, *Mix.InsCol, *Mix.NutCol, Mix);
     cn.Perc = false;
     cn.Archivo = InfoArchivo(Mix.dm());

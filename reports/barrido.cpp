@@ -25,21 +25,25 @@ QString PrintBarridoXLS(const TBarridoReporte& b)
     const int ultima = 5 + static_cast<int>(entran.size());  // B value, C cost, D cost DM, E state, then ingredients
 
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = NuevaHoja(*libro, "Barrido", 26);
+    IXLSWorksheet h = NuevaHoja(*libro, Reportes::tr("Barrido").toStdString(), 26);
     h.Range(1, 2, 1, 4).SetColumnWidth(13);
     h.Range(1, 5, 1, 5).SetColumnWidth(16);
     if (ultima > 5) h.Range(1, 6, 1, ultima).SetColumnWidth(14);
-    CabezaHoja(h, ultima, "BARRIDO: " + TituloParametro(f, r.parametro));
-    BloqueInformacion(h, ultima, {"Fórmula", b.formula, TextoFecha(QDateTime::currentDateTime()), b.grupo, b.archivo},
-                      TRelleno::Indice(kIdxGrisNumero));
+    CabezaHoja(h, ultima, Reportes::tr("BARRIDO: %1").arg(QString::fromStdString(TituloParametro(f, r.parametro))).toStdString());
+    BloqueInformacion(
+        h, ultima,
+        {Reportes::tr("Fórmula").toStdString(), b.formula, TextoFecha(QDateTime::currentDateTime()), b.grupo, b.archivo},
+        TRelleno::Indice(kIdxGrisNumero));
 
     IXLSRange cab = h.Range(11, 2, 11, ultima);
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
-    cab.Cells(1, 1).SetValue("Valor");
-    cab.Cells(1, 2).SetValue("Costo base fresca");
-    cab.Cells(1, 3).SetValue("Costo por kg de MS");
-    cab.Cells(1, 4).SetValue("Solución");
-    for (std::size_t k = 0; k < entran.size(); ++k) cab.Cells(1, 5 + static_cast<int>(k)).SetValue(Nombre(f, entran[k]) + " % MS");
+    cab.Cells(1, 1).SetValue(Reportes::tr("Valor").toStdString());
+    cab.Cells(1, 2).SetValue(Reportes::tr("Costo base fresca").toStdString());
+    cab.Cells(1, 3).SetValue(Reportes::tr("Costo por kg de MS").toStdString());
+    cab.Cells(1, 4).SetValue(Reportes::tr("Solución").toStdString());
+    for (std::size_t k = 0; k < entran.size(); ++k)
+        cab.Cells(1, 5 + static_cast<int>(k))
+            .SetValue(Reportes::tr("%1 % MS").arg(QString::fromStdString(Nombre(f, entran[k]))).toStdString());
 
     int fila = 12;
     for (const TPuntoBarrido& p : r.puntos) {
@@ -48,26 +52,26 @@ QString PrintBarridoXLS(const TBarridoReporte& b)
         if (p.resuelto) {
             h.Cells(fila, 3).SetValue(Dinero(p.costo));
             h.Cells(fila, 4).SetValue(Dinero(p.costoMS));
-            h.Cells(fila, 5).SetValue(p.optima ? "Óptima" : "Imposible");
+            h.Cells(fila, 5).SetValue(p.optima ? Reportes::tr("Óptima").toStdString() : Reportes::tr("Imposible").toStdString());
             for (std::size_t k = 0; k < entran.size(); ++k)
                 h.Cells(fila, 6 + static_cast<int>(k)).SetValue(Dinero(p.resultado[static_cast<std::size_t>(entran[k])]));
         } else {
-            h.Cells(fila, 5).SetValue("Error: " + p.mensaje);
+            h.Cells(fila, 5).SetValue(Reportes::tr("Error: %1").arg(QString::fromStdString(p.mensaje)).toStdString());
         }
         ++fila;
     }
 
     fila += 1;
-    EstiloBarraSeccion(h.Range(fila, 2, fila, ultima), "PUNTOS DE QUIEBRE");
+    EstiloBarraSeccion(h.Range(fila, 2, fila, ultima), Reportes::tr("PUNTOS DE QUIEBRE").toStdString());
     ++fila;
     if (r.quiebres.empty()) {
-        TextoCalibri(h.Cells(fila, 2), "Los insumos de la ración no cambian en este rango.");
+        TextoCalibri(h.Cells(fila, 2), Reportes::tr("Los insumos de la ración no cambian en este rango.").toStdString());
     } else {
         IXLSRange cq = h.Range(fila, 2, fila, 4);
         EstiloCabecera(cq, TRelleno::Indice(kIdxAzulCabecera));
-        cq.Cells(1, 1).SetValue("Desde");
-        cq.Cells(1, 2).SetValue("Entran");
-        cq.Cells(1, 3).SetValue("Salen");
+        cq.Cells(1, 1).SetValue(Reportes::tr("Desde").toStdString());
+        cq.Cells(1, 2).SetValue(Reportes::tr("Entran").toStdString());
+        cq.Cells(1, 3).SetValue(Reportes::tr("Salen").toStdString());
         ++fila;
         for (const TQuiebre& q : r.quiebres) {
             EstiloNumero(h.Cells(fila, 2));

@@ -9,13 +9,16 @@ namespace ovira {
 
 TInfoDocumento InfoFormula(TMixDM& Mix)
 {
-    return {"Fórmula", Mix.GetFNombre(), TextoFechaGuardada(Mix.GetFFechaStr()), Mix.D.StrGrupo.str(), InfoArchivo(Mix.dm())};
+    return {Reportes::tr("Fórmula").toStdString(), Mix.GetFNombre(), TextoFechaGuardada(Mix.GetFFechaStr()), Mix.D.StrGrupo.str(),
+            InfoArchivo(Mix.dm())};
 }
 
 std::string FraseCosto(const TMixObject& Mix)
 {
     const std::string costo = TextoDinero(Mix.Sol.ToDouble()) + " / " + UnidadPeso;
-    return Mix.SolOpt ? "La solución óptima al mínimo costo es de " + costo : "El costo de la solución alterna es de " + costo;
+    const QString texto = Mix.SolOpt ? Reportes::tr("La solución óptima al mínimo costo es de %1")
+                                     : Reportes::tr("El costo de la solución alterna es de %1");
+    return texto.arg(QString::fromStdString(costo)).toStdString();
 }
 
 QDateTime FechaFormula(TMixObject& Mix) { return LeerFechaGuardada(Mix.GetFFechaStr()); }

@@ -6,7 +6,7 @@ namespace ovira {
 
 TContenidoXLS::TContenidoXLS(IXLSWorkbook& Workbook, const std::string& titulo, std::initializer_list<const char*> columnas,
                              const std::function<void(IXLSWorksheet&)>& ajustarTitulo)
-    : hoja_(NuevaHoja(Workbook, "Contenido")), ultima_(3 + static_cast<int>(columnas.size()))
+    : hoja_(NuevaHoja(Workbook, Reportes::tr("Contenido").toStdString())), ultima_(3 + static_cast<int>(columnas.size()))
 {
     hoja_.Range("B1").SetColumnWidth(23);
     hoja_.Range(1, 3, 1, ultima_).SetColumnWidth(14);
@@ -14,10 +14,10 @@ TContenidoXLS::TContenidoXLS(IXLSWorkbook& Workbook, const std::string& titulo, 
     if (ajustarTitulo) ajustarTitulo(hoja_);
     IXLSRange cab = hoja_.Range(5, 2, 5, ultima_);
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera));
-    cab.Cells(1, 1).SetValue("Nutriente");
-    cab.Cells(1, 2).SetValue("Unidad");
+    cab.Cells(1, 1).SetValue(Reportes::tr("Nutriente").toStdString());
+    cab.Cells(1, 2).SetValue(Reportes::tr("Unidad").toStdString());
     int c = 3;
-    for (const char* texto : columnas) cab.Cells(1, c++).SetValue(texto);
+    for (const char* texto : columnas) cab.Cells(1, c++).SetValue(Traducido(texto));
     TitulosImpresion(hoja_, 5, 5);
 }
 

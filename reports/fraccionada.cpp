@@ -16,7 +16,7 @@ Currency Producto(Currency a, Currency b) { return Currency::FromDoubleOr(a.ToDo
 
 IXLSWorksheet CabezaFrac(IXLSWorkbook& libro, TMixDM& Mix, int ultima, const std::string& titulo)
 {
-    IXLSWorksheet h = NuevaHoja(libro, "Sol_Opt");
+    IXLSWorksheet h = NuevaHoja(libro, Reportes::tr("Sol_Opt").toStdString());
     h.Range("B1").SetColumnWidth(30);
     CabezaHoja(h, ultima, titulo);
     BloqueInformacion(h, ultima, InfoFormula(Mix), TRelleno::Rgb(kRgbFondoInfo));
@@ -27,7 +27,7 @@ void Fila(IXLSRange celdas, std::initializer_list<const char*> textos)
 {
     int c = 1;
     for (const char* t : textos) {
-        if (t) celdas.Cells(1, c).SetValue(t);
+        if (t) celdas.Cells(1, c).SetValue(Traducido(t));
         ++c;
     }
 }
@@ -38,12 +38,15 @@ void Fila(IXLSRange celdas, std::initializer_list<const char*> textos)
 void CabecerasPorcentaje(IXLSWorksheet h, int fila, const char* primera, bool alCien, int base)
 {
     EstiloCabecera(h.Range(fila, 2, fila + 1, 7), TRelleno::Indice(kIdxAzulCabecera));
-    Fila(h.Range(fila, 2, fila, 7), {nullptr, "Base Seca", "Base Fresca", nullptr, "Peso", "Costo"});
+    Fila(h.Range(fila, 2, fila, 7),
+         {nullptr, QT_TRANSLATE_NOOP("Reportes", "Base Seca"), QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), nullptr,
+          QT_TRANSLATE_NOOP("Reportes", "Peso"), QT_TRANSLATE_NOOP("Reportes", "Costo")});
     h.Range(fila, 4, fila, 5).Merge(true);
     const std::string peso = std::string(UnidadPeso) + "/" + UnidadTM;
     const std::string costo = SimboloMoneda() + "/" + UnidadTM;
     Fila(h.Range(fila + 1, 2, fila + 1, 7),
-         {primera, UnidadDeBase(base), "%", alCien ? "Al 100%" : nullptr, peso.c_str(), costo.c_str()});
+         {primera, UnidadDeBase(base), "%", alCien ? QT_TRANSLATE_NOOP("Reportes", "Al 100%") : nullptr, peso.c_str(),
+          costo.c_str()});
 }
 
 struct TTotalFraccion {
@@ -68,8 +71,9 @@ void EscribirTotales(IXLSRange fila, const TTotalFraccion& t)
 TTotalFraccion BloquePorcentaje(IXLSWorksheet h, int barra, bool concentrado, const std::vector<QSqlRecord>& qIns,
                                 const TVistaEditor& vista, int base, int& filaTotal)
 {
-    EstiloBarraSeccion(h.Range(barra, 2, barra, 7), concentrado ? "CONCENTRADO" : "FORRAJE");
-    CabecerasPorcentaje(h, barra + 1, "Insumos", true, base);
+    EstiloBarraSeccion(h.Range(barra, 2, barra, 7),
+                       concentrado ? Reportes::tr("CONCENTRADO").toStdString() : Reportes::tr("FORRAJE").toStdString());
+    CabecerasPorcentaje(h, barra + 1, QT_TRANSLATE_NOOP("Reportes", "Insumos"), true, base);
     TTotalFraccion t;
     double sumaD = 0.0;
     std::vector<std::pair<int, double>> filas;  // row, as-fed percentage
@@ -105,7 +109,8 @@ TTotalFraccion BloquePorcentaje(IXLSWorksheet h, int barra, bool concentrado, co
     t.fresca = RedondeoSimple(sumaD, -4);
     IXLSRange total = h.Range(fila, 2, fila, 7);
     EstiloTotal(total);
-    total.Cells(1, 1).SetValue(concentrado ? "Total Concentrado" : "Total Forraje");
+    total.Cells(1, 1).SetValue(concentrado ? Reportes::tr("Total Concentrado").toStdString()
+                                           : Reportes::tr("Total Forraje").toStdString());
     EscribirTotales(total, t);
     total.Cells(1, 4).SetValue(100);
     // Each line's share of its own fraction as fed.
@@ -119,7 +124,7 @@ TTotalFraccion BloquePorcentaje(IXLSWorksheet h, int barra, bool concentrado, co
 void CabecerasPeso(IXLSWorksheet h, int fila, const char* base, const char* primera, int unidad)
 {
     EstiloCabecera(h.Range(fila, 2, fila + 1, 5), TRelleno::Indice(kIdxAzulCabecera));
-    Fila(h.Range(fila, 2, fila, 5), {nullptr, base, nullptr, "Costo"});
+    Fila(h.Range(fila, 2, fila, 5), {nullptr, base, nullptr, QT_TRANSLATE_NOOP("Reportes", "Costo")});
     h.Range(fila, 3, fila, 4).Merge(true);
     const std::string moneda = SimboloMoneda();
     Fila(h.Range(fila + 1, 2, fila + 1, 5), {primera, UnidadDeBase(unidad), "%", moneda.c_str()});
@@ -145,7 +150,7 @@ void TotalPeso(IXLSWorksheet h, int fila, const char* nombre, double kg, Currenc
 {
     IXLSRange total = h.Range(fila, 2, fila, 5);
     EstiloTotal(total);
-    total.Cells(1, 1).SetValue(nombre);
+    total.Cells(1, 1).SetValue(Traducido(nombre));
     total.Cells(1, 2).SetValue(CuatroDecimales(kg));
     total.Cells(1, 3).SetValue(100);
     total.Cells(1, 4).SetNumberFormat(kFmtDinero);
@@ -156,8 +161,10 @@ void TotalPeso(IXLSWorksheet h, int fila, const char* nombre, double kg, Currenc
 QString PrintSolFracXLS(TMixDM& Mix, const TConsultasFormula& q)
 {
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = CabezaFrac(*libro, Mix, 7, std::string("SOLUCIÓN ") + TipoSolucion[Mix.SolOpt ? 1 : 0] +
-                                                     " FRACCIONADA AL MÍNIMO COSTO");
+    IXLSWorksheet h = CabezaFrac(*libro, Mix, 7,
+                                 Reportes::tr("SOLUCIÓN %1 FRACCIONADA AL MÍNIMO COSTO")
+                                     .arg(Reportes::tr(TipoSolucion[Mix.SolOpt ? 1 : 0]))
+                                     .toStdString());
     h.Range("C1", "E1").SetColumnWidth(12);
     h.Range("F1").SetColumnWidth(14);
     h.Range("G1").SetColumnWidth(12);
@@ -169,13 +176,14 @@ QString PrintSolFracXLS(TMixDM& Mix, const TConsultasFormula& q)
     const TTotalFraccion concentrado = BloquePorcentaje(h, totalF + 2, true, qIns, vista, Mix.D.Base, totalC);
 
     const int resumen = totalC + 3;
-    CabecerasPorcentaje(h, resumen, "Componente", false, Mix.D.Base);
-    const std::pair<const char*, const TTotalFraccion*> partes[] = {{"Forraje", &forraje}, {"Concentrado", &concentrado}};
+    CabecerasPorcentaje(h, resumen, QT_TRANSLATE_NOOP("Reportes", "Componente"), false, Mix.D.Base);
+    const std::pair<const char*, const TTotalFraccion*> partes[] = {{QT_TRANSLATE_NOOP("Reportes", "Forraje"), &forraje},
+                                                                    {QT_TRANSLATE_NOOP("Reportes", "Concentrado"), &concentrado}};
     int fila = resumen + 2;
     for (const auto& [nombre, t] : partes) {
         IXLSRange b = h.Cells(fila, 2);
         EstiloNombre(b);
-        b.SetValue(nombre);
+        b.SetValue(Traducido(nombre));
         IXLSRange valores = h.Range(fila, 2, fila, 7);
         EstiloNumero(h.Range(fila, 3, fila, 7));
         EscribirTotales(valores, *t);
@@ -183,7 +191,7 @@ QString PrintSolFracXLS(TMixDM& Mix, const TConsultasFormula& q)
     }
     IXLSRange total = h.Range(fila, 2, fila, 7);
     EstiloTotal(total);
-    total.Cells(1, 1).SetValue("TOTAL");
+    total.Cells(1, 1).SetValue(Reportes::tr("TOTAL").toStdString());
     total.Cells(1, 2).SetValue(CuatroDecimales(Mix.D.Peso));
     total.Cells(1, 3).SetValue(100);
     total.Cells(1, 5).SetNumberFormat(kFmtPesoTM);
@@ -197,7 +205,7 @@ QString PrintSolFracXLS(TMixDM& Mix, const TConsultasFormula& q)
 QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
 {
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = CabezaFrac(*libro, Mix, 5, "SOLUCIÓN FRACCIONADA EN PESO");
+    IXLSWorksheet h = CabezaFrac(*libro, Mix, 5, Reportes::tr("SOLUCIÓN FRACCIONADA EN PESO").toStdString());
     h.Range("C1", "E1").SetColumnWidth(12);
 
     const double pesoAF = Mix.D.PesoAF;
@@ -213,8 +221,8 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
     Currency costoForraje, costoConcentrado;
     for (const TInsumo* ins : concentrados) costoConcentrado += costoDe(*ins);
 
-    EstiloBarraSeccion(h.Range("B11", "E11"), "COMPOSICIÓN DE LA RACIÓN");
-    CabecerasPeso(h, 12, "Base Fresca", "Componentes", Mix.D.Base);
+    EstiloBarraSeccion(h.Range("B11", "E11"), Reportes::tr("COMPOSICIÓN DE LA RACIÓN").toStdString());
+    CabecerasPeso(h, 12, QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), QT_TRANSLATE_NOOP("Reportes", "Componentes"), Mix.D.Base);
     int fila = 14;
     for (const TInsumo* ins : forrajes) {
         const Currency costo = costoDe(*ins);
@@ -222,26 +230,30 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
         costoForraje += costo;
     }
     const double kgConcentrado = Mix.SumCAF.ToDouble() * pesoAF / 100.0;
-    FilaPeso(h, fila++, "Concentrado", kgConcentrado, Mix.SumCAF.ToDouble(), costoConcentrado);
+    FilaPeso(h, fila++, Reportes::tr("Concentrado").toStdString(), kgConcentrado, Mix.SumCAF.ToDouble(), costoConcentrado);
     const Currency costoRacion = costoForraje + costoConcentrado;
-    TotalPeso(h, fila, "Total ración", pesoAF, costoRacion);
+    TotalPeso(h, fila, QT_TRANSLATE_NOOP("Reportes", "Total ración"), pesoAF, costoRacion);
 
     fila += 2;
-    EstiloBarraSeccion(h.Range(fila, 2, fila, 5), "COMPOSICIÓN DEL CONCENTRADO");
-    CabecerasPeso(h, fila + 1, "Base Fresca", "Insumos", Mix.D.Base);
+    EstiloBarraSeccion(h.Range(fila, 2, fila, 5), Reportes::tr("COMPOSICIÓN DEL CONCENTRADO").toStdString());
+    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), QT_TRANSLATE_NOOP("Reportes", "Insumos"),
+                  Mix.D.Base);
     fila += 3;
     for (const TInsumo* ins : concentrados)
         FilaPeso(h, fila++, ins->NombreLargo(), kilos(*ins), ins->SolPerT.ToDouble(), costoDe(*ins), true);
-    TotalPeso(h, fila, "Total Concentrado", kgConcentrado, costoConcentrado);
+    TotalPeso(h, fila, QT_TRANSLATE_NOOP("Reportes", "Total Concentrado"), kgConcentrado, costoConcentrado);
 
     fila += 2;
-    EstiloBarraSeccion(h.Range(fila, 2, fila, 5), "CONSUMO DE MATERIA SECA");
-    CabecerasPeso(h, fila + 1, "Base Seca", "Componente", Mix.D.Base);
+    EstiloBarraSeccion(h.Range(fila, 2, fila, 5), Reportes::tr("CONSUMO DE MATERIA SECA").toStdString());
+    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Seca"), QT_TRANSLATE_NOOP("Reportes", "Componente"),
+                  Mix.D.Base);
     fila += 3;
     const double peso = Mix.D.Peso;
-    FilaPeso(h, fila++, "Forraje", Mix.SumFDM.ToDouble() * peso / 100.0, Mix.SumFDM.ToDouble(), costoForraje);
-    FilaPeso(h, fila++, "Concentrado", Mix.SumCDM.ToDouble() * peso / 100.0, Mix.SumCDM.ToDouble(), costoConcentrado);
-    TotalPeso(h, fila, "Consumo Total", peso, costoRacion);
+    FilaPeso(h, fila++, Reportes::tr("Forraje").toStdString(), Mix.SumFDM.ToDouble() * peso / 100.0, Mix.SumFDM.ToDouble(),
+             costoForraje);
+    FilaPeso(h, fila++, Reportes::tr("Concentrado").toStdString(), Mix.SumCDM.ToDouble() * peso / 100.0, Mix.SumCDM.ToDouble(),
+             costoConcentrado);
+    TotalPeso(h, fila, QT_TRANSLATE_NOOP("Reportes", "Consumo Total"), peso, costoRacion);
 
     TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix));
 

@@ -25,15 +25,19 @@ std::vector<const TInsumo*> LineasDelLote(const TMixDM& Mix, int Parte)
 
 void ComprobarParte(int Parte)
 {
-    if (Parte < 0 || Parte > 2) throw EReporte("La parte del lote debe ser 0 (ración), 1 (forraje) o 2 (concentrado).");
+    if (Parte < 0 || Parte > 2)
+        throw EReporte(Reportes::tr("La parte del lote debe ser 0 (ración), 1 (forraje) o 2 (concentrado).").toStdString());
 }
 
 IXLSWorksheet CabezaLote(IXLSWorkbook& libro, TMixDM& Mix, int ultima, float Monto, const char* base)
 {
-    IXLSWorksheet h = NuevaHoja(libro, "Lote");
+    IXLSWorksheet h = NuevaHoja(libro, Reportes::tr("Lote").toStdString());
     h.Range("B1").SetColumnWidth(27);
     h.Range(1, 3, 1, ultima).SetColumnWidth(11);
-    CabezaHoja(h, ultima, "PREPARAR LOTE DE " + TextoFijo(Monto, 10, 4) + " " + UnidadPeso + " EN BASE " + base);
+    const std::string monto = TextoFijo(Monto, 10, 4) + " " + UnidadPeso;
+    CabezaHoja(
+        h, ultima,
+        Reportes::tr("PREPARAR LOTE DE %1 EN BASE %2").arg(QString::fromStdString(monto), Reportes::tr(base)).toStdString());
     BloqueInformacionPartido(h, ultima, InfoFormula(Mix));
     return h;
 }
@@ -43,7 +47,7 @@ void CabecerasLote(IXLSWorksheet h, std::initializer_list<const char*> textos, b
     IXLSRange cab = h.Range(12, 2, 12, 1 + static_cast<int>(textos.size()));
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), ajustar);
     int c = 1;
-    for (const char* t : textos) cab.Cells(1, c++).SetValue(t);
+    for (const char* t : textos) cab.Cells(1, c++).SetValue(Traducido(t));
     cab.AutoFitRows();
     TitulosImpresion(h, 12, 12);
 }
@@ -53,8 +57,11 @@ QString PrintLoteXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float M
 {
     ComprobarParte(Parte);
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = CabezaLote(*libro, Mix, 6, Monto, "FRESCA");
-    CabecerasLote(h, {"Insumo", "Cantidad", "%", "Precio", "Costo"}, false);
+    IXLSWorksheet h = CabezaLote(*libro, Mix, 6, Monto, QT_TRANSLATE_NOOP("Reportes", "FRESCA"));
+    CabecerasLote(h,
+                  {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%",
+                   QT_TRANSLATE_NOOP("Reportes", "Precio"), QT_TRANSLATE_NOOP("Reportes", "Costo")},
+                  false);
 
     Currency totalCantidad, totalCosto;
     int fila = 13;
@@ -79,7 +86,7 @@ QString PrintLoteXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float M
     IXLSRange total = h.Range(fila, 2, fila, 6);
     EstiloTotal(total);
     total.SetHorizontalAlignment(xlHAlignCenter);
-    total.Cells(1, 1).SetValue("TOTAL");
+    total.Cells(1, 1).SetValue(Reportes::tr("TOTAL").toStdString());
     total.Cells(1, 2).SetValue(Dinero(totalCantidad));
     total.Cells(1, 3).SetValue(100);
     total.Cells(1, 5).SetNumberFormat(kFmtDinero);
@@ -97,18 +104,25 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
     if (Parte != 0) {
         const Currency parte = Parte == 1 ? Mix.SumFDM : Mix.SumCDM;
         if (parte <= Currency())
-            throw EReporte(Parte == 1 ? "La solución no tiene forrajes: no se puede preparar un lote de forraje."
-                                      : "La solución no tiene concentrados: no se puede preparar un lote de concentrado.");
+            throw EReporte(
+                Parte == 1 ? Reportes::tr("La solución no tiene forrajes: no se puede preparar un lote de forraje.").toStdString()
+                           : Reportes::tr("La solución no tiene concentrados: no se puede preparar un lote de concentrado.")
+                                 .toStdString());
         f = 100.0 / parte.ToDouble();
     }
     const std::vector<const TInsumo*> lineas = LineasDelLote(Mix, Parte);
     for (const TInsumo* ins : lineas)
         if (ins->MS <= Currency())
-            throw EReporte("El insumo " + ins->NombreLargo() + " no tiene materia seca: no se puede calcular su peso en base fresca.");
+            throw EReporte(Reportes::tr("El insumo %1 no tiene materia seca: no se puede calcular su peso en base fresca.")
+                               .arg(QString::fromStdString(ins->NombreLargo()))
+                               .toStdString());
 
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = CabezaLote(*libro, Mix, 7, Monto, "SECA");
-    CabecerasLote(h, {"Insumo", "Peso en base seca", "%", "Peso en base fresca", "%", "Costo"}, true);
+    IXLSWorksheet h = CabezaLote(*libro, Mix, 7, Monto, QT_TRANSLATE_NOOP("Reportes", "SECA"));
+    CabecerasLote(h,
+                  {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Peso en base seca"), "%",
+                   QT_TRANSLATE_NOOP("Reportes", "Peso en base fresca"), "%", QT_TRANSLATE_NOOP("Reportes", "Costo")},
+                  true);
 
     Currency totalSeca, totalFresca, totalCosto;
     int fila = 13;
@@ -139,7 +153,7 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
     IXLSRange total = h.Range(fila, 2, fila, 7);
     EstiloTotal(total);
     total.SetHorizontalAlignment(xlHAlignCenter);
-    total.Cells(1, 1).SetValue("TOTAL");
+    total.Cells(1, 1).SetValue(Reportes::tr("TOTAL").toStdString());
     total.Cells(1, 2).SetValue(Dinero(totalSeca));
     total.Cells(1, 3).SetValue(100);
     total.Cells(1, 4).SetValue(Dinero(totalFresca));
@@ -153,13 +167,15 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
 
 void PrintContenidoFracXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Workbook, int Comp)
 {
-    const char* titulos[] = {"CONTENIDO NUTRICIONAL DE LA RACIÓN", "CONTENIDO NUTRICIONAL DEL FORRAJE",
-                             "CONTENIDO NUTRICIONAL DEL CONCENTRADO"};
+    const char* titulos[] = {QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DE LA RACIÓN"),
+                             QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DEL FORRAJE"),
+                             QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DEL CONCENTRADO")};
     // The part's title runs over two lines.
-    TContenidoXLS hoja(Workbook, titulos[Comp >= 0 && Comp <= 2 ? Comp : 0], {"Cantidad"}, [](IXLSWorksheet& h) {
-        h.Range("B3", "D3").SetWrapText(true);
-        h.Range("A3").SetRowHeight(45);
-    });
+    TContenidoXLS hoja(Workbook, Traducido(titulos[Comp >= 0 && Comp <= 2 ? Comp : 0]),
+                       {QT_TRANSLATE_NOOP("Reportes", "Cantidad")}, [](IXLSWorksheet& h) {
+                           h.Range("B3", "D3").SetWrapText(true);
+                           h.Range("A3").SetRowHeight(45);
+                       });
     IXLSWorksheet& h = hoja.Hoja();
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);

@@ -87,7 +87,7 @@ void EstiloBanner(IXLSRange r)
 {
     r.Merge(true);
     Fuente(r, 16, true, kRgbTextoTitulo);
-    r.Cells(1, 1).SetValue(kTituloAplicacion);
+    r.Cells(1, 1).SetValue(Traducido(kTituloAplicacion));
     r.SetHorizontalAlignment(xlHAlignRight);
 }
 
@@ -109,10 +109,10 @@ void EstiloEtiqueta(IXLSRange r, double puntos)
 void EstiloEtiquetas(IXLSRange r)
 {
     EstiloEtiqueta(r);
-    r.Cells(2, 1).SetValue("Fecha y hora");
-    r.Cells(3, 1).SetValue("Base de datos");
-    r.Cells(4, 1).SetValue("Grupo");
-    r.Cells(5, 1).SetValue("Formulador");
+    r.Cells(2, 1).SetValue(Reportes::tr("Fecha y hora").toStdString());
+    r.Cells(3, 1).SetValue(Reportes::tr("Base de datos").toStdString());
+    r.Cells(4, 1).SetValue(Reportes::tr("Grupo").toStdString());
+    r.Cells(5, 1).SetValue(Reportes::tr("Formulador").toStdString());
 }
 
 void EstiloInfo(IXLSRange r, TRelleno relleno, double puntos)
@@ -199,7 +199,10 @@ std::string TextoFijo(double valor, int ancho, int decimales)
 
 std::string TextoFecha(const QDateTime& fecha)
 {
-    const QLocale l = LocaleFechas();
+    // Dates speak the language of the report: English or Portuguese when the
+    // program does; else Spanish (also under the plain C locale).
+    const QLocale::Language idioma = QLocale().language();
+    const QLocale l = idioma == QLocale::English || idioma == QLocale::Portuguese ? QLocale() : LocaleFechas();
     // The long time format without its time-zone field.
     QString hora = l.timeFormat(QLocale::LongFormat);
     hora.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?\\s*$")));
@@ -249,12 +252,12 @@ void BloqueInformacionPartido(IXLSWorksheet hoja, int ultimaColumna, const TInfo
     IXLSRange arriba = hoja.Range("B5", "B6");
     EstiloEtiqueta(arriba, 11);
     arriba.Cells(1, 1).SetValue(info.etiqueta);
-    arriba.Cells(2, 1).SetValue("Fecha y hora");
+    arriba.Cells(2, 1).SetValue(Reportes::tr("Fecha y hora").toStdString());
     IXLSRange abajo = hoja.Range("B8", "B10");
     EstiloEtiqueta(abajo, 10);
-    abajo.Cells(1, 1).SetValue("Base de datos");
-    abajo.Cells(2, 1).SetValue("Grupo");
-    abajo.Cells(3, 1).SetValue("Formulador");
+    abajo.Cells(1, 1).SetValue(Reportes::tr("Base de datos").toStdString());
+    abajo.Cells(2, 1).SetValue(Reportes::tr("Grupo").toStdString());
+    abajo.Cells(3, 1).SetValue(Reportes::tr("Formulador").toStdString());
 
     IXLSRange v1 = hoja.Range(5, 3, 6, ultimaColumna);
     EstiloInfo(v1, TRelleno::Rgb(kRgbFondoInfo), 11);
@@ -294,7 +297,7 @@ QString ReservarRutaReporte(const QString& carpeta, const QString& FileName)
         // cannot be written is the saving's error, reported there.
         if (!QFileInfo::exists(ruta)) return ruta;
     }
-    throw EReporte("No se pudo elegir un nombre libre para el reporte " + FileName.toStdString());
+    throw EReporte(Reportes::tr("No se pudo elegir un nombre libre para el reporte %1").arg(FileName).toStdString());
 }
 
 QString AbrirXLS(IXLSWorkbook& Workbook, const QString& FileName)

@@ -7,6 +7,7 @@
 #include "core/currency.h"
 #include "xls/workbook.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -14,9 +15,18 @@
 #include <stdexcept>
 #include <string>
 
+// The reports' texts in the user's language (Spanish in the sources).
+class Reportes {
+    Q_DECLARE_TR_FUNCTIONS(Reportes)
+};
+
 namespace ovira {
 
 class TdmOVD;
+
+// A text marked QT_TRANSLATE_NOOP("Reportes", ...) in the user's language,
+// as the workbook writes it; any other text comes back as it is.
+inline std::string Traducido(const char* texto) { return Reportes::tr(texto).toStdString(); }
 
 // A report that could not be made or saved; the text is shown to the user.
 class EReporte : public std::runtime_error {
@@ -31,9 +41,11 @@ inline constexpr float PesoTM = 1000.0f;
 // Unit of a formula's amounts by its basis: 0 percentage, 1 weight.
 inline constexpr const char* UnidadBase[2] = {"%", "Kg"};
 // Word of the solution titles, by the engine's SolOpt flag.
-inline constexpr const char* TipoSolucion[2] = {"ALTERNA", "ÓPTIMA"};
+inline constexpr const char* TipoSolucion[2] = {QT_TRANSLATE_NOOP("Reportes", "ALTERNA"),
+                                                QT_TRANSLATE_NOOP("Reportes", "ÓPTIMA")};
 // The application's title line of every banner.
-inline constexpr const char* kTituloAplicacion = "Ovira DM iT — Formulación de raciones al mínimo costo";
+inline constexpr const char* kTituloAplicacion =
+    QT_TRANSLATE_NOOP("Reportes", "Ovira DM iT — Formulación de raciones al mínimo costo");
 
 // UnidadBase of a basis code (anything but 1 is the percentage basis).
 inline const char* UnidadDeBase(int base) { return UnidadBase[base == 1 ? 1 : 0]; }
@@ -117,7 +129,8 @@ std::string TextoDinero(double valor);
 std::string TextoNumero(double valor, int decimales);
 // "%10.4f": fixed notation, right-aligned in ten characters.
 std::string TextoFijo(double valor, int ancho, int decimales);
-// A date and time in the locale's short date and long time format.
+// A date and time in the locale's short date and long time format; Spanish
+// unless the locale is English or Portuguese.
 std::string TextoFecha(const QDateTime& fecha);
 // A stored date text ('yyyy-MM-dd HH:mm:ss') as TextoFecha shows it; an
 // empty or unreadable text stays as it is.
@@ -135,7 +148,7 @@ TInfoArchivo InfoArchivo(const TdmOVD& dm);
 
 // The texts of rows 5 to 9 of a document.
 struct TInfoDocumento {
-    std::string etiqueta;  // kind of document: "Fórmula" or "Mezcla: "
+    std::string etiqueta;  // kind of document: "Fórmula" or "Mezcla: ", translated
     std::string nombre;
     std::string fecha;     // already as text
     std::string grupo;

@@ -17,7 +17,7 @@ TMezclaReporte LeerMezclaReporte(TdmOVD& dm, const TMezclaData& R)
     m.R = R;
     m.Archivo = InfoArchivo(dm);
     QSqlQuery que = dm.Sql("SELECT Nombre, Fecha, Valor, SumaMS, Costo FROM Mezclas WHERE Id = ?", {R.IdM});
-    if (!que.next()) throw EReporte(QStringLiteral("No existe la mezcla %1.").arg(R.IdM).toStdString());
+    if (!que.next()) throw EReporte(Reportes::tr("No existe la mezcla %1.").arg(R.IdM).toStdString());
     m.Nombre = que.value(0).toString().toStdString();
     m.Fecha = LeerFechaGuardada(que.value(1).toString().toStdString());
     m.R.Suma = LeerMoneda(que.value(2));
@@ -52,22 +52,25 @@ TMezclaReporte LeerMezclaReporte(TdmOVD& dm, const TMezclaData& R)
 QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
 {
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = NuevaHoja(*libro, "Lote", 26);
+    IXLSWorksheet h = NuevaHoja(*libro, Reportes::tr("Lote").toStdString(), 26);
     h.Range("B1").SetColumnWidth(23);
     h.Range("C1", "H1").SetColumnWidth(13);
-    CabezaHoja(h, 8, "RESULTADO DE LA MEZCLA");
+    CabezaHoja(h, 8, Reportes::tr("RESULTADO DE LA MEZCLA").toStdString());
     const std::string fecha = Mezcla.Fecha.isValid() ? TextoFecha(Mezcla.Fecha) : std::string();
-    BloqueInformacion(h, 8, {"Mezcla: ", Mezcla.Nombre, fecha, Mezcla.R.StrGrupo.str(), Mezcla.Archivo}, TRelleno::Indice(kIdxGrisNumero));
+    BloqueInformacion(h, 8,
+                      {Reportes::tr("Mezcla: ").toStdString(), Mezcla.Nombre, fecha, Mezcla.R.StrGrupo.str(), Mezcla.Archivo},
+                      TRelleno::Indice(kIdxGrisNumero));
 
     IXLSRange cab = h.Range("B11", "H12");
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
-    cab.Cells(1, 2).SetValue("Base Fresca");
-    cab.Cells(1, 4).SetValue("Base Seca");
-    cab.Cells(1, 6).SetValue("Precio");
-    cab.Cells(1, 7).SetValue("Costo");
+    cab.Cells(1, 2).SetValue(Reportes::tr("Base Fresca").toStdString());
+    cab.Cells(1, 4).SetValue(Reportes::tr("Base Seca").toStdString());
+    cab.Cells(1, 6).SetValue(Reportes::tr("Precio").toStdString());
+    cab.Cells(1, 7).SetValue(Reportes::tr("Costo").toStdString());
     const std::string moneda = SimboloMoneda();
-    const char* abajo[] = {"Insumo", "Cantidad", "%", "Cantidad", "%"};
-    for (int c = 0; c < 5; ++c) cab.Cells(2, c + 1).SetValue(abajo[c]);
+    const char* abajo[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%",
+                           QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%"};
+    for (int c = 0; c < 5; ++c) cab.Cells(2, c + 1).SetValue(Traducido(abajo[c]));
     cab.Cells(2, 6).SetValue(moneda);
     cab.Cells(2, 7).SetValue(moneda);
     h.Range("C11", "D11").Merge(true);
@@ -94,7 +97,7 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     IXLSRange total = h.Range(fila, 2, fila, 8);
     EstiloTotal(total);
     total.Cells(1, 1).SetHorizontalAlignment(xlHAlignCenter);
-    total.Cells(1, 1).SetValue("TOTAL");
+    total.Cells(1, 1).SetValue(Reportes::tr("TOTAL").toStdString());
     total.Cells(1, 2).SetValue(Dinero(Mezcla.R.Suma));
     total.Cells(1, 3).SetValue(100);
     total.Cells(1, 4).SetValue(CuatroDecimales(Mezcla.PesoMS ? Mezcla.PesoMS->ToDouble() : Mezcla.R.Peso));
@@ -102,7 +105,8 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     total.Cells(1, 7).SetNumberFormat(kFmtDinero);
     total.Cells(1, 7).SetValue(Dinero(Mezcla.R.Costo));
 
-    TContenidoXLS contenido(*libro, "CONTENIDO NUTRICIONAL DE LA RACIÓN", {"Valor"},
+    TContenidoXLS contenido(*libro, Reportes::tr("CONTENIDO NUTRICIONAL DE LA RACIÓN").toStdString(),
+                            {QT_TRANSLATE_NOOP("Reportes", "Valor")},
                             [](IXLSWorksheet& c) { c.Range("B1", "D1").Font().SetSize(10.5); });
     for (const TMezclaReporte::Nutriente& n : Mezcla.det)
         contenido.Hoja().Cells(contenido.AgregarFila(n.Nombre, n.Unidad), 4).SetValue(n.Valor);

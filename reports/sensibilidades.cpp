@@ -13,9 +13,11 @@ void Cabeceras(IXLSWorksheet h, int fila)
 {
     IXLSRange cab = h.Range(fila, 2, fila, 6);
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
-    const std::string ahorro = std::string("Ahorro /Gasto  x ") + UnidadTM;
-    const char* textos[] = {"Insumo", "Restricción mínima", "Solución", "Restricción máxima", ahorro.c_str()};
-    for (int c = 0; c < 5; ++c) cab.Cells(1, c + 1).SetValue(textos[c]);
+    const std::string ahorro = Reportes::tr("Ahorro /Gasto  x %1").arg(QLatin1String(UnidadTM)).toStdString();
+    const char* textos[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"),
+                            QT_TRANSLATE_NOOP("Reportes", "Solución"), QT_TRANSLATE_NOOP("Reportes", "Restricción máxima"),
+                            ahorro.c_str()};
+    for (int c = 0; c < 5; ++c) cab.Cells(1, c + 1).SetValue(Traducido(textos[c]));
     cab.AutoFitRows();
 }
 
@@ -41,7 +43,8 @@ int Lineas(IXLSWorksheet h, int fila, const Linea& lineas, Base base)
         cPrecio.SetNumberFormat(kFmtDinero);
         const double sombra = l.PrecSomb.ToDouble();
         if (sombra < 0) cPrecio.SetValue("");
-        else if (sombra > kInfinito) cPrecio.SetValue("infinito");
+        else if (sombra > kInfinito)
+            cPrecio.SetValue(Reportes::tr("infinito").toStdString());
         else cPrecio.SetValue(Dinero(l.PrecSomb));
         ++fila;
     }
@@ -54,30 +57,34 @@ QString PrintSensXLS(TMixDM& Mix)
     // Price ranges and shadow prices describe an optimum; those of a program
     // that could not be met mean nothing.
     if (!Mix.SolOpt)
-        throw EReporte("La fórmula no tiene una solución óptima (se muestra una solución alterna): "
-                       "el reporte de sensibilidad sólo se hace sobre una solución óptima.");
+        throw EReporte(Reportes::tr("La fórmula no tiene una solución óptima (se muestra una solución alterna): "
+                                    "el reporte de sensibilidad sólo se hace sobre una solución óptima.")
+                           .toStdString());
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = NuevaHoja(*libro, "Sensibilidades");
+    IXLSWorksheet h = NuevaHoja(*libro, Reportes::tr("Sensibilidades").toStdString());
     h.Range("B1").SetColumnWidth(26);
     h.Range("C1", "F1").SetColumnWidth(14);
-    CabezaHoja(h, 6, "SENSIBILIDAD DE INSUMOS");
+    CabezaHoja(h, 6, Reportes::tr("SENSIBILIDAD DE INSUMOS").toStdString());
     BloqueInformacionPartido(h, 6, InfoFormula(Mix));
 
     Cabeceras(h, 12);
     TitulosImpresion(h, 12, 12);
     const int n = Lineas(h, 13, *Mix.InsCol, [&](double v) { return Mix.GetValueBase(v); });
-    TextoCalibri(h.Cells(n + 1, 2), std::string("El costo de la ración por ") + UnidadTM + " es " +
-                                        TextoNumero(Mix.CostoReal * PesoTM, 2));
+    TextoCalibri(h.Cells(n + 1, 2),
+                 Reportes::tr("El costo de la ración por %1 es %2")
+                     .arg(QLatin1String(UnidadTM), QString::fromStdString(TextoNumero(Mix.CostoReal * PesoTM, 2)))
+                     .toStdString());
 
-    EstiloTitulo(h.Range(n + 4, 2, n + 4, 6), "SENSIBILIDAD DE NUTRIENTES");
+    EstiloTitulo(h.Range(n + 4, 2, n + 4, 6), Reportes::tr("SENSIBILIDAD DE NUTRIENTES").toStdString());
     Cabeceras(h, n + 6);
     const int m = Lineas(h, n + 7, *Mix.NutCol, [](double v) { return v; });
 
-    EstiloTitulo(h.Range(m + 2, 2, m + 2, 5), "SENSIBILIDAD DE PRECIOS");
+    EstiloTitulo(h.Range(m + 2, 2, m + 2, 5), Reportes::tr("SENSIBILIDAD DE PRECIOS").toStdString());
     IXLSRange cab = h.Range(m + 4, 2, m + 4, 5);
     EstiloCabecera(cab, TRelleno::Rgb(kRgbAzulEtiqueta), true);
-    const char* textos[] = {"Insumo", "Sensibilidad mínima", "Precio actual", "Sensibilidad máxima"};
-    for (int c = 0; c < 4; ++c) cab.Cells(1, c + 1).SetValue(textos[c]);
+    const char* textos[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Sensibilidad mínima"),
+                            QT_TRANSLATE_NOOP("Reportes", "Precio actual"), QT_TRANSLATE_NOOP("Reportes", "Sensibilidad máxima")};
+    for (int c = 0; c < 4; ++c) cab.Cells(1, c + 1).SetValue(Traducido(textos[c]));
     cab.AutoFitRows();
     int fila = m + 5;
     for (const TInsumo& i : *Mix.InsCol) {

@@ -18,21 +18,27 @@ Currency Producto(Currency a, Currency b) { return Currency::FromDoubleOr(a.ToDo
 QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
 {
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = NuevaHoja(*libro, "Sol_Opt");
+    IXLSWorksheet h = NuevaHoja(*libro, Reportes::tr("Sol_Opt").toStdString());
     h.Range("B1").SetColumnWidth(26);
     h.Range("C1", "F1").SetColumnWidth(11);
     h.Range("G1").SetColumnWidth(14);
     h.Range("H1").SetColumnWidth(11);
-    CabezaHoja(h, 8, std::string("SOLUCIÓN ") + TipoSolucion[Mix.SolOpt ? 1 : 0] + " AL MÍNIMO COSTO");
+    CabezaHoja(h, 8,
+               Reportes::tr("SOLUCIÓN %1 AL MÍNIMO COSTO").arg(Reportes::tr(TipoSolucion[Mix.SolOpt ? 1 : 0])).toStdString());
     BloqueInformacion(h, 8, InfoFormula(Mix), TRelleno::Rgb(kRgbFondoInfo));
 
     IXLSRange cab = h.Range("B11", "H12");
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
     h.Range("A11").SetRowHeight(30);
-    const char* arriba[] = {"Restricción mínima", "Solución Base Seca", "Restricción máxima", "Solución Base Fresca", "Peso", "Costo"};
-    for (int c = 0; c < 6; ++c) cab.Cells(1, c + 2).SetValue(arriba[c]);
+    const char* arriba[] = {QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"),
+                            QT_TRANSLATE_NOOP("Reportes", "Solución Base Seca"),
+                            QT_TRANSLATE_NOOP("Reportes", "Restricción máxima"),
+                            QT_TRANSLATE_NOOP("Reportes", "Solución Base Fresca"),
+                            QT_TRANSLATE_NOOP("Reportes", "Peso"),
+                            QT_TRANSLATE_NOOP("Reportes", "Costo")};
+    for (int c = 0; c < 6; ++c) cab.Cells(1, c + 2).SetValue(Traducido(arriba[c]));
     const std::string unidad = UnidadDeBase(Mix.D.Base);
-    cab.Cells(2, 1).SetValue("Insumos");
+    cab.Cells(2, 1).SetValue(Reportes::tr("Insumos").toStdString());
     cab.Cells(2, 2).SetValue(unidad);
     cab.Cells(2, 3).SetValue(unidad);
     cab.Cells(2, 4).SetValue(unidad);
@@ -77,7 +83,7 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     IXLSRange total = h.Range(fila, 2, fila, 8);
     EstiloTotal(total);
     total.SetHorizontalAlignment(xlHAlignRight);
-    total.Cells(1, 1).SetValue("TOTAL");
+    total.Cells(1, 1).SetValue(Reportes::tr("TOTAL").toStdString());
     total.Cells(1, 3).SetValue(CuatroDecimales(Mix.D.Peso));
     total.Cells(1, 5).SetValue(100);
     total.Cells(1, 6).SetNumberFormat(kFmtPesoTM);
@@ -92,7 +98,9 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
 
 void PrintContenidoXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Workbook, int Comp)
 {
-    TContenidoXLS hoja(Workbook, "CONTENIDO NUTRICIONAL DE LA RACIÓN", {"Rest. Mín.", "Cantidad", "Rest. Máx"});
+    TContenidoXLS hoja(Workbook, Reportes::tr("CONTENIDO NUTRICIONAL DE LA RACIÓN").toStdString(),
+                       {QT_TRANSLATE_NOOP("Reportes", "Rest. Mín."), QT_TRANSLATE_NOOP("Reportes", "Cantidad"),
+                        QT_TRANSLATE_NOOP("Reportes", "Rest. Máx")});
     IXLSWorksheet& h = hoja.Hoja();
 
     TCNFromSolDM cn(q.dm(), *Mix.InsCol, Mix.D.IdG, Comp);

@@ -50,6 +50,18 @@ TEST(MarcoReporte, TextsFollowTheLocale)
     EXPECT_EQ(TextoDinero(1234.5), "$\u00A01.234,50");
     EXPECT_EQ(TextoFechaGuardada("2026-03-05 09:08:07"), "5/3/26 09:08:07");
     EXPECT_EQ(TextoFechaGuardada(""), "");
+
+    // English and Portuguese: numbers and dates of the report's language.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    EXPECT_EQ(TextoFijo(1000, 10, 4), " 1000,0000");
+    EXPECT_EQ(TextoNumero(87200, 2), "87.200,00");
+    EXPECT_EQ(TextoFechaGuardada("2026-03-05 09:08:07"), "05/03/2026 09:08:07");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(TextoFijo(1000, 10, 4), " 1000.0000");
+    EXPECT_EQ(TextoNumero(87200, 2), "87,200.00");
+    const std::string en = TextoFechaGuardada("2026-03-05 21:08:07");
+    EXPECT_EQ(en.rfind("3/5/26 9:08:07", 0), 0u) << en;
+    EXPECT_NE(en.find("PM"), std::string::npos) << en;
     QLocale::setDefault(QLocale::system());
 }
 
