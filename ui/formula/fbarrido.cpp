@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -45,6 +46,9 @@ QChart* NuevoGrafico(const QString& titulo, const QString& tituloY, const QStrin
     constexpr double kAnchoLeyenda = 240;
     auto* c = new QChart;
     c->setTitle(titulo);
+    // Axis labels with the program's decimal separator.
+    c->setLocale(QLocale());
+    c->setLocalizeNumbers(true);
     c->legend()->setAlignment(Qt::AlignRight);
     c->legend()->setMinimumWidth(kAnchoLeyenda);
     c->legend()->setMaximumWidth(kAnchoLeyenda);
