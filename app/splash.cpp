@@ -101,8 +101,7 @@ void TSplash::Iniciar()
         if (!dm_.LoadIniFile()) ErrorAndWait(tr("Archivo .INI no encontrado."));
         ShowAndWait(tr("Cargando base de datos..."), 800);
         const QString inicio = QString::fromStdString(dm_.Configuracion.IniInicio);
-        if (!inicio.isEmpty() && !dm_.AbrirOV4(inicio))
-            ErrorAndWait(tr("Advertencia: No se encontró la base de datos..."));
+        if (!inicio.isEmpty() && !dm_.AbrirOV4(inicio)) ErrorAndWait(tr("Advertencia: No se encontró la base de datos..."));
         Publicar(this, kMsgSplash, EPeticionSplash::psCerrar, 0);
         PublicarAPrincipal(EPeticionPrincipal::ppInicioTerminado);
     } catch (const std::exception& e) {

@@ -261,8 +261,7 @@ void TdmDM::fsAccept(const QString& archivo)
 
 void TdmDM::acUpdExecute()
 {
-    if (!Preguntas().Confirmar(principal_,
-                               tr("Esta acción requiere cerrar la aplicación. ¿Desea cerrar la aplicación?"),
+    if (!Preguntas().Confirmar(principal_, tr("Esta acción requiere cerrar la aplicación. ¿Desea cerrar la aplicación?"),
                                TIcono::Advertencia))
         return;
     const std::string carpeta = CarpetaPrograma.toStdString();
@@ -312,20 +311,20 @@ QFileDialog* TdmDM::DialogoArchivo(QPointer<QFileDialog>& d, const char* nombre,
 QFileDialog* TdmDM::DialogoAbrir()
 {
     // File names are case-sensitive here: both spellings of the extension.
-    return DialogoArchivo(fo_, "fo", tr("Abrir base de datos de Ovira DM"),
-                          tr("Base de datos Ovira DM (*.ovd *.OVD)"), QStringLiteral("ovd"), true, true);
+    return DialogoArchivo(fo_, "fo", tr("Abrir base de datos de Ovira DM"), tr("Base de datos Ovira DM (*.ovd *.OVD)"),
+                          QStringLiteral("ovd"), true, true);
 }
 
 QFileDialog* TdmDM::DialogoGuardar()
 {
-    return DialogoArchivo(fs_, "fs", tr("Guardar base de datos como..."),
-                          tr("Base de datos Ovira DM (*.OVD *.ovd)"), QStringLiteral("OVD"), false, true);
+    return DialogoArchivo(fs_, "fs", tr("Guardar base de datos como..."), tr("Base de datos Ovira DM (*.OVD *.ovd)"),
+                          QStringLiteral("OVD"), false, true);
 }
 
 QFileDialog* TdmDM::DialogoNuevo()
 {
-    return DialogoArchivo(fn_, "fn", QString(), tr("Base de datos Ovira DM 4.0 (*.OVD *.ovd)"), QStringLiteral("OVD"),
-                          false, false);
+    return DialogoArchivo(fn_, "fn", QString(), tr("Base de datos Ovira DM 4.0 (*.OVD *.ovd)"), QStringLiteral("OVD"), false,
+                          false);
 }
 
 }  // namespace ovira

@@ -33,8 +33,9 @@ QStringList LineasVersion()
     };
     QStringList lineas;
     for (const Entrada& e : entradas)
-        if (*e.texto) lineas << QStringLiteral("%1 = %2").arg(QCoreApplication::translate("Version", e.etiqueta),
-                                                QCoreApplication::translate("Version", e.texto));
+        if (*e.texto)
+            lineas << QStringLiteral("%1 = %2").arg(QCoreApplication::translate("Version", e.etiqueta),
+                                                    QCoreApplication::translate("Version", e.texto));
     return lineas;
 }
 

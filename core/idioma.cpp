@@ -135,8 +135,10 @@ namespace {
 bool EscribirIdioma(const QString& ruta, const QString& idioma)
 {
     std::string texto;
-    if (QFile f(ruta); f.open(QIODevice::ReadOnly)) texto = f.readAll().toStdString();
-    else if (QFileInfo::exists(ruta)) return false;
+    if (QFile f(ruta); f.open(QIODevice::ReadOnly))
+        texto = f.readAll().toStdString();
+    else if (QFileInfo::exists(ruta))
+        return false;
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     QSaveFile s(ruta);
     if (!s.open(QIODevice::WriteOnly)) return false;

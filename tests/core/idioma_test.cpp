@@ -83,7 +83,9 @@ TEST(Idioma, LocaleOfNumbersAndDates)
 
 TEST(Idioma, TheSettingIsWrittenKeepingEveryOtherLine)
 {
-    struct Caso { std::string antes, despues; };
+    struct Caso {
+        std::string antes, despues;
+    };
     const Caso casos[] = {
         {"", "[Interfaz]\nIdioma=en\n"},
         {"[Archivos]\nInicio=C:\\DM\\A.OVD", "[Archivos]\nInicio=C:\\DM\\A.OVD\n[Interfaz]\nIdioma=en\n"},

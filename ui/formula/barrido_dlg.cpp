@@ -18,11 +18,10 @@ namespace ovira {
 namespace {
 constexpr TipoParametro kTipos[] = {TipoParametro::Precio, TipoParametro::MinimoInsumo, TipoParametro::MaximoInsumo,
                                     TipoParametro::MinimoNutriente, TipoParametro::MaximoNutriente};
-const char* const kTextos[] = {QT_TRANSLATE_NOOP("TfBarridoDlg", "Precio de un insumo"),
-                               QT_TRANSLATE_NOOP("TfBarridoDlg", "Mínimo de un insumo (% MS)"),
-                               QT_TRANSLATE_NOOP("TfBarridoDlg", "Máximo de un insumo (% MS)"),
-                               QT_TRANSLATE_NOOP("TfBarridoDlg", "Mínimo de un nutriente"),
-                               QT_TRANSLATE_NOOP("TfBarridoDlg", "Máximo de un nutriente")};
+const char* const kTextos[] = {
+    QT_TRANSLATE_NOOP("TfBarridoDlg", "Precio de un insumo"), QT_TRANSLATE_NOOP("TfBarridoDlg", "Mínimo de un insumo (% MS)"),
+    QT_TRANSLATE_NOOP("TfBarridoDlg", "Máximo de un insumo (% MS)"), QT_TRANSLATE_NOOP("TfBarridoDlg", "Mínimo de un nutriente"),
+    QT_TRANSLATE_NOOP("TfBarridoDlg", "Máximo de un nutriente")};
 }  // namespace
 
 TfBarridoDlg::TfBarridoDlg(const TLineasFormula& lineas, QWidget* parent) : QDialog(parent), f_(lineas)
@@ -112,7 +111,8 @@ int TfBarridoDlg::Pasos() const { return spPasos_->value(); }
 void TfBarridoDlg::accept()
 {
     QString problema;
-    if (Parametro().linea < 0) problema = tr("La fórmula no tiene líneas de esa clase.");
+    if (Parametro().linea < 0)
+        problema = tr("La fórmula no tiene líneas de esa clase.");
     else if (!LeerNumeroUsuario(edDesde_->text()) || !LeerNumeroUsuario(edHasta_->text()))
         problema = tr("Escriba los valores inicial y final del barrido.");
     else problema = QString::fromStdString(TBarrido::Validar(Parametro().tipo, Desde(), Hasta(), Pasos()));

@@ -189,8 +189,7 @@ void TfBarrido::Graficos()
 void TfBarrido::Tablas()
 {
     const std::vector<int> entran = r_.InsumosQueEntran();
-    QStringList titulos{QStringLiteral("Valor"), tr("Costo base fresca"), tr("Costo por kg de MS"),
-                        tr("Solución")};
+    QStringList titulos{QStringLiteral("Valor"), tr("Costo base fresca"), tr("Costo por kg de MS"), tr("Solución")};
     for (int i : entran) titulos << Texto(f_.insumos[static_cast<std::size_t>(i)].Nombre) + tr(" % MS");
     puntos_->setColumnCount(titulos.size());
     puntos_->setHorizontalHeaderLabels(titulos);

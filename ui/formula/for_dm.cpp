@@ -92,12 +92,11 @@ void TfForDM::CrearBarra(QVBoxLayout* v)
     barra->addAction(NuevaAccion("acSol", tr("&Ver Solución")));
     barra->addAction(NuevaAccion("acFrac", tr("S&olución fraccionada")));
     barra->addAction(NuevaAccion("acSens", tr("&Sensibilidades")));
-    barra->addAction(NuevaAccion("acAporte", tr("&Aporte nutricional"),
-                                 tr("Muestra el aporte de cada insumo por restricción de nutriente")));
+    barra->addAction(
+        NuevaAccion("acAporte", tr("&Aporte nutricional"), tr("Muestra el aporte de cada insumo por restricción de nutriente")));
     barra->addAction(NuevaAccion("acBatch", tr("Hacer &Lote")));
     barra->addSeparator();
-    barra->addAction(NuevaAccion("acGuardarIns", tr("G&uardar como insumo"),
-                                 tr("Guardar resultado de la fórmula como insumo")));
+    barra->addAction(NuevaAccion("acGuardarIns", tr("G&uardar como insumo"), tr("Guardar resultado de la fórmula como insumo")));
     barra->addAction(NuevaAccion("acMezcla", tr("&Crear mezcla...")));
     barra->addAction(NuevaAccion("acRequerimientos", tr("Requerimientos del &animal..."),
                                  tr("Lleva los requerimientos del animal a los mínimos de nutrientes")));
@@ -325,8 +324,8 @@ void TfForDM::CrearMenu()
     menu_ = new QMenu(tr("&Fórmula"), this);
     menu_->addAction(acciones_["acMC"]);
     menu_->addAction(acciones_["acRequerimientos"]);
-    menu_->addAction(NuevaAccion("acBarrido", tr("Barrido..."),
-                                 tr("Formula una y otra vez mientras varía un precio o un límite")));
+    menu_->addAction(
+        NuevaAccion("acBarrido", tr("Barrido..."), tr("Formula una y otra vez mientras varía un precio o un límite")));
     menu_->addSeparator();
     menu_->addAction(NuevaAccion("acCopiarIns", tr("Copiar lista de insumos")));
     menu_->addAction(NuevaAccion("acCopiarNut", tr("Copiar lista de nutrientes")));

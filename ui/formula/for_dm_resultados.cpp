@@ -115,8 +115,8 @@ void TfForDM::acBatchExecute()
 void TfForDM::acGuardarInsumo()
 {
     if (!mix_) return;
-    const auto nombre = Preguntas().Entrada(this, tr("Guardar como insumo"), tr("Ingrese el nombre del nuevo insumo:"),
-                                            edNombre_->text());
+    const auto nombre =
+        Preguntas().Entrada(this, tr("Guardar como insumo"), tr("Ingrese el nombre del nuevo insumo:"), edNombre_->text());
     if (!nombre || nombre->isEmpty()) return;
     const int id = dm_.NuevoInsumo(*nombre);
     mix_->SaveToIns(id);

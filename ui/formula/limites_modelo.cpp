@@ -109,8 +109,8 @@ QVariant TLimitesFormula::headerData(int seccion, Qt::Orientation o, int role) c
         static const char* const ins[] = {QT_TR_NOOP("Id"),        QT_TR_NOOP("Usar"),      QT_TR_NOOP("Insumo"),
                                           QT_TR_NOOP("Precio"),    QT_TR_NOOP("R. Mínima"), QT_TR_NOOP("Resultado"),
                                           QT_TR_NOOP("R. Máxima"), QT_TR_NOOP("B. Fresca%")};
-        static const char* const nut[] = {QT_TR_NOOP("Id"),        QT_TR_NOOP("Usar"),      QT_TR_NOOP("Nutriente"),
-                                          QT_TR_NOOP("Unidad"),    QT_TR_NOOP("R. Mínima"), QT_TR_NOOP("Resultado"),
+        static const char* const nut[] = {QT_TR_NOOP("Id"),       QT_TR_NOOP("Usar"),      QT_TR_NOOP("Nutriente"),
+                                          QT_TR_NOOP("Unidad"),   QT_TR_NOOP("R. Mínima"), QT_TR_NOOP("Resultado"),
                                           QT_TR_NOOP("R. Máxima")};
         if (Insumos && seccion >= 0 && seccion < 8) return tr(ins[seccion]);
         if (!Insumos && seccion >= 0 && seccion < 7) return tr(nut[seccion]);

@@ -36,8 +36,9 @@ void AvisarReporteNoAbierto(const QString& ruta)
     if (!Preguntas().Confirmar(nullptr, texto, TIcono::Advertencia)) return;
     if (qgetenv("OVIRA_NO_OPEN") == "1") return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ruta).absolutePath())))
-        Preguntas().Avisar(nullptr, QCoreApplication::translate("ReportesFormula", "Tampoco se pudo abrir la carpeta del reporte:\n%1")
-                                        .arg(QDir::toNativeSeparators(QFileInfo(ruta).absolutePath())),
+        Preguntas().Avisar(nullptr,
+                           QCoreApplication::translate("ReportesFormula", "Tampoco se pudo abrir la carpeta del reporte:\n%1")
+                               .arg(QDir::toNativeSeparators(QFileInfo(ruta).absolutePath())),
                            TIcono::Advertencia);
 }
 

@@ -66,7 +66,8 @@ const std::pair<const char*, const char*> kEstados[] = {
     {"Lactating Cow", QT_TRANSLATE_NOOP("TfRequerimientos", "Vaca en lactación")},
     {"Dry Cow", QT_TRANSLATE_NOOP("TfRequerimientos", "Vaca seca")},
     {"Heifer", QT_TRANSLATE_NOOP("TfRequerimientos", "Novilla")}};
-const std::pair<const char*, const char*> kRazas[] = {{"Holstein", "Holstein"}, {"Jersey", "Jersey"}, {"Other", QT_TRANSLATE_NOOP("TfRequerimientos", "Otra")}};
+const std::pair<const char*, const char*> kRazas[] = {
+    {"Holstein", "Holstein"}, {"Jersey", "Jersey"}, {"Other", QT_TRANSLATE_NOOP("TfRequerimientos", "Otra")}};
 
 enum Columna { cReq, cDiario, cUnidad, cNutriente, cMinimo };
 
@@ -126,15 +127,13 @@ void TfRequerimientos::Construir()
     cbRaza_->setObjectName(QStringLiteral("cbRaza"));
     for (const auto& [modelo, texto] : kRazas) cbRaza_->addItem(tr(texto), QLatin1String(modelo));
     fa->addRow(tr("&Raza"), cbRaza_);
-    for (const CampoDef& c : kAnimal)
-        fa->addRow(tr(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
+    for (const CampoDef& c : kAnimal) fa->addRow(tr(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
     h->addWidget(animal);
 
     auto* derecha = new QVBoxLayout;
     auto* dieta = new QGroupBox(tr("Dieta"), this);
     auto* fd = new QFormLayout(dieta);
-    for (const CampoDef& c : kDieta)
-        fd->addRow(tr(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
+    for (const CampoDef& c : kDieta) fd->addRow(tr(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
     lbPredicho_ = new QLabel(dieta);
     lbPredicho_->setObjectName(QStringLiteral("lbPredicho"));
     fd->addRow(tr("Consumo predicho"), lbPredicho_);
@@ -160,8 +159,7 @@ void TfRequerimientos::Construir()
 
     tabla_ = new QTableWidget(static_cast<int>(requisitos_.size()), 5, this);
     tabla_->setObjectName(QStringLiteral("tbRequerimientos"));
-    tabla_->setHorizontalHeaderLabels({tr("Requerimiento"), tr("Por día"), tr("Unidad"),
-                                       tr("Nutriente"), tr("Mínimo")});
+    tabla_->setHorizontalHeaderLabels({tr("Requerimiento"), tr("Por día"), tr("Unidad"), tr("Nutriente"), tr("Mínimo")});
     tabla_->verticalHeader()->hide();
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->horizontalHeader()->setSectionResizeMode(cReq, QHeaderView::ResizeToContents);
@@ -337,7 +335,8 @@ void TfRequerimientos::Calcular()
     QStringList supuestos;
     for (const req::Omision& o : resultado_->omisiones)
         supuestos << QStringLiteral("%1 = %2 (%3)").arg(Texto(o.nombre), QLocale().toString(o.valor, 'g', 6), Texto(o.motivo));
-    lbOmisiones_->setText(supuestos.isEmpty() ? QString() : tr("Valores supuestos: %1").arg(supuestos.join(QStringLiteral("; "))));
+    lbOmisiones_->setText(supuestos.isEmpty() ? QString()
+                                              : tr("Valores supuestos: %1").arg(supuestos.join(QStringLiteral("; "))));
     ActualizarMinimos();
 }
 
@@ -362,8 +361,8 @@ void TfRequerimientos::ActualizarMinimos()
         tabla_->item(f, cMinimo)->setText(texto);
         if (!aplicable) sin << Texto(requisitos_[f].etiqueta);
     }
-    lbSinNutriente_->setText(sin.isEmpty() ? QString()
-                                           : tr("Sin nutriente de la fórmula (no se aplican): %1").arg(sin.join(QStringLiteral(", "))));
+    lbSinNutriente_->setText(
+        sin.isEmpty() ? QString() : tr("Sin nutriente de la fórmula (no se aplican): %1").arg(sin.join(QStringLiteral(", "))));
 }
 
 QStringList TfRequerimientos::Aplicar()

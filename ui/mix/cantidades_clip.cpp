@@ -28,7 +28,8 @@ QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& loca
         for (int c = 1; c < titulo.size() && fresca < 0; ++c)
             if (EsTitulo(titulo.at(c), "B. Fresca%")) fresca = c;
         if (fresca > 0) columna = fresca;
-        else if (titulo.size() > 2 && EsTitulo(titulo.at(2), "Resultado")) columna = 2;
+        else if (titulo.size() > 2 && EsTitulo(titulo.at(2), "Resultado"))
+            columna = 2;
     }
     for (int i = primera; i < tabla.size(); ++i) {
         const QStringList& campos = tabla.at(i);

@@ -90,8 +90,8 @@ void TfMM::CrearAcciones()
     connect(nueva("acMIDel", tr("Eliminar")), &QAction::triggered, this, proteger(&TfMM::acMIDelExecute));
     connect(nueva("acPx", tr("Cambiar &precio")), &QAction::triggered, this, proteger(&TfMM::acPxExecute));
     connect(nueva("acSum", tr("&Llevar a ")), &QAction::triggered, this, proteger(&TfMM::acSumExecute));
-    connect(nueva("acSavIns", tr("Guardar como insumo"), tr("Permite guardar la mezcla como un insumo")), &QAction::triggered, this,
-            proteger(&TfMM::acSavInsExecute));
+    connect(nueva("acSavIns", tr("Guardar como insumo"), tr("Permite guardar la mezcla como un insumo")), &QAction::triggered,
+            this, proteger(&TfMM::acSavInsExecute));
     connect(nueva("acShowRep", tr("&Ver reporte")), &QAction::triggered, this, proteger(&TfMM::acShowRepExecute));
     connect(nueva("acCopyTab", tr("&Copiar"), tr("Copiar|Copia los datos al Clipboard")), &QAction::triggered, this,
             proteger(&TfMM::acCopyTabExecute));
@@ -102,8 +102,10 @@ void TfMM::CrearAcciones()
     connect(nueva("acUnsel", tr("&Deseleccionar")), &QAction::triggered, this, [this] { dbg->clearSelection(); });
     connect(nueva("acUnseldet", tr("&Deseleccionar")), &QAction::triggered, this, [this] { dbgdet->clearSelection(); });
     connect(nueva("acClose", tr("Cerrar"), tr("Close")), &QAction::triggered, this, [this] {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
-        else close();
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            s->close();
+        else
+            close();
     });
     connect(nueva("acMMPost", tr("Aceptar")), &QAction::triggered, this, proteger(&TfMM::acMMPostExecute));
     connect(nueva("acMMCancel", tr("Cancelar")), &QAction::triggered, this, proteger(&TfMM::acMMCancelExecute));
@@ -453,9 +455,8 @@ void TfMM::acMIEditExecute()
     const int idI = qMMI->IdI(fila);
     const QString inicial = QLocale().toString(Doble(qMMI->Numero(fila, TConsultaMezcla::cValor)), 'f', 4).remove(QLocale().groupSeparator());
     // A text that keeps a thousands separator is not a number.
-    const std::optional<Currency> v = PedirNumero(
-        this, tr("Cambiar el valor del insumo %1").arg(qMMI->Nombre(fila)), tr("Ingrese el nuevo valor:"),
-        inicial);
+    const std::optional<Currency> v =
+        PedirNumero(this, tr("Cambiar el valor del insumo %1").arg(qMMI->Nombre(fila)), tr("Ingrese el nuevo valor:"), inicial);
     if (!v) return;
     const Currency precio = qMMI->Numero(fila, TConsultaMezcla::cPrecio).value_or(Currency());
     EnTransaccion(dm_.Base(), [&] {
@@ -532,8 +533,7 @@ void TfMM::acPxExecute()
 void TfMM::acSumExecute()
 {
     if (FilaActual() < 0) return;
-    const std::optional<Currency> t =
-        PedirNumero(this, tr("Nuevo total"), tr("Ingrese nuevo total:"), Cuatro(Doble(que_.Valor)));
+    const std::optional<Currency> t = PedirNumero(this, tr("Nuevo total"), tr("Ingrese nuevo total:"), Cuatro(Doble(que_.Valor)));
     if (!t) return;
     const float total = static_cast<float>(Doble(que_.Valor));
     if (total == 0.0f) {
@@ -551,8 +551,8 @@ void TfMM::acSumExecute()
 void TfMM::acSavInsExecute()
 {
     if (FilaActual() < 0) return;
-    const std::optional<QString> nombre = Preguntas().Entrada(this, tr("Guardar como insumo"),
-                                                              tr("Ingrese el nombre del nuevo insumo:"), que_.Nombre);
+    const std::optional<QString> nombre =
+        Preguntas().Entrada(this, tr("Guardar como insumo"), tr("Ingrese el nombre del nuevo insumo:"), que_.Nombre);
     if (!nombre || nombre->trimmed().isEmpty()) return;
     // The price per unit of the mix's amount, from its present totals, when
     // the price row was removed from the nutrient rows.
