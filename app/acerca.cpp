@@ -13,7 +13,7 @@ namespace ovira {
 TAboutBox::TAboutBox(const TOV4rec& info, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Acerca de ") + QStringLiteral("Ovira DM"));
+    setWindowTitle(tr("Acerca de %1").arg(QStringLiteral("Ovira DM")));
     setFixedSize(403, 270);
     auto* imagen = new QLabel(this);
     imagen->setGeometry(8, 8, 120, 120);
@@ -25,17 +25,17 @@ TAboutBox::TAboutBox(const TOV4rec& info, QWidget* parent) : QDialog(parent)
     ProductName->setFont(f);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     ProductName->setGeometry(140, 10, 250, 28);
-    Version = new QLabel(QStringLiteral("Versión: ") + VersionPrograma(), this);
+    Version = new QLabel(tr("Versión: ") + VersionPrograma(), this);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setGeometry(140, 44, 250, 20);
-    BaseDatos = new QLabel(QStringLiteral("Base de datos: ") + QString::number(info.Version), this);
+    BaseDatos = new QLabel(tr("Base de datos: %1").arg(info.Version), this);
     BaseDatos->setObjectName(QStringLiteral("BaseDatos"));
     BaseDatos->setGeometry(140, 68, 250, 20);
     Memo = new QPlainTextEdit(this);
     Memo->setReadOnly(true);
     Memo->setPlainText(LineasVersion().join(QLatin1Char('\n')));
     Memo->setGeometry(8, 136, 387, 90);
-    auto* ok = new QPushButton(QStringLiteral("&Aceptar"), this);
+    auto* ok = new QPushButton(tr("&Aceptar"), this);
     ok->setDefault(true);
     ok->setGeometry(160, 234, 83, 28);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -35,8 +35,9 @@ QPixmap Logo(const QSize& tamano)
     g.setPen(Qt::white);
     g.drawText(p.rect().adjusted(0, 0, 0, -h / 6), Qt::AlignCenter, kNombreLogo);
     f.setBold(false);
-    g.setFont(FuenteQueCabe(f, kLemaLogo, std::max(8, h / 14), w - 2 * margen));
-    g.drawText(p.rect().adjusted(0, h / 3, 0, 0), Qt::AlignCenter, kLemaLogo);
+    const QString lema = QCoreApplication::translate("Logo", kLemaLogo);
+    g.setFont(FuenteQueCabe(f, lema, std::max(8, h / 14), w - 2 * margen));
+    g.drawText(p.rect().adjusted(0, h / 3, 0, 0), Qt::AlignCenter, lema);
     return p;
 }
 

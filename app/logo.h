@@ -1,6 +1,7 @@
 #pragma once
 // The program's picture for the splash and the about box, drawn in code.
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -8,7 +9,8 @@
 namespace ovira {
 
 inline const QString kNombreLogo = QStringLiteral("Ovira DM");
-inline const QString kLemaLogo = QStringLiteral("Formulación en materia seca");
+// Translated where it is drawn.
+inline constexpr const char* kLemaLogo = QT_TRANSLATE_NOOP("Logo", "Formulación en materia seca");
 
 QPixmap Logo(const QSize& tamano);
 

@@ -2,6 +2,7 @@
 
 #include "app/splash.h"
 #include "app/tdm_dm.h"
+#include "core/idioma.h"
 #include "store/dmovd.h"
 #include "ui/comun/mensajes.h"
 #include "ui/comun/preguntas.h"
@@ -44,22 +45,23 @@ TfMainDM::TfMainDM(TdmOVD& dm, TdmDM& comandos, QWidget* parent) : QMainWindow(p
     statusBar()->addWidget(panel1_);
 
     auto a = [this](const char* n) { return comandos_.Accion(QString::fromLatin1(n)); };
-    QMenu* sistema = menuBar()->addMenu(QStringLiteral("&Sistema"));
+    QMenu* sistema = menuBar()->addMenu(tr("&Sistema"));
     sistema->addAction(a("fo"));
     sistema->addAction(a("fs"));
     sistema->addAction(a("fn"));
     sistema->addSeparator();
     sistema->addAction(a("FileExit1"));
-    QMenu* edicion = menuBar()->addMenu(QStringLiteral("Edición"));
+    QMenu* edicion = menuBar()->addMenu(tr("Edición"));
     edicion->addAction(a("acNut"));
     edicion->addAction(a("acIns"));
     edicion->addAction(a("acGr"));
-    menuVentana_ = menuBar()->addMenu(QStringLiteral("&Ventana"));
+    menuVentana_ = menuBar()->addMenu(tr("&Ventana"));
     connect(menuVentana_, &QMenu::aboutToShow, this, &TfMainDM::LlenarMenuVentana);
     LlenarMenuVentana();
-    menuAyuda_ = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+    menuAyuda_ = menuBar()->addMenu(tr("&Ayuda"));
     menuAyuda_->addAction(a("HelpTopicSearch1"));
     menuAyuda_->addAction(a("acUpd"));
+    CrearMenuIdioma();
     menuAyuda_->addSeparator()->setVisible(false);
     menuAyuda_->addAction(a("acAcerca"));
     // Shortcuts work while the main window is active.
@@ -73,16 +75,45 @@ TfMainDM::~TfMainDM()
     if (VentanaPrincipal() == this) SetVentanaPrincipal(nullptr);
 }
 
+void TfMainDM::CrearMenuIdioma()
+{
+    menuIdioma_ = menuAyuda_->addMenu(tr("&Idioma"));
+    menuIdioma_->setObjectName(QStringLiteral("mnIdioma"));
+    // Each language by its own name, whatever the language shown.
+    const std::pair<const char*, QString> idiomas[] = {{kIdiomaEspanol, QStringLiteral("Español")},
+                                                       {kIdiomaIngles, QStringLiteral("English")},
+                                                       {kIdiomaPortugues, QStringLiteral("Português (Brasil)")}};
+    const QString actual = ElegirIdioma(IdiomaGuardado(comandos_.CarpetaPrograma.toStdString()));
+    auto* grupo = new QActionGroup(menuIdioma_);
+    for (const auto& [codigo, nombre] : idiomas) {
+        const QString idioma = QString::fromLatin1(codigo);
+        QAction* a = menuIdioma_->addAction(nombre);
+        a->setObjectName(QStringLiteral("acIdioma_") + idioma);
+        a->setCheckable(true);
+        a->setChecked(idioma == actual);
+        a->setActionGroup(grupo);
+        connect(a, &QAction::triggered, this, [this, idioma] { CambiarIdioma(idioma); });
+    }
+}
+
+void TfMainDM::CambiarIdioma(const QString& idioma)
+{
+    if (GuardarIdioma(idioma, comandos_.CarpetaPrograma.toStdString()).isEmpty())
+        Preguntas().Error(this, tr("No se pudo guardar el idioma elegido."));
+    else
+        Preguntas().Avisar(this, tr("El idioma se aplicará la próxima vez que inicie el programa."), TIcono::Informacion);
+}
+
 void TfMainDM::LlenarMenuVentana()
 {
     menuVentana_->clear();
     menuVentana_->addAction(comandos_.Accion(QStringLiteral("WindowClose1")));
     const QList<QMdiSubWindow*> lista = area_->subWindowList(QMdiArea::CreationOrder);
     // The arrangements every multi-window program offers.
-    QAction* cascada = menuVentana_->addAction(QStringLiteral("&Cascada"), area_, &QMdiArea::cascadeSubWindows);
+    QAction* cascada = menuVentana_->addAction(tr("&Cascada"), area_, &QMdiArea::cascadeSubWindows);
     cascada->setObjectName(QStringLiteral("acCascada"));
     cascada->setEnabled(!lista.isEmpty());
-    QAction* mosaico = menuVentana_->addAction(QStringLiteral("&Mosaico"), area_, &QMdiArea::tileSubWindows);
+    QAction* mosaico = menuVentana_->addAction(tr("&Mosaico"), area_, &QMdiArea::tileSubWindows);
     mosaico->setObjectName(QStringLiteral("acMosaico"));
     mosaico->setEnabled(!lista.isEmpty());
     if (lista.isEmpty()) return;
@@ -140,7 +171,7 @@ void TfMainDM::RecibeMensajes(EPeticionPrincipal peticion, int lParam, const TMe
         if (isMinimized()) showMaximized();
         raise();
         activateWindow();
-        Preguntas().Avisar(this, QStringLiteral("No puede abrir otra instancia del software."), TIcono::Advertencia);
+        Preguntas().Avisar(this, tr("No puede abrir otra instancia del software."), TIcono::Advertencia);
         break;
     case ppInicioTerminado: comandos_.SetCarpetaInicial(QString::fromStdString(dm_.Configuracion.IniFolder)); break;
     default: break;

@@ -30,6 +30,7 @@ public:
     QLabel* Panel(int i) const { return i == 0 ? panel0_ : panel1_; }
     TSplash* Splash() const { return splash_; }
     QMenu* MenuVentana() const { return menuVentana_; }
+    QMenu* MenuIdioma() const { return menuIdioma_; }
 
     // Handles a request of message 0xFC4; MezclaActual is the formula or mix
     // a window asked to open.
@@ -43,6 +44,9 @@ protected:
 private:
     void Fusionar(QMdiSubWindow* s);
     void LlenarMenuVentana();
+    void CrearMenuIdioma();
+    // Saves the chosen language for the next start and says so.
+    void CambiarIdioma(const QString& idioma);
 
     TdmOVD& dm_;
     TdmDM& comandos_;
@@ -51,6 +55,7 @@ private:
     QLabel* panel1_;
     QMenu* menuVentana_;
     QMenu* menuAyuda_;
+    QMenu* menuIdioma_ = nullptr;
     QPointer<QMenu> fusionado_;
     QPointer<TSplash> splash_;
     bool mostrada_ = false;

@@ -96,13 +96,12 @@ void TSplash::ErrorAndWait(const QString& Msg)
 void TSplash::Iniciar()
 {
     try {
-        ShowAndWait(QStringLiteral("Iniciando aplicación..."), 200);
-        ShowAndWait(QStringLiteral("Cargando archivo .INI..."), 800);
-        if (!dm_.LoadIniFile()) ErrorAndWait(QStringLiteral("Archivo .INI no encontrado."));
-        ShowAndWait(QStringLiteral("Cargando base de datos..."), 800);
+        ShowAndWait(tr("Iniciando aplicación..."), 200);
+        ShowAndWait(tr("Cargando archivo .INI..."), 800);
+        if (!dm_.LoadIniFile()) ErrorAndWait(tr("Archivo .INI no encontrado."));
+        ShowAndWait(tr("Cargando base de datos..."), 800);
         const QString inicio = QString::fromStdString(dm_.Configuracion.IniInicio);
-        if (!inicio.isEmpty() && !dm_.AbrirOV4(inicio))
-            ErrorAndWait(QStringLiteral("Advertencia: No se encontró la base de datos..."));
+        if (!inicio.isEmpty() && !dm_.AbrirOV4(inicio)) ErrorAndWait(tr("Advertencia: No se encontró la base de datos..."));
         Publicar(this, kMsgSplash, EPeticionSplash::psCerrar, 0);
         PublicarAPrincipal(EPeticionPrincipal::ppInicioTerminado);
     } catch (const std::exception& e) {

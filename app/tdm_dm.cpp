@@ -27,20 +27,20 @@ TdmDM::TdmDM(TdmOVD& dm, QObject* parent) : QObject(parent), dm_(dm)
     CarpetaPrograma = QString::fromStdString(ovira::CarpetaPrograma());
     Terminar = [] { QCoreApplication::exit(0); };
 
-    NuevaAccion("FileExit1", "&Salir", "Salir|Terminar el uso de la aplicación");
-    NuevaAccion("acAcerca", "Acerca de Ovira DM", {})->setData(vAcerca);
-    NuevaAccion("fo", "&Abrir base de datos", "Abrir|Abre una base de datos existente");
-    NuevaAccion("fs", "&Guardar como...", "Guardar como|Guardar la base de datos con un nuevo nombre");
-    NuevaAccion("WindowClose1", "&Cerrar ventana", "Cerrar la ventana actual");
-    NuevaAccion("acNut", "&Nutrientes", "Ver la tabla de nutrientes")->setData(vNutrientes);
-    NuevaAccion("acIns", "&Insumos", "Ver la tabla de insumos")->setData(vInsumos);
-    NuevaAccion("acGr", "&Grupos", "Ver los grupos de fórmulas")->setData(vGrupos);
+    NuevaAccion("FileExit1", tr("&Salir"), tr("Salir|Terminar el uso de la aplicación"));
+    NuevaAccion("acAcerca", tr("Acerca de Ovira DM"), {})->setData(vAcerca);
+    NuevaAccion("fo", tr("&Abrir base de datos"), tr("Abrir|Abre una base de datos existente"));
+    NuevaAccion("fs", tr("&Guardar como..."), tr("Guardar como|Guardar la base de datos con un nuevo nombre"));
+    NuevaAccion("WindowClose1", tr("&Cerrar ventana"), tr("Cerrar la ventana actual"));
+    NuevaAccion("acNut", tr("&Nutrientes"), tr("Ver la tabla de nutrientes"))->setData(vNutrientes);
+    NuevaAccion("acIns", tr("&Insumos"), tr("Ver la tabla de insumos"))->setData(vInsumos);
+    NuevaAccion("acGr", tr("&Grupos"), tr("Ver los grupos de fórmulas"))->setData(vGrupos);
     NuevaAccion("acFor", "acFor", {})->setData(vFormula);
     NuevaAccion("acMez", "acMez", {})->setData(vMezcla);
-    NuevaAccion("HelpTopicSearch1", "&Buscar tópico", "Topic Search");
-    NuevaAccion("HelpContextAction1", "Ayuda de contexto", {});
-    NuevaAccion("acUpd", "&Buscar actualizaciones...", {});
-    NuevaAccion("fn", "Crear &nueva...", "Nuevo|Crear una base de datos en blanco");
+    NuevaAccion("HelpTopicSearch1", tr("&Buscar tópico"), tr("Topic Search"));
+    NuevaAccion("HelpContextAction1", tr("Ayuda de contexto"), {});
+    NuevaAccion("acUpd", tr("&Buscar actualizaciones..."), {});
+    NuevaAccion("fn", tr("Crear &nueva..."), tr("Nuevo|Crear una base de datos en blanco"));
     Accion("acNut")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Accion("acIns")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     Accion("acGr")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
@@ -194,7 +194,7 @@ void TdmDM::CerrarVentanas()
 bool TdmDM::CerrarActual()
 {
     if (!dm_.Conectado()) return true;
-    if (!Preguntas().Confirmar(principal_, QStringLiteral("¿Desea cerrar el archivo actual?"), TIcono::Pregunta)) return false;
+    if (!Preguntas().Confirmar(principal_, tr("¿Desea cerrar el archivo actual?"), TIcono::Pregunta)) return false;
     dm_.CerrarOV4();
     emit archivoCerrado();
     return true;
@@ -203,7 +203,7 @@ bool TdmDM::CerrarActual()
 void TdmDM::Abrir(const QString& archivo)
 {
     if (!dm_.AbrirOV4(archivo)) {
-        QString texto = QStringLiteral("No se pudo abrir el archivo especificado.");
+        QString texto = tr("No se pudo abrir el archivo especificado.");
         if (!dm_.ErrorApertura().isEmpty()) texto += QLatin1Char('\n') + dm_.ErrorApertura();
         Preguntas().Error(principal_, texto);
     }
@@ -224,7 +224,7 @@ void TdmDM::fnAccept(const QString& archivo)
     Proteger(principal_, [&] {
         if (!CerrarActual()) return;
         if (!dm_.CrearNuevo(archivo)) {
-            Preguntas().Error(principal_, QStringLiteral("No se pudo crear la base de datos especificada."));
+            Preguntas().Error(principal_, tr("No se pudo crear la base de datos especificada."));
             return;
         }
         QCoreApplication::processEvents();
@@ -245,7 +245,7 @@ void TdmDM::fsAccept(const QString& archivo)
         if (QFileInfo(destino).suffix().isEmpty()) destino += QStringLiteral(".OVD");
         // Never over an existing file.
         if (QFileInfo::exists(destino)) {
-            Preguntas().Error(principal_, QStringLiteral("No se puede crear un archivo que ya existe."));
+            Preguntas().Error(principal_, tr("No se puede crear un archivo que ya existe."));
             return;
         }
         QFile f(origen);
@@ -261,13 +261,12 @@ void TdmDM::fsAccept(const QString& archivo)
 
 void TdmDM::acUpdExecute()
 {
-    if (!Preguntas().Confirmar(principal_,
-                               QStringLiteral("Esta acción requiere cerrar la aplicación. ¿Desea cerrar la aplicación?"),
+    if (!Preguntas().Confirmar(principal_, tr("Esta acción requiere cerrar la aplicación. ¿Desea cerrar la aplicación?"),
                                TIcono::Advertencia))
         return;
     const std::string carpeta = CarpetaPrograma.toStdString();
     if (!EsEjecutable(RutaActualizador(carpeta))) {
-        Preguntas().Error(principal_, QStringLiteral("No se encontró la aplicación de actualización."));
+        Preguntas().Error(principal_, tr("No se encontró la aplicación de actualización."));
         return;
     }
     dm_.CerrarOV4();
@@ -312,20 +311,20 @@ QFileDialog* TdmDM::DialogoArchivo(QPointer<QFileDialog>& d, const char* nombre,
 QFileDialog* TdmDM::DialogoAbrir()
 {
     // File names are case-sensitive here: both spellings of the extension.
-    return DialogoArchivo(fo_, "fo", QStringLiteral("Abrir base de datos de Ovira DM"),
-                          QStringLiteral("Base de datos Ovira DM (*.ovd *.OVD)"), QStringLiteral("ovd"), true, true);
+    return DialogoArchivo(fo_, "fo", tr("Abrir base de datos de Ovira DM"), tr("Base de datos Ovira DM (*.ovd *.OVD)"),
+                          QStringLiteral("ovd"), true, true);
 }
 
 QFileDialog* TdmDM::DialogoGuardar()
 {
-    return DialogoArchivo(fs_, "fs", QStringLiteral("Guardar base de datos como..."),
-                          QStringLiteral("Base de datos Ovira DM (*.OVD *.ovd)"), QStringLiteral("OVD"), false, true);
+    return DialogoArchivo(fs_, "fs", tr("Guardar base de datos como..."), tr("Base de datos Ovira DM (*.OVD *.ovd)"),
+                          QStringLiteral("OVD"), false, true);
 }
 
 QFileDialog* TdmDM::DialogoNuevo()
 {
-    return DialogoArchivo(fn_, "fn", QString(), QStringLiteral("Base de datos Ovira DM 4.0 (*.OVD *.ovd)"), QStringLiteral("OVD"),
-                          false, false);
+    return DialogoArchivo(fn_, "fn", QString(), tr("Base de datos Ovira DM 4.0 (*.OVD *.ovd)"), QStringLiteral("OVD"), false,
+                          false);
 }
 
 }  // namespace ovira

@@ -1,5 +1,7 @@
 #include "app/version.h"
 
+#include <QCoreApplication>
+
 namespace ovira {
 
 QString TextoVersion(const std::optional<TVersionArchivo>& v)
@@ -23,14 +25,17 @@ QStringList LineasVersion()
         const char* texto;
     };
     static const Entrada entradas[] = {
-        {"Diseñado por ", "Proyecto Ovira DM"},
-        {"Descripción", "Formulación de raciones al mínimo costo en materia seca"},
-        {"Copyright", "© 2026 Proyecto Ovira DM"},
-        {"Nombre original", "OviraDMW"},
+        {QT_TRANSLATE_NOOP("Version", "Diseñado por "), QT_TRANSLATE_NOOP("Version", "Proyecto Ovira DM")},
+        {QT_TRANSLATE_NOOP("Version", "Descripción"),
+         QT_TRANSLATE_NOOP("Version", "Formulación de raciones al mínimo costo en materia seca")},
+        {QT_TRANSLATE_NOOP("Version", "Copyright"), QT_TRANSLATE_NOOP("Version", "© 2026 Proyecto Ovira DM")},
+        {QT_TRANSLATE_NOOP("Version", "Nombre original"), "OviraDMW"},
     };
     QStringList lineas;
     for (const Entrada& e : entradas)
-        if (*e.texto) lineas << QString::fromUtf8(e.etiqueta) + QStringLiteral(" = ") + QString::fromUtf8(e.texto);
+        if (*e.texto)
+            lineas << QStringLiteral("%1 = %2").arg(QCoreApplication::translate("Version", e.etiqueta),
+                                                    QCoreApplication::translate("Version", e.texto));
     return lineas;
 }
 

@@ -31,7 +31,26 @@ QString ElegirIdioma(const QString& ajuste, const LeerEntorno& entorno = Entorno
 // Spanish, as headless runs expect; otherwise the language's own locale.
 QLocale LocaleDelIdioma(const QString& idioma, const QLocale& sistema);
 
-// Chooses the language from the settings file of `carpetaPrograma` and the
+// The user's own settings file: "OVIRADM.INI" in the desktop program's
+// configuration folder (QStandardPaths::AppConfigLocation of "Ovira DM iT",
+// the same for the three programs). It holds the language when the program's
+// folder cannot be written (an install under /opt) and is read first.
+QString ArchivoIniUsuario();
+
+// The language setting: the user's file when it names one of the three
+// languages, else the program's settings file; empty when neither does.
+QString IdiomaGuardado(const std::string& carpetaPrograma = CarpetaPrograma());
+
+// Sets "Idioma" of section "Interfaz" in the text of a settings file, every
+// other line kept as written (the section is added when missing).
+std::string ConIdioma(const std::string& texto, const std::string& idioma);
+
+// Remembers the user's language: in the user's file when it already holds one
+// or the program's file cannot be written, else in the program's file.
+// Returns the file written; empty when none could be.
+QString GuardarIdioma(const QString& idioma, const std::string& carpetaPrograma = CarpetaPrograma());
+
+// Chooses the language from the saved setting (above) and the
 // environment, installs our translations from `carpetaTraducciones` and Qt's
 // own, points the Qt-free libraries' texts at them and makes the language's
 // locale the default. Returns the language. Call once, after any other

@@ -25,11 +25,13 @@ inline std::optional<Currency> LeerMonedaONulo(const QVariant& v)
 // Date and time of the working tables, local time: 'YYYY-MM-DD HH:MM:SS'.
 inline constexpr const char* kFormatoFecha = "yyyy-MM-dd HH:mm:ss";
 
-// Dates are shown in Spanish, as every text of the program, whatever the
-// system's language; the user's region is kept where Spanish has one.
+// Dates are shown in the program's language: the default locale when it is
+// English or Portuguese (the language chosen at start sets it), else Spanish
+// with the user's region where Spanish has one.
 inline QLocale LocaleFechas()
 {
     const QLocale l;
+    if (l.language() == QLocale::English || l.language() == QLocale::Portuguese) return l;
     return l.language() == QLocale::Spanish ? l : QLocale(QLocale::Spanish, l.territory());
 }
 

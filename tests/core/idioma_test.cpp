@@ -80,3 +80,50 @@ TEST(Idioma, LocaleOfNumbersAndDates)
         EXPECT_EQ(LocaleDelIdioma(c.idioma, QLocale(c.sistema)).name(), c.locale)
             << c.idioma.toStdString() << " " << c.sistema.toStdString();
 }
+
+TEST(Idioma, TheSettingIsWrittenKeepingEveryOtherLine)
+{
+    struct Caso {
+        std::string antes, despues;
+    };
+    const Caso casos[] = {
+        {"", "[Interfaz]\nIdioma=en\n"},
+        {"[Archivos]\nInicio=C:\\DM\\A.OVD", "[Archivos]\nInicio=C:\\DM\\A.OVD\n[Interfaz]\nIdioma=en\n"},
+        {"[interfaz]\n; elegido\nidioma = pt_BR\nOtra=1\n", "[interfaz]\n; elegido\nIdioma=en\nOtra=1\n"},
+        {"[Interfaz]\nOtra=1\n[Reportes]\nFormulador=Ana\n", "[Interfaz]\nIdioma=en\nOtra=1\n[Reportes]\nFormulador=Ana\n"},
+        {"[Archivos]\r\nIdioma=es\r\n[Interfaz]\r\n", "[Archivos]\r\nIdioma=es\r\n[Interfaz]\r\nIdioma=en\r\n"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(ConIdioma(c.antes, "en"), c.despues) << c.antes;
+}
+
+// The user's own file stands in the configuration folder; a program folder
+// that cannot be written (here: one that is not there) sends the choice to it.
+TEST(Idioma, TheChoiceGoesWhereTheProgramCanWriteAndTheUsersFileIsReadFirst)
+{
+    test::CarpetaTemporal t;
+    const std::string config = t / "config";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const std::string programa = t / "programa";
+    std::filesystem::create_directories(programa);
+    std::ofstream(programa + "/OVIRADM.INI") << "[Archivos]\nInicio=/datos/A.OVD\n";
+    EXPECT_EQ(IdiomaGuardado(programa), "");
+
+    // A writable program folder: its settings file, the other keys kept.
+    EXPECT_EQ(GuardarIdioma("pt_BR", programa).toStdString(), programa + "/OVIRADM.INI");
+    EXPECT_EQ(IdiomaGuardado(programa), "pt_BR");
+    const TConfiguracion c = CargarConfiguracion(programa);
+    EXPECT_EQ(c.IniInicio, "/datos/A.OVD");
+    EXPECT_FALSE(std::filesystem::exists(config + "/Ovira DM iT/OVIRADM.INI"));
+
+    // A folder the program cannot write: the user's file, which then wins.
+    const std::string instalado = t / "opt/no-existe";
+    EXPECT_EQ(GuardarIdioma("en", instalado), ArchivoIniUsuario());
+    EXPECT_EQ(ArchivoIniUsuario().toStdString(), config + "/Ovira DM iT/OVIRADM.INI");
+    EXPECT_EQ(IdiomaGuardado(instalado), "en");
+    EXPECT_EQ(IdiomaGuardado(programa), "en");
+    // Once the user's file holds the language, later choices go there too.
+    EXPECT_EQ(GuardarIdioma("es", programa), ArchivoIniUsuario());
+    EXPECT_EQ(IdiomaGuardado(programa), "es");
+    EXPECT_EQ(CargarConfiguracion(programa).Idioma, "pt_BR");
+    unsetenv("XDG_CONFIG_HOME");
+}

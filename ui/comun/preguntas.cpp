@@ -30,8 +30,8 @@ QString Titulo() { return QApplication::applicationDisplayName(); }
 bool TPreguntasCuadros::Confirmar(QWidget* padre, const QString& texto, TIcono icono)
 {
     QMessageBox m(Icono(icono), Titulo(), texto, QMessageBox::NoButton, padre);
-    QPushButton* si = m.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-    QPushButton* no = m.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* si = m.addButton(tr("&Sí"), QMessageBox::YesRole);
+    QPushButton* no = m.addButton(tr("&No"), QMessageBox::NoRole);
     m.setDefaultButton(si);
     m.setEscapeButton(no);
     m.exec();
@@ -41,14 +41,14 @@ bool TPreguntasCuadros::Confirmar(QWidget* padre, const QString& texto, TIcono i
 void TPreguntasCuadros::Avisar(QWidget* padre, const QString& texto, TIcono icono)
 {
     QMessageBox m(Icono(icono), Titulo(), texto, QMessageBox::NoButton, padre);
-    m.addButton(QStringLiteral("&Aceptar"), QMessageBox::AcceptRole);
+    m.addButton(tr("&Aceptar"), QMessageBox::AcceptRole);
     m.exec();
 }
 
 void TPreguntasCuadros::Mensaje(QWidget* padre, const QString& titulo, const QString& texto)
 {
     QMessageBox m(QMessageBox::NoIcon, titulo, texto, QMessageBox::NoButton, padre);
-    m.addButton(QStringLiteral("&Aceptar"), QMessageBox::AcceptRole);
+    m.addButton(tr("&Aceptar"), QMessageBox::AcceptRole);
     m.exec();
 }
 
@@ -59,8 +59,8 @@ std::optional<QString> TPreguntasCuadros::Entrada(QWidget* padre, const QString&
     d.setWindowTitle(titulo);
     d.setLabelText(etiqueta);
     d.setTextValue(inicial);
-    d.setOkButtonText(QStringLiteral("&Aceptar"));
-    d.setCancelButtonText(QStringLiteral("Cancelar"));
+    d.setOkButtonText(tr("&Aceptar"));
+    d.setCancelButtonText(tr("Cancelar"));
     AjustarAnchoAlTitulo(d);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return d.textValue();

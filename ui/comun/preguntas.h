@@ -3,6 +3,7 @@
 // interface, so that tests answer them without a person. The program uses
 // TPreguntasCuadros (Qt boxes with Spanish buttons); tests install their own.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -34,6 +35,8 @@ public:
 };
 
 class TPreguntasCuadros : public TPreguntas {
+    Q_DECLARE_TR_FUNCTIONS(TPreguntasCuadros)
+
 public:
     bool Confirmar(QWidget* padre, const QString& texto, TIcono icono) override;
     void Avisar(QWidget* padre, const QString& texto, TIcono icono) override;

@@ -20,15 +20,15 @@ namespace ovira {
 TfrmAddR::TfrmAddR(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
     setObjectName(QStringLiteral("frmAddR"));
-    setWindowTitle(QStringLiteral("Agregar restricciones de insumo"));
+    setWindowTitle(tr("Agregar restricciones de insumo"));
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     busqueda_ = new QLineEdit(this);
     busqueda_->setObjectName(QStringLiteral("edBusqueda"));
     grupos_ = new QComboBox(this);
     grupos_->setObjectName(QStringLiteral("cbGrupo"));
-    f->addRow(QStringLiteral("&Búsqueda rápida"), busqueda_);
-    f->addRow(QStringLiteral("&Grupo"), grupos_);
+    f->addRow(tr("&Búsqueda rápida"), busqueda_);
+    f->addRow(tr("&Grupo"), grupos_);
     v->addLayout(f);
     formulas_ = new TConsulta(dm, {QStringLiteral("SELECT Id, Nombre, IdG FROM Formulas "), QStringLiteral("WHERE IdG = :Id"),
                                    QStringLiteral("ORDER BY Nombre")},
@@ -89,12 +89,12 @@ int Elegir(TdmOV4& dm, int G, QWidget* padre, const QString& titulo)
 
 int SelFormulaInsumos(TdmOV4& dm, int G, QWidget* padre)
 {
-    return Elegir(dm, G, padre, QStringLiteral("Agregar restricciones de insumo"));
+    return Elegir(dm, G, padre, TfrmAddR::tr("Agregar restricciones de insumo"));
 }
 
 int SelFormulaNutrientes(TdmOV4& dm, int G, QWidget* padre)
 {
-    return Elegir(dm, G, padre, QStringLiteral("Agregar restricciones de nutriente"));
+    return Elegir(dm, G, padre, TfrmAddR::tr("Agregar restricciones de nutriente"));
 }
 
 }  // namespace ovira

@@ -15,7 +15,7 @@ namespace ovira {
 TfAddRec::TfAddRec(TdmOV4& dm, int IdN, int IdG, Currency Val, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fAddRec"));
-    setWindowTitle(QStringLiteral("Insertar restricción"));
+    setWindowTitle(tr("Insertar restricción"));
     auto* v = new QVBoxLayout(this);
     q_ = new TConsulta(dm, {QStringLiteral("SELECT Ins.Id, Ins.Nombre AS NOMBRE, Vals.Valor AS VALOR FROM Ins, Vals, EI"),
                             QStringLiteral("WHERE Vals.IdN = :IDN AND EI.IdI = Vals.IdI AND EI.IdI = Ins.Id AND EI.IdG = :IDG AND Vals.Valor >= :VAL"),
@@ -24,7 +24,7 @@ TfAddRec::TfAddRec(TdmOV4& dm, int IdN, int IdG, Currency Val, QWidget* parent) 
     q_->SetParametro(QStringLiteral(":IDN"), IdN);
     q_->SetParametro(QStringLiteral(":IDG"), IdG);
     q_->SetParametro(QStringLiteral(":VAL"), Moneda(Val));
-    q_->SetTitulo(1, QStringLiteral("Insumo"));
+    q_->SetTitulo(1, tr("Insumo"));
     q_->SetTitulo(2, QStringLiteral("Valor"));
     q_->SetFormato(2, TConsulta::fMoneda);
     grid_ = new TGridOV(QStringLiteral("dbgAporte"), this);

@@ -18,19 +18,21 @@ namespace ovira {
 namespace {
 constexpr TipoParametro kTipos[] = {TipoParametro::Precio, TipoParametro::MinimoInsumo, TipoParametro::MaximoInsumo,
                                     TipoParametro::MinimoNutriente, TipoParametro::MaximoNutriente};
-const char* const kTextos[] = {"Precio de un insumo", "Mínimo de un insumo (% MS)", "Máximo de un insumo (% MS)",
-                               "Mínimo de un nutriente", "Máximo de un nutriente"};
+const char* const kTextos[] = {
+    QT_TRANSLATE_NOOP("TfBarridoDlg", "Precio de un insumo"), QT_TRANSLATE_NOOP("TfBarridoDlg", "Mínimo de un insumo (% MS)"),
+    QT_TRANSLATE_NOOP("TfBarridoDlg", "Máximo de un insumo (% MS)"), QT_TRANSLATE_NOOP("TfBarridoDlg", "Mínimo de un nutriente"),
+    QT_TRANSLATE_NOOP("TfBarridoDlg", "Máximo de un nutriente")};
 }  // namespace
 
 TfBarridoDlg::TfBarridoDlg(const TLineasFormula& lineas, QWidget* parent) : QDialog(parent), f_(lineas)
 {
     setObjectName(QStringLiteral("fBarridoDlg"));
-    setWindowTitle(QStringLiteral("Barrido"));
+    setWindowTitle(tr("Barrido"));
     auto* v = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     cbTipo_ = new QComboBox(this);
     cbTipo_->setObjectName(QStringLiteral("cbTipo"));
-    for (const char* t : kTextos) cbTipo_->addItem(QString::fromUtf8(t));
+    for (const char* t : kTextos) cbTipo_->addItem(tr(t));
     cbLinea_ = new QComboBox(this);
     cbLinea_->setObjectName(QStringLiteral("cbLinea"));
     edDesde_ = new QLineEdit(this);
@@ -41,15 +43,15 @@ TfBarridoDlg::TfBarridoDlg(const TLineasFormula& lineas, QWidget* parent) : QDia
     spPasos_->setObjectName(QStringLiteral("spPasos"));
     spPasos_->setRange(2, TBarrido::kMaxPasos);
     spPasos_->setValue(20);
-    form->addRow(QStringLiteral("&Parámetro:"), cbTipo_);
-    form->addRow(QStringLiteral("&Línea:"), cbLinea_);
-    form->addRow(QStringLiteral("&Desde:"), edDesde_);
-    form->addRow(QStringLiteral("&Hasta:"), edHasta_);
-    form->addRow(QStringLiteral("P&asos:"), spPasos_);
+    form->addRow(tr("&Parámetro:"), cbTipo_);
+    form->addRow(tr("&Línea:"), cbLinea_);
+    form->addRow(tr("&Desde:"), edDesde_);
+    form->addRow(tr("&Hasta:"), edHasta_);
+    form->addRow(tr("P&asos:"), spPasos_);
     v->addLayout(form);
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Aceptar"));
-    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    botones->button(QDialogButtonBox::Ok)->setText(tr("&Aceptar"));
+    botones->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
     v->addWidget(botones);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -109,9 +111,10 @@ int TfBarridoDlg::Pasos() const { return spPasos_->value(); }
 void TfBarridoDlg::accept()
 {
     QString problema;
-    if (Parametro().linea < 0) problema = QStringLiteral("La fórmula no tiene líneas de esa clase.");
+    if (Parametro().linea < 0)
+        problema = tr("La fórmula no tiene líneas de esa clase.");
     else if (!LeerNumeroUsuario(edDesde_->text()) || !LeerNumeroUsuario(edHasta_->text()))
-        problema = QStringLiteral("Escriba los valores inicial y final del barrido.");
+        problema = tr("Escriba los valores inicial y final del barrido.");
     else problema = QString::fromStdString(TBarrido::Validar(Parametro().tipo, Desde(), Hasta(), Pasos()));
     if (!problema.isEmpty()) {
         Preguntas().Avisar(this, problema, TIcono::Advertencia);
@@ -121,10 +124,10 @@ void TfBarridoDlg::accept()
 }
 
 TProgresoBarrido::TProgresoBarrido(int total, QWidget* padre)
-    : dialogo_(QStringLiteral("Formulando el barrido..."), QStringLiteral("Cancelar"), 0, total, padre)
+    : dialogo_(TfBarridoDlg::tr("Formulando el barrido..."), TfBarridoDlg::tr("Cancelar"), 0, total, padre)
 {
     dialogo_.setObjectName(QStringLiteral("pgBarrido"));
-    dialogo_.setWindowTitle(QStringLiteral("Barrido"));
+    dialogo_.setWindowTitle(TfBarridoDlg::tr("Barrido"));
     dialogo_.setWindowModality(Qt::WindowModal);
     dialogo_.setMinimumDuration(kEsperaMs);
     dialogo_.setValue(0);

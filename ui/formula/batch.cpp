@@ -20,21 +20,21 @@ namespace ovira {
 TfBatch::TfBatch(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fBatch"));
-    setWindowTitle(QStringLiteral("Preparar lote..."));
+    setWindowTitle(tr("Preparar lote..."));
     auto* v = new QVBoxLayout(this);
-    auto* l = new QLabel(QStringLiteral("&Cantidad a preparar"), this);
+    auto* l = new QLabel(tr("&Cantidad a preparar"), this);
     ed = new QLineEdit(this);
     ed->setObjectName(QStringLiteral("ed"));
     l->setBuddy(ed);
     v->addWidget(l);
     v->addWidget(ed);
 
-    auto* caja = new QGroupBox(QStringLiteral("Generar reporte para:"), this);
+    auto* caja = new QGroupBox(tr("Generar reporte para:"), this);
     auto* cv = new QVBoxLayout(caja);
     rg = new QButtonGroup(this);
     rg->setObjectName(QStringLiteral("rg"));
     int i = 0;
-    for (const QString& t : {QStringLiteral("Forraje y Concentrado"), QStringLiteral("Sólo Forraje"), QStringLiteral("Sólo Concentrado")}) {
+    for (const QString& t : {tr("Forraje y Concentrado"), tr("Sólo Forraje"), tr("Sólo Concentrado")}) {
         auto* b = new QRadioButton(t, caja);
         rg->addButton(b, i++);
         cv->addWidget(b);
@@ -42,12 +42,12 @@ TfBatch::TfBatch(QWidget* parent) : QDialog(parent)
     rg->button(2)->setChecked(true);
     v->addWidget(caja);
 
-    auto* base = new QGroupBox(QStringLiteral("Peso en base"), this);
+    auto* base = new QGroupBox(tr("Peso en base"), this);
     auto* bh = new QGridLayout(base);
     rgBase = new QButtonGroup(this);
     rgBase->setObjectName(QStringLiteral("rgBase"));
-    auto* fresca = new QRadioButton(QStringLiteral("Fresca"), base);
-    auto* seca = new QRadioButton(QStringLiteral("Seca"), base);
+    auto* fresca = new QRadioButton(tr("Fresca"), base);
+    auto* seca = new QRadioButton(tr("Seca"), base);
     rgBase->addButton(fresca, 0);
     rgBase->addButton(seca, 1);
     bh->addWidget(fresca, 0, 0);
@@ -56,9 +56,9 @@ TfBatch::TfBatch(QWidget* parent) : QDialog(parent)
     v->addWidget(base);
 
     auto* botones = new QDialogButtonBox(this);
-    auto* ok = botones->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole);
+    auto* ok = botones->addButton(tr("&Aceptar"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    botones->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     v->addWidget(botones);
@@ -78,7 +78,7 @@ bool PedirLote(float& Monto, int& Tipo, int& Base, QWidget* padre)
     Base = d.rgBase->checkedId();
     const auto v = LeerNumeroUsuario(d.ed->text());
     if (!v) {
-        Preguntas().Avisar(padre, QStringLiteral("El dato ingresado no es un valor numérico."), TIcono::Error);
+        Preguntas().Avisar(padre, TfBatch::tr("El dato ingresado no es un valor numérico."), TIcono::Error);
         return false;
     }
     Monto = static_cast<float>(*v);

@@ -28,10 +28,10 @@ QToolButton* Boton(QWidget* padre, const char* nombre, const QString& texto)
 TfEdtR::TfEdtR(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fEdtR"));
-    setWindowTitle(QStringLiteral("Editar restricción"));
+    setWindowTitle(tr("Editar restricción"));
     auto* v = new QVBoxLayout(this);
     auto* fila = new QHBoxLayout;
-    fila->addWidget(new QLabel(QStringLiteral("Restricción: "), this));
+    fila->addWidget(new QLabel(tr("Restricción: "), this));
     nombre_ = new QLabel(this);
     nombre_->setObjectName(QStringLiteral("lbNombre"));
     QFont f = nombre_->font();
@@ -46,9 +46,9 @@ TfEdtR::TfEdtR(QWidget* parent) : QDialog(parent)
     edMax_ = new QLineEdit(this);
     edMax_->setObjectName(QStringLiteral("edMax"));
     for (QLineEdit* e : {edMin_, edMax_}) e->setAlignment(Qt::AlignRight);
-    auto* lMin = new QLabel(QStringLiteral("&Mínima:"), this);
+    auto* lMin = new QLabel(tr("&Mínima:"), this);
     lMin->setBuddy(edMin_);
-    auto* lMax = new QLabel(QStringLiteral("&Máxima:"), this);
+    auto* lMax = new QLabel(tr("&Máxima:"), this);
     lMax->setBuddy(edMax_);
     sbCero_ = Boton(this, "sbCero", QStringLiteral("0"));
     sbIgualMin_ = Boton(this, "sbIgualMin", QStringLiteral("="));
@@ -95,17 +95,17 @@ void TfEdtR::MostrarR(double escala)
     sbRMin_->setVisible(LimMin > Currency());
     sbRMax_->setVisible(LimMax > Currency());
     // What each button puts in its edit.
-    sbCero_->setToolTip(QStringLiteral("Mínima en 0"));
-    sbIgualMin_->setToolTip(QStringLiteral("Mínima igual a la máxima"));
-    sbIgualMax_->setToolTip(QStringLiteral("Máxima igual a la mínima"));
-    sbRMin_->setToolTip(QStringLiteral("Mínima igual al último resultado: %1").arg(Fijo4(rMin_)));
-    sbRMax_->setToolTip(QStringLiteral("Máxima igual al último resultado: %1").arg(Fijo4(rMax_)));
+    sbCero_->setToolTip(tr("Mínima en 0"));
+    sbIgualMin_->setToolTip(tr("Mínima igual a la máxima"));
+    sbIgualMax_->setToolTip(tr("Máxima igual a la mínima"));
+    sbRMin_->setToolTip(tr("Mínima igual al último resultado: %1").arg(Fijo4(rMin_)));
+    sbRMax_->setToolTip(tr("Máxima igual al último resultado: %1").arg(Fijo4(rMax_)));
     if (sbMax_->text() == QLatin1String("L"))
-        sbMax_->setToolTip(QStringLiteral("Sin máxima (la deja vacía)"));
+        sbMax_->setToolTip(tr("Sin máxima (la deja vacía)"));
     else if (sbMax_->text() == QLatin1String("Max"))
-        sbMax_->setToolTip(QStringLiteral("Máxima igual a la cantidad: %1").arg(Fijo4(MaxVal.ToDouble())));
+        sbMax_->setToolTip(tr("Máxima igual a la cantidad: %1").arg(Fijo4(MaxVal.ToDouble())));
     else
-        sbMax_->setToolTip(QStringLiteral("Máxima en %1").arg(Fijo4(MaxVal.ToDouble())));
+        sbMax_->setToolTip(tr("Máxima en %1").arg(Fijo4(MaxVal.ToDouble())));
 }
 
 void TfEdtR::accept()
@@ -160,7 +160,7 @@ bool TfEdtR::EditRestriccionP(const QString& Nombre, Currency Peso, Currency& Mi
     if (Peso <= Currency()) {
         // Weights of nothing cannot be turned back into percentages.
         Preguntas().Avisar(parentWidget(),
-                           QStringLiteral("La cantidad de materia seca debe ser mayor que cero para editar las restricciones en peso."),
+                           tr("La cantidad de materia seca debe ser mayor que cero para editar las restricciones en peso."),
                            TIcono::Advertencia);
         return false;
     }

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -45,6 +46,9 @@ QChart* NuevoGrafico(const QString& titulo, const QString& tituloY, const QStrin
     constexpr double kAnchoLeyenda = 240;
     auto* c = new QChart;
     c->setTitle(titulo);
+    // Axis labels with the program's decimal separator.
+    c->setLocale(QLocale());
+    c->setLocalizeNumbers(true);
     c->legend()->setAlignment(Qt::AlignRight);
     c->legend()->setMinimumWidth(kAnchoLeyenda);
     c->legend()->setMaximumWidth(kAnchoLeyenda);
@@ -73,19 +77,19 @@ TfBarrido::TfBarrido(TLineasFormula lineas, TResultadoBarrido resultado, QString
 {
     setObjectName(QStringLiteral("fBarrido"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Barrido: %1 — %2").arg(Texto(TituloParametro(f_, r_.parametro)), formula_));
+    setWindowTitle(tr("Barrido: %1 — %2").arg(Texto(TituloParametro(f_, r_.parametro)), formula_));
     resize(900, 700);
     auto* v = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     auto* aviso = new QLabel(this);
     aviso->setObjectName(QStringLiteral("lbAviso"));
-    if (r_.cancelado) aviso->setText(QStringLiteral("Barrido cancelado: %1 de %2 pasos.").arg(r_.puntos.size()).arg(r_.pasos));
+    if (r_.cancelado) aviso->setText(tr("Barrido cancelado: %1 de %2 pasos.").arg(r_.puntos.size()).arg(r_.pasos));
     barra->addWidget(aviso, 1);
-    auto* copiar = new QPushButton(QStringLiteral("&Copiar"), this);
+    auto* copiar = new QPushButton(tr("&Copiar"), this);
     copiar->setObjectName(QStringLiteral("btCopiar"));
-    auto* reporte = new QPushButton(QStringLiteral("Ver reporte"), this);
+    auto* reporte = new QPushButton(tr("Ver reporte"), this);
     reporte->setObjectName(QStringLiteral("btReporte"));
-    auto* cerrar = new QPushButton(QStringLiteral("C&errar"), this);
+    auto* cerrar = new QPushButton(tr("C&errar"), this);
     cerrar->setObjectName(QStringLiteral("btCerrar"));
     barra->addWidget(copiar);
     barra->addWidget(reporte);
@@ -127,16 +131,16 @@ void TfBarrido::Graficos()
 {
     const double desde = r_.desde.ToDouble(), hasta = r_.hasta.ToDouble();
     const QString eje = Texto(TituloParametro(f_, r_.parametro));
-    QChart* costo = NuevoGrafico(QStringLiteral("Costo de la ración"), QStringLiteral("Costo"), QStringLiteral("%.3f"), desde, hasta);
-    QChart* insumos = NuevoGrafico(QStringLiteral("Inclusión de los insumos"), QStringLiteral("% de la MS"), QStringLiteral("%5.1f"), desde, hasta);
+    QChart* costo = NuevoGrafico(tr("Costo de la ración"), tr("Costo"), QStringLiteral("%.3f"), desde, hasta);
+    QChart* insumos = NuevoGrafico(tr("Inclusión de los insumos"), tr("% de la MS"), QStringLiteral("%5.1f"), desde, hasta);
     insumos->axes(Qt::Horizontal).first()->setTitleText(eje);
 
     // Costs: the steps the engine solved (an impossible step's alternative
     // ration has a cost too, but is no answer: its point is left out).
     auto* fresca = new QLineSeries;
-    fresca->setName(QStringLiteral("Costo base fresca"));
+    fresca->setName(tr("Costo base fresca"));
     auto* seca = new QLineSeries;
-    seca->setName(QStringLiteral("Costo por kg de MS"));
+    seca->setName(tr("Costo por kg de MS"));
     double bajo = std::numeric_limits<double>::max(), alto = std::numeric_limits<double>::lowest();
     for (const TPuntoBarrido& p : r_.puntos) {
         if (!p.resuelto || !p.optima) continue;
@@ -167,7 +171,7 @@ void TfBarrido::Graficos()
         for (const TQuiebre& q : r_.quiebres) {
             auto* s = new QLineSeries;
             s->setObjectName(QStringLiteral("quiebre"));
-            s->setName(QStringLiteral("Quiebre"));
+            s->setName(tr("Quiebre"));
             QPen pen(Qt::gray, 1, Qt::DashLine);
             s->setPen(pen);
             s->append(q.valor.ToDouble(), y->min());
@@ -185,9 +189,8 @@ void TfBarrido::Graficos()
 void TfBarrido::Tablas()
 {
     const std::vector<int> entran = r_.InsumosQueEntran();
-    QStringList titulos{QStringLiteral("Valor"), QStringLiteral("Costo base fresca"), QStringLiteral("Costo por kg de MS"),
-                        QStringLiteral("Solución")};
-    for (int i : entran) titulos << Texto(f_.insumos[static_cast<std::size_t>(i)].Nombre) + QStringLiteral(" % MS");
+    QStringList titulos{QStringLiteral("Valor"), tr("Costo base fresca"), tr("Costo por kg de MS"), tr("Solución")};
+    for (int i : entran) titulos << Texto(f_.insumos[static_cast<std::size_t>(i)].Nombre) + tr(" % MS");
     puntos_->setColumnCount(titulos.size());
     puntos_->setHorizontalHeaderLabels(titulos);
     puntos_->setRowCount(static_cast<int>(r_.puntos.size()));
@@ -203,12 +206,12 @@ void TfBarrido::Tablas()
         const TPuntoBarrido& p = r_.puntos[static_cast<std::size_t>(k)];
         puntos_->setItem(k, 0, numero(Cifra(p.valor)));
         if (!p.resuelto) {
-            puntos_->setItem(k, 3, new QTableWidgetItem(QStringLiteral("Error: ") + Texto(p.mensaje)));
+            puntos_->setItem(k, 3, new QTableWidgetItem(tr("Error: %1").arg(Texto(p.mensaje))));
             continue;
         }
         puntos_->setItem(k, 1, numero(Cifra(p.costo)));
         puntos_->setItem(k, 2, numero(Cifra(p.costoMS)));
-        auto* estado = new QTableWidgetItem(p.optima ? QStringLiteral("Óptima") : QStringLiteral("Imposible"));
+        auto* estado = new QTableWidgetItem(p.optima ? tr("Óptima") : tr("Imposible"));
         if (!p.optima) {
             estado->setForeground(Qt::red);
             estado->setToolTip(Texto(p.mensaje));
@@ -220,7 +223,7 @@ void TfBarrido::Tablas()
     puntos_->resizeColumnsToContents();
 
     quiebres_->setColumnCount(3);
-    quiebres_->setHorizontalHeaderLabels({QStringLiteral("Desde"), QStringLiteral("Entran"), QStringLiteral("Salen")});
+    quiebres_->setHorizontalHeaderLabels({tr("Desde"), tr("Entran"), tr("Salen")});
     quiebres_->setRowCount(static_cast<int>(r_.quiebres.size()));
     quiebres_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     quiebres_->verticalHeader()->setVisible(false);
@@ -236,7 +239,7 @@ void TfBarrido::Tablas()
 void TfBarrido::Copiar()
 {
     // Numbers in the user's locale, as the grids copy them.
-    const QLocale local = QLocale::system();
+    const QLocale local = QLocale();
     QStringList titulos;
     for (int c = 0; c < puntos_->columnCount(); ++c) titulos << puntos_->horizontalHeaderItem(c)->text();
     QList<QStringList> filas;
@@ -244,11 +247,11 @@ void TfBarrido::Copiar()
     for (const TPuntoBarrido& p : r_.puntos) {
         QStringList f{TextoNumero(p.valor.ToDouble(), local)};
         if (!p.resuelto) {
-            f << QString() << QString() << QStringLiteral("Error: ") + Texto(p.mensaje);
+            f << QString() << QString() << tr("Error: %1").arg(Texto(p.mensaje));
             for (std::size_t c = 0; c < entran.size(); ++c) f << QString();
         } else {
             f << TextoNumero(p.costo.ToDouble(), local) << TextoNumero(p.costoMS.ToDouble(), local)
-              << (p.optima ? QStringLiteral("Óptima") : QStringLiteral("Imposible"));
+              << (p.optima ? tr("Óptima") : tr("Imposible"));
             for (int i : entran) f << TextoNumero(p.resultado[static_cast<std::size_t>(i)].ToDouble(), local);
         }
         filas << f;

@@ -85,27 +85,26 @@ void TfForDM::CrearBarra(QVBoxLayout* v)
 {
     auto* barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addAction(NuevaAccion("acMC", QStringLiteral("&Formular")));
+    barra->addAction(NuevaAccion("acMC", tr("&Formular")));
     acciones_["acMC"]->setShortcut(Qt::Key_F9);
     acciones_["acMC"]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     barra->addSeparator();
-    barra->addAction(NuevaAccion("acSol", QStringLiteral("&Ver Solución")));
-    barra->addAction(NuevaAccion("acFrac", QStringLiteral("S&olución fraccionada")));
-    barra->addAction(NuevaAccion("acSens", QStringLiteral("&Sensibilidades")));
-    barra->addAction(NuevaAccion("acAporte", QStringLiteral("&Aporte nutricional"),
-                                 QStringLiteral("Muestra el aporte de cada insumo por restricción de nutriente")));
-    barra->addAction(NuevaAccion("acBatch", QStringLiteral("Hacer &Lote")));
+    barra->addAction(NuevaAccion("acSol", tr("&Ver Solución")));
+    barra->addAction(NuevaAccion("acFrac", tr("S&olución fraccionada")));
+    barra->addAction(NuevaAccion("acSens", tr("&Sensibilidades")));
+    barra->addAction(
+        NuevaAccion("acAporte", tr("&Aporte nutricional"), tr("Muestra el aporte de cada insumo por restricción de nutriente")));
+    barra->addAction(NuevaAccion("acBatch", tr("Hacer &Lote")));
     barra->addSeparator();
-    barra->addAction(NuevaAccion("acGuardarIns", QStringLiteral("G&uardar como insumo"),
-                                 QStringLiteral("Guardar resultado de la fórmula como insumo")));
-    barra->addAction(NuevaAccion("acMezcla", QStringLiteral("&Crear mezcla...")));
-    barra->addAction(NuevaAccion("acRequerimientos", QStringLiteral("Requerimientos del &animal..."),
-                                 QStringLiteral("Lleva los requerimientos del animal a los mínimos de nutrientes")));
-    QAction* guardar = NuevaAccion("acGuardar", QStringLiteral("Guardar al &Salir"));
+    barra->addAction(NuevaAccion("acGuardarIns", tr("G&uardar como insumo"), tr("Guardar resultado de la fórmula como insumo")));
+    barra->addAction(NuevaAccion("acMezcla", tr("&Crear mezcla...")));
+    barra->addAction(NuevaAccion("acRequerimientos", tr("Requerimientos del &animal..."),
+                                 tr("Lleva los requerimientos del animal a los mínimos de nutrientes")));
+    QAction* guardar = NuevaAccion("acGuardar", tr("Guardar al &Salir"));
     guardar->setCheckable(true);
     guardar->setChecked(true);
     barra->addAction(guardar);
-    barra->addAction(NuevaAccion("acCerrar", QStringLiteral("C&errar")));
+    barra->addAction(NuevaAccion("acCerrar", tr("C&errar")));
     v->addWidget(barra);
     for (const char* a : {"acSol", "acFrac", "acSens", "acAporte", "acBatch", "acGuardarIns", "acMezcla"}) acciones_[a]->setEnabled(false);
 }
@@ -120,32 +119,32 @@ void TfForDM::CrearCabecera(QVBoxLayout* v)
         etiquetas_[QLatin1String(nombre)] = l;
         return l;
     };
-    cab->addWidget(etiqueta("lbGrupoT", QStringLiteral("Grupo:")), 0, 0);
+    cab->addWidget(etiqueta("lbGrupoT", tr("Grupo:")), 0, 0);
     cab->addWidget(Negrita(etiqueta("lbGrupo", {})), 0, 1);
-    cab->addWidget(etiqueta("lbFormulaT", QStringLiteral("Fórmula:")), 1, 0);
+    cab->addWidget(etiqueta("lbFormulaT", tr("Fórmula:")), 1, 0);
     auto* fnombre = new QHBoxLayout;
     edNombre_ = new QLineEdit(this);
     edNombre_->setObjectName(QStringLiteral("edNombre"));
     edNombre_->setMaxLength(40);
     auto* postN = new QToolButton(this);
     postN->setText(QStringLiteral("✓"));
-    postN->setToolTip(QStringLiteral("Aceptar cambios"));
+    postN->setToolTip(tr("Aceptar cambios"));
     postN->setObjectName(QStringLiteral("btPostNombre"));
     auto* cancelN = new QToolButton(this);
     cancelN->setText(QStringLiteral("✗"));
-    cancelN->setToolTip(QStringLiteral("Cancelar cambios"));
+    cancelN->setToolTip(tr("Cancelar cambios"));
     cancelN->setObjectName(QStringLiteral("btCancelNombre"));
     fnombre->addWidget(edNombre_, 1);
     fnombre->addWidget(postN);
     fnombre->addWidget(cancelN);
     cab->addLayout(fnombre, 1, 1);
-    cab->addWidget(etiqueta("lbFechaT", QStringLiteral("Modificado:")), 2, 0);
+    cab->addWidget(etiqueta("lbFechaT", tr("Modificado:")), 2, 0);
     cab->addWidget(etiqueta("lbFecha", {}), 2, 1);
-    cab->addWidget(etiqueta("lbCostoT", QStringLiteral("Costo")), 0, 2);
+    cab->addWidget(etiqueta("lbCostoT", tr("Costo")), 0, 2);
     cab->addWidget(Negrita(etiqueta("lbCosto", {})), 0, 3);
-    cab->addWidget(etiqueta("lbAnteriorT", QStringLiteral("Anterior")), 1, 2);
+    cab->addWidget(etiqueta("lbAnteriorT", tr("Anterior")), 1, 2);
     cab->addWidget(etiqueta("lbAnterior", {}), 1, 3);
-    cab->addWidget(etiqueta("lbDifT", QStringLiteral("Diferencia")), 2, 2);
+    cab->addWidget(etiqueta("lbDifT", tr("Diferencia")), 2, 2);
     cab->addWidget(etiqueta("lbDif", {}), 2, 3);
     cab->setColumnStretch(1, 1);
     cab->setColumnStretch(3, 1);
@@ -160,8 +159,8 @@ void TfForDM::CrearCabecera(QVBoxLayout* v)
 void TfForDM::CrearPaginas(QVBoxLayout* v)
 {
     auto* botonesPag = new QHBoxLayout;
-    auto* bProp = new QPushButton(QStringLiteral("Propiedades"), this);
-    auto* bRest = new QPushButton(QStringLiteral("Restricciones"), this);
+    auto* bProp = new QPushButton(tr("Propiedades"), this);
+    auto* bRest = new QPushButton(tr("Restricciones"), this);
     bProp->setObjectName(QStringLiteral("btPropiedades"));
     bRest->setObjectName(QStringLiteral("btRestricciones"));
     botonesPag->addWidget(bProp);
@@ -185,20 +184,20 @@ QWidget* TfForDM::CrearPropiedades()
     auto* prop = new QWidget(paginas_);
     auto* pv = new QVBoxLayout(prop);
     auto* pb = new QHBoxLayout;
-    auto* aceptar = new QPushButton(QStringLiteral("&Aceptar"), prop);
+    auto* aceptar = new QPushButton(tr("&Aceptar"), prop);
     aceptar->setObjectName(QStringLiteral("btAceptarProp"));
-    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), prop);
+    auto* cancelar = new QPushButton(tr("Cancelar"), prop);
     cancelar->setObjectName(QStringLiteral("btCancelarProp"));
     pb->addWidget(aceptar);
     pb->addWidget(cancelar);
     pb->addStretch(1);
     pv->addLayout(pb);
-    auto* caja = new QGroupBox(QStringLiteral("Restricciones de insumo en"), prop);
+    auto* caja = new QGroupBox(tr("Restricciones de insumo en"), prop);
     auto* cv = new QVBoxLayout(caja);
     rgUseCons_ = new QButtonGroup(this);
-    auto* pct = new QRadioButton(QStringLiteral("Porcentaje (%)"), caja);
+    auto* pct = new QRadioButton(tr("Porcentaje (%)"), caja);
     pct->setObjectName(QStringLiteral("rbPorcentaje"));
-    auto* peso = new QRadioButton(QStringLiteral("Peso (Materia Seca)"), caja);
+    auto* peso = new QRadioButton(tr("Peso (Materia Seca)"), caja);
     peso->setObjectName(QStringLiteral("rbPeso"));
     rgUseCons_->addButton(pct, 0);
     rgUseCons_->addButton(peso, 1);
@@ -206,17 +205,17 @@ QWidget* TfForDM::CrearPropiedades()
     cv->addWidget(pct);
     cv->addWidget(peso);
     pv->addWidget(caja);
-    cajaPeso_ = new QGroupBox(QStringLiteral("Peso"), prop);
+    cajaPeso_ = new QGroupBox(tr("Peso"), prop);
     auto* fp = new QGridLayout(cajaPeso_);
-    fp->addWidget(new QLabel(QStringLiteral("Cantidad (Materia Seca)"), cajaPeso_), 0, 0);
+    fp->addWidget(new QLabel(tr("Cantidad (Materia Seca)"), cajaPeso_), 0, 0);
     edConsumo_ = new QLineEdit(cajaPeso_);
     edConsumo_->setObjectName(QStringLiteral("edConsumo"));
     edConsumo_->setAlignment(Qt::AlignRight);
     fp->addWidget(edConsumo_, 0, 1);
-    fp->addWidget(new QLabel(QStringLiteral("Unidad"), cajaPeso_), 1, 0);
+    fp->addWidget(new QLabel(tr("Unidad"), cajaPeso_), 1, 0);
     cbUnidad_ = new QComboBox(cajaPeso_);
     cbUnidad_->setObjectName(QStringLiteral("cbUnidad"));
-    cbUnidad_->addItems({QStringLiteral("Kilogramos"), QStringLiteral("Gramos")});
+    cbUnidad_->addItems({tr("Kilogramos"), tr("Gramos")});
     cbUnidad_->setCurrentIndex(0);
     fp->addWidget(cbUnidad_, 1, 1);
     pv->addWidget(cajaPeso_);
@@ -249,22 +248,22 @@ QWidget* TfForDM::CrearPropiedades()
 // One half of "Restricciones": the tool bar and the grid of side k.
 QWidget* TfForDM::CrearMitad(int k)
 {
-    auto* mitad = new QGroupBox(k == 0 ? QStringLiteral("Restricciones de Insumos") : QStringLiteral("Restricciones de Nutrientes"), split_);
+    auto* mitad = new QGroupBox(k == 0 ? tr("Restricciones de Insumos") : tr("Restricciones de Nutrientes"), split_);
     auto* mv = new QVBoxLayout(mitad);
     auto* tb = new QToolBar(mitad);
     tb->setObjectName(k == 0 ? QStringLiteral("tbInsumos") : QStringLiteral("tbNutrientes"));
     tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
     if (k == 0) {
-        tb->addAction(NuevaAccion("acEditarRI", QStringLiteral("&Editar")));
-        tb->addAction(NuevaAccion("acPrecio", QStringLiteral("&Precio")));
-        tb->addAction(NuevaAccion("acAgregarRI", QStringLiteral("&Agregar")));
-        tb->addAction(NuevaAccion("acEliminarRI", QStringLiteral("Eliminar")));
+        tb->addAction(NuevaAccion("acEditarRI", tr("&Editar")));
+        tb->addAction(NuevaAccion("acPrecio", tr("&Precio")));
+        tb->addAction(NuevaAccion("acAgregarRI", tr("&Agregar")));
+        tb->addAction(NuevaAccion("acEliminarRI", tr("Eliminar")));
     } else {
-        tb->addAction(NuevaAccion("acEditarRN", QStringLiteral("&Editar")));
-        tb->addAction(NuevaAccion("acAgregarRN", QStringLiteral("&Agregar")));
-        tb->addAction(NuevaAccion("acEliminarRN", QStringLiteral("&Eliminar")));
-        tb->addAction(NuevaAccion("acFactorizar", QStringLiteral("&Factorizar")));
-        tb->addAction(NuevaAccion("acInspeccionar", QStringLiteral("&Inspeccionar")));
+        tb->addAction(NuevaAccion("acEditarRN", tr("&Editar")));
+        tb->addAction(NuevaAccion("acAgregarRN", tr("&Agregar")));
+        tb->addAction(NuevaAccion("acEliminarRN", tr("&Eliminar")));
+        tb->addAction(NuevaAccion("acFactorizar", tr("&Factorizar")));
+        tb->addAction(NuevaAccion("acInspeccionar", tr("&Inspeccionar")));
     }
     mv->addWidget(tb);
     listas_[k] = new TLimitesFormula(dm_, k == 0, this);
@@ -287,17 +286,17 @@ QWidget* TfForDM::CrearMitad(int k)
     g->Delegado()->ColumnasCasilla = {TLimitesFormula::cUsar};
     g->installEventFilter(this);
     g->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* todos = new QAction(QStringLiteral("Seleccionar &todos"), g);
+    auto* todos = new QAction(tr("Seleccionar &todos"), g);
     todos->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
     todos->setShortcutContext(Qt::WidgetShortcut);
-    auto* copiar = new QAction(QStringLiteral("&Copiar"), g);
+    auto* copiar = new QAction(tr("&Copiar"), g);
     copiar->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     copiar->setShortcutContext(Qt::WidgetShortcut);
-    auto* pegar = new QAction(QStringLiteral("&Pegar"), g);
+    auto* pegar = new QAction(tr("&Pegar"), g);
     pegar->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
     pegar->setShortcutContext(Qt::WidgetShortcut);
     // A sweep preset to the row: the ingredient's price, the nutrient's minimum.
-    auto* barrido = new QAction(QStringLiteral("Barrido..."), g);
+    auto* barrido = new QAction(tr("Barrido..."), g);
     barrido->setObjectName(k == 0 ? QStringLiteral("acBarridoRI") : QStringLiteral("acBarridoRN"));
     auto* raya = new QAction(g);
     raya->setSeparator(true);
@@ -322,14 +321,14 @@ QWidget* TfForDM::CrearMitad(int k)
 // The window's menu, merged into the main menu.
 void TfForDM::CrearMenu()
 {
-    menu_ = new QMenu(QStringLiteral("&Fórmula"), this);
+    menu_ = new QMenu(tr("&Fórmula"), this);
     menu_->addAction(acciones_["acMC"]);
     menu_->addAction(acciones_["acRequerimientos"]);
-    menu_->addAction(NuevaAccion("acBarrido", QStringLiteral("Barrido..."),
-                                 QStringLiteral("Formula una y otra vez mientras varía un precio o un límite")));
+    menu_->addAction(
+        NuevaAccion("acBarrido", tr("Barrido..."), tr("Formula una y otra vez mientras varía un precio o un límite")));
     menu_->addSeparator();
-    menu_->addAction(NuevaAccion("acCopiarIns", QStringLiteral("Copiar lista de insumos")));
-    menu_->addAction(NuevaAccion("acCopiarNut", QStringLiteral("Copiar lista de nutrientes")));
+    menu_->addAction(NuevaAccion("acCopiarIns", tr("Copiar lista de insumos")));
+    menu_->addAction(NuevaAccion("acCopiarNut", tr("Copiar lista de nutrientes")));
 }
 
 // The actions' handlers.
@@ -395,7 +394,7 @@ bool TfForDM::GuardarAlSalir() const { return acciones_.value(QStringLiteral("ac
 
 void TfForDM::ActualizarGuardar()
 {
-    acciones_["acGuardar"]->setText(GuardarAlSalir() ? QStringLiteral("Guardar al &Salir") : QStringLiteral("No Guardar"));
+    acciones_["acGuardar"]->setText(GuardarAlSalir() ? tr("Guardar al &Salir") : tr("No Guardar"));
 }
 
 void TfForDM::HabilitarPeso()
@@ -414,15 +413,14 @@ void TfForDM::ShowFormula(int F)
     for (int k = 0; k < 2; ++k) ConstruirLista(k);
     InsCatError = dm_.CheckInsEnGrupo(R.tIdM, R.IdG);
     NutCatError = dm_.CheckNutEnGrupo(R.tIdM, R.IdG);
-    setWindowTitle(QStringLiteral("Fórmula ") + edNombre_->text());
+    setWindowTitle(tr("Fórmula %1").arg(edNombre_->text()));
     etiquetas_["lbGrupo"]->setText(QString::fromStdString(R.StrGrupo.str()));
     ActualizarGuardar();
     QString nombrePx;
     dm_.CargarPrecioNyU(R.Precio, nombrePx, PxUnidad);
-    const QString sufijo = QStringLiteral(" (") + PxUnidad + QStringLiteral("):");
-    etiquetas_["lbCostoT"]->setText(QStringLiteral("Costo") + sufijo);
-    etiquetas_["lbAnteriorT"]->setText(QStringLiteral("Anterior") + sufijo);
-    etiquetas_["lbDifT"]->setText(QStringLiteral("Diferencia") + sufijo);
+    etiquetas_["lbCostoT"]->setText(tr("Costo (%1):").arg(PxUnidad));
+    etiquetas_["lbAnteriorT"]->setText(tr("Anterior (%1):").arg(PxUnidad));
+    etiquetas_["lbDifT"]->setText(tr("Diferencia (%1):").arg(PxUnidad));
     ShowResultColumns(false);
     ActualizarAcciones();
 }
@@ -469,7 +467,7 @@ bool TfForDM::PostQue()
     const QString nombre = edNombre_->text();
     dm_.GuardarCabeceraCopia(R.tIdM, nombre, useCons_, LeerMonedaUsuario(edConsumo_->text()));
     LeerQue();
-    setWindowTitle(QStringLiteral("Fórmula ") + edNombre_->text());
+    setWindowTitle(tr("Fórmula %1").arg(edNombre_->text()));
     for (auto* l : listas_) emit l->dataChanged(l->index(0, 0), l->index(l->rowCount() - 1, l->columnCount() - 1));
     return true;
 }

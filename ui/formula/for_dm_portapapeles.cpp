@@ -62,8 +62,7 @@ void TfForDM::PegarR(TLado lado)
     const bool insumos = lado == kLadoRI;
     // The lines pasted before a failure show all the same.
     auto refrescar = qScopeGuard([&] { Refrescar(lado, -2); });
-    PegarLimites(dm_, R.tIdM, insumos ? LeerLimitesInsumos(t, QLocale::system()) : LeerLimitesNutrientes(t, QLocale::system()),
-                 insumos);
+    PegarLimites(dm_, R.tIdM, insumos ? LeerLimitesInsumos(t, QLocale()) : LeerLimitesNutrientes(t, QLocale()), insumos);
     refrescar.dismiss();
     Refrescar(lado, -2);
 }

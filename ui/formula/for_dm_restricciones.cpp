@@ -96,8 +96,8 @@ void TfForDM::PrecioRI()
     const int id = ClaveActual(0);
     if (id < 0) return;
     const QVariant actual = Campo(0, TLimitesFormula::cValor);
-    const auto v = PedirNumero(this, QStringLiteral("Cambiar precio del insumo ") + Campo(0, TLimitesFormula::cNombre).toString(),
-                               QStringLiteral("Ingrese el nuevo valor:"),
+    const auto v = PedirNumero(this, tr("Cambiar precio del insumo %1").arg(Campo(0, TLimitesFormula::cNombre).toString()),
+                               tr("Ingrese el nuevo valor:"),
                                actual.isNull() ? QStringLiteral("0.0000") : Fijo4(LeerMoneda(actual).ToDouble()));
     if (!v) return;
     // Read in single precision, as typed numbers are.
@@ -113,7 +113,7 @@ void TfForDM::FactorizarRN()
 {
     const QVariant minimo = Campo(1, TLimitesFormula::cMin);
     if (minimo.isNull() || LeerMoneda(minimo) == Currency()) return;
-    const auto v = PedirNumero(this, QStringLiteral("Factorizar"), QStringLiteral("Ingrese el nuevo valor de la restricción:"), {});
+    const auto v = PedirNumero(this, tr("Factorizar"), tr("Ingrese el nuevo valor de la restricción:"), {});
     if (!v || *v <= Currency()) return;
     dm_.Factorizar(R.tIdM, DivSegura(v->ToDouble(), LeerMoneda(minimo).ToDouble()));
     Refrescar(1);
@@ -162,12 +162,12 @@ void TfForDM::acRequerimientos()
     const QStringList sin = d.Aplicar();
     if (d.LlevarPeso()) {
         rgUseCons_->button(1)->setChecked(true);
-        edConsumo_->setText(QLocale::system().toString(d.Consumo() * escala, 'f', 2));
+        edConsumo_->setText(QLocale().toString(d.Consumo() * escala, 'f', 2));
         PostQue();
     }
     Refrescar(1);
     if (!sin.isEmpty())
-        Preguntas().Avisar(this, QStringLiteral("Sin nutriente de la fórmula, no se aplicaron: ") + sin.join(QStringLiteral(", ")),
+        Preguntas().Avisar(this, tr("Sin nutriente de la fórmula, no se aplicaron: %1").arg(sin.join(QStringLiteral(", "))),
                            TIcono::Informacion);
 }
 

@@ -30,7 +30,7 @@ namespace ovira {
 namespace {
 void SinReporte(QWidget* w)
 {
-    Preguntas().Avisar(w, QStringLiteral("Este reporte no está disponible en esta versión."), TIcono::Advertencia);
+    Preguntas().Avisar(w, TfForDM::tr("Este reporte no está disponible en esta versión."), TIcono::Advertencia);
 }
 }  // namespace
 
@@ -115,8 +115,8 @@ void TfForDM::acBatchExecute()
 void TfForDM::acGuardarInsumo()
 {
     if (!mix_) return;
-    const auto nombre = Preguntas().Entrada(this, QStringLiteral("Guardar como insumo"), QStringLiteral("Ingrese el nombre del nuevo insumo:"),
-                                            edNombre_->text());
+    const auto nombre =
+        Preguntas().Entrada(this, tr("Guardar como insumo"), tr("Ingrese el nombre del nuevo insumo:"), edNombre_->text());
     if (!nombre || nombre->isEmpty()) return;
     const int id = dm_.NuevoInsumo(*nombre);
     mix_->SaveToIns(id);

@@ -63,12 +63,12 @@ QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
         if (c == cUsar) return {};
         if (!EsMoneda(c, Insumos)) return v;
         if (v.isNull()) return {};
-        if (Insumos && c == cValor) return QLocale::system().toString(LeerMoneda(v).ToDouble(), 'f', 2);
+        if (Insumos && c == cValor) return QLocale().toString(LeerMoneda(v).ToDouble(), 'f', 2);
         if (Insumos && c != cAF && ModoPeso && ModoPeso()) return Fijo4(LeerMoneda(v).ToDouble() * (Cantidad ? Cantidad() : 100.0) / 100.0);
         return Fijo4(LeerMoneda(v).ToDouble());
     case kRolCopia:
         if (c == cUsar || v.isNull()) return QString();
-        if (EsMoneda(c, Insumos)) return TextoNumero(LeerMoneda(v).ToDouble(), QLocale::system());
+        if (EsMoneda(c, Insumos)) return TextoNumero(LeerMoneda(v).ToDouble(), QLocale());
         return v.toString();
     case Qt::TextAlignmentRole:
         if (EsMoneda(c, Insumos)) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -106,10 +106,14 @@ QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
 QVariant TLimitesFormula::headerData(int seccion, Qt::Orientation o, int role) const
 {
     if (o == Qt::Horizontal && role == Qt::DisplayRole) {
-        static const char* const ins[] = {"Id", "Usar", "Insumo", "Precio", "R. Mínima", "Resultado", "R. Máxima", "B. Fresca%"};
-        static const char* const nut[] = {"Id", "Usar", "Nutriente", "Unidad", "R. Mínima", "Resultado", "R. Máxima"};
-        if (Insumos && seccion >= 0 && seccion < 8) return QString::fromUtf8(ins[seccion]);
-        if (!Insumos && seccion >= 0 && seccion < 7) return QString::fromUtf8(nut[seccion]);
+        static const char* const ins[] = {QT_TR_NOOP("Id"),        QT_TR_NOOP("Usar"),      QT_TR_NOOP("Insumo"),
+                                          QT_TR_NOOP("Precio"),    QT_TR_NOOP("R. Mínima"), QT_TR_NOOP("Resultado"),
+                                          QT_TR_NOOP("R. Máxima"), QT_TR_NOOP("B. Fresca%")};
+        static const char* const nut[] = {QT_TR_NOOP("Id"),       QT_TR_NOOP("Usar"),      QT_TR_NOOP("Nutriente"),
+                                          QT_TR_NOOP("Unidad"),   QT_TR_NOOP("R. Mínima"), QT_TR_NOOP("Resultado"),
+                                          QT_TR_NOOP("R. Máxima")};
+        if (Insumos && seccion >= 0 && seccion < 8) return tr(ins[seccion]);
+        if (!Insumos && seccion >= 0 && seccion < 7) return tr(nut[seccion]);
     }
     return TConsulta::headerData(seccion, o, role);
 }

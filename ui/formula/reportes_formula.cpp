@@ -4,6 +4,7 @@
 #include "reports/reportes.h"
 #include "ui/comun/preguntas.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -28,14 +29,16 @@ TReportesFormula& ReportesFormula()
 void AvisarReporteNoAbierto(const QString& ruta)
 {
     const QString texto =
-        QStringLiteral("No se pudo abrir el reporte: no hay una aplicación para archivos .xls o no pudo abrirlo.\n\n"
-                       "El reporte quedó guardado en:\n%1\n\n¿Desea abrir la carpeta que lo contiene?")
+        QCoreApplication::translate("ReportesFormula",
+                                    "No se pudo abrir el reporte: no hay una aplicación para archivos .xls o no pudo abrirlo.\n\n"
+                                    "El reporte quedó guardado en:\n%1\n\n¿Desea abrir la carpeta que lo contiene?")
             .arg(QDir::toNativeSeparators(ruta));
     if (!Preguntas().Confirmar(nullptr, texto, TIcono::Advertencia)) return;
     if (qgetenv("OVIRA_NO_OPEN") == "1") return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ruta).absolutePath())))
-        Preguntas().Avisar(nullptr, QStringLiteral("Tampoco se pudo abrir la carpeta del reporte:\n%1")
-                                        .arg(QDir::toNativeSeparators(QFileInfo(ruta).absolutePath())),
+        Preguntas().Avisar(nullptr,
+                           QCoreApplication::translate("ReportesFormula", "Tampoco se pudo abrir la carpeta del reporte:\n%1")
+                               .arg(QDir::toNativeSeparators(QFileInfo(ruta).absolutePath())),
                            TIcono::Advertencia);
 }
 

@@ -31,40 +31,43 @@ struct CampoDef {
 };
 
 const CampoDef kAnimal[] = {
-    {"An_BW", "Peso vivo (kg)", 1, 2000, 1, 650, false},
-    {"An_BW_mature", "Peso adulto (kg)", 1, 2000, 1, 700, false},
-    {"An_BCS", "Condición corporal (1-5)", 1, 5, 2, 3, false},
-    {"An_Parity_rl", "Partos (0 novilla, 1 primípara, 2 multípara)", 0, 2, 1, 2, false},
-    {"An_AgeDay", "Edad (d)", 0, 20000, 0, 1500, false},
-    {"An_LactDay", "Días en leche", 0, 1000, 0, 100, true},
-    {"An_GestDay", "Días de preñez (0 vacía)", 0, 400, 0, 0, false},
-    {"An_GestLength", "Duración de la gestación (d)", 1, 400, 0, 280, false},
-    {"Fet_BWbrth", "Peso al nacer del ternero (kg)", 1, 150, 1, 44.1, false},
-    {"Trg_MilkProd", "Producción de leche (kg/d)", 0, 150, 1, 35, true},
-    {"Trg_MilkFatp", "Grasa de la leche (%)", 0, 10, 2, 3.8, true},
-    {"Trg_MilkTPp", "Proteína verdadera de la leche (%)", 0, 10, 2, 3.1, true},
-    {"Trg_MilkLacp", "Lactosa de la leche (%)", 0, 10, 2, 4.85, true},
-    {"Trg_FrmGain", "Ganancia de estructura (kg/d)", 0, 5, 2, 0, false},
-    {"Trg_RsrvGain", "Ganancia de reservas (kg/d)", -5, 5, 2, 0, false},
-    {"Env_DistParlor", "Distancia a la sala de ordeño (m)", 0, 50000, 0, 0, false},
-    {"Env_TripsParlor", "Viajes a la sala de ordeño por día", 0, 50, 0, 0, false},
-    {"Env_Topo", "Desnivel subido (m/d)", 0, 10000, 0, 0, false},
+    {"An_BW", QT_TRANSLATE_NOOP("TfRequerimientos", "Peso vivo (kg)"), 1, 2000, 1, 650, false},
+    {"An_BW_mature", QT_TRANSLATE_NOOP("TfRequerimientos", "Peso adulto (kg)"), 1, 2000, 1, 700, false},
+    {"An_BCS", QT_TRANSLATE_NOOP("TfRequerimientos", "Condición corporal (1-5)"), 1, 5, 2, 3, false},
+    {"An_Parity_rl", QT_TRANSLATE_NOOP("TfRequerimientos", "Partos (0 novilla, 1 primípara, 2 multípara)"), 0, 2, 1, 2, false},
+    {"An_AgeDay", QT_TRANSLATE_NOOP("TfRequerimientos", "Edad (d)"), 0, 20000, 0, 1500, false},
+    {"An_LactDay", QT_TRANSLATE_NOOP("TfRequerimientos", "Días en leche"), 0, 1000, 0, 100, true},
+    {"An_GestDay", QT_TRANSLATE_NOOP("TfRequerimientos", "Días de preñez (0 vacía)"), 0, 400, 0, 0, false},
+    {"An_GestLength", QT_TRANSLATE_NOOP("TfRequerimientos", "Duración de la gestación (d)"), 1, 400, 0, 280, false},
+    {"Fet_BWbrth", QT_TRANSLATE_NOOP("TfRequerimientos", "Peso al nacer del ternero (kg)"), 1, 150, 1, 44.1, false},
+    {"Trg_MilkProd", QT_TRANSLATE_NOOP("TfRequerimientos", "Producción de leche (kg/d)"), 0, 150, 1, 35, true},
+    {"Trg_MilkFatp", QT_TRANSLATE_NOOP("TfRequerimientos", "Grasa de la leche (%)"), 0, 10, 2, 3.8, true},
+    {"Trg_MilkTPp", QT_TRANSLATE_NOOP("TfRequerimientos", "Proteína verdadera de la leche (%)"), 0, 10, 2, 3.1, true},
+    {"Trg_MilkLacp", QT_TRANSLATE_NOOP("TfRequerimientos", "Lactosa de la leche (%)"), 0, 10, 2, 4.85, true},
+    {"Trg_FrmGain", QT_TRANSLATE_NOOP("TfRequerimientos", "Ganancia de estructura (kg/d)"), 0, 5, 2, 0, false},
+    {"Trg_RsrvGain", QT_TRANSLATE_NOOP("TfRequerimientos", "Ganancia de reservas (kg/d)"), -5, 5, 2, 0, false},
+    {"Env_DistParlor", QT_TRANSLATE_NOOP("TfRequerimientos", "Distancia a la sala de ordeño (m)"), 0, 50000, 0, 0, false},
+    {"Env_TripsParlor", QT_TRANSLATE_NOOP("TfRequerimientos", "Viajes a la sala de ordeño por día"), 0, 50, 0, 0, false},
+    {"Env_Topo", QT_TRANSLATE_NOOP("TfRequerimientos", "Desnivel subido (m/d)"), 0, 10000, 0, 0, false},
 };
 
 // Diet-level values: NDF and the absorption coefficients of a mixed dairy ration.
 const CampoDef kDieta[] = {
-    {"Dt_NDF", "FDN de la dieta (% de la MS)", 0, 100, 1, 30, false},
-    {"Dt_acCa", "Coeficiente de absorción del Ca", 0.01, 1, 3, 0.40, false},
-    {"Dt_acP", "Coeficiente de absorción del P", 0.01, 1, 3, 0.73, false},
-    {"Dt_acMg", "Coeficiente de absorción del Mg", 0.01, 1, 3, 0.27, false},
-    {"Dt_acNa", "Coeficiente de absorción del Na", 0.01, 1, 3, 1.0, false},
-    {"Dt_acCl", "Coeficiente de absorción del Cl", 0.01, 1, 3, 0.92, false},
-    {"Dt_acK", "Coeficiente de absorción del K", 0.01, 1, 3, 1.0, false},
+    {"Dt_NDF", QT_TRANSLATE_NOOP("TfRequerimientos", "FDN de la dieta (% de la MS)"), 0, 100, 1, 30, false},
+    {"Dt_acCa", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del Ca"), 0.01, 1, 3, 0.40, false},
+    {"Dt_acP", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del P"), 0.01, 1, 3, 0.73, false},
+    {"Dt_acMg", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del Mg"), 0.01, 1, 3, 0.27, false},
+    {"Dt_acNa", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del Na"), 0.01, 1, 3, 1.0, false},
+    {"Dt_acCl", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del Cl"), 0.01, 1, 3, 0.92, false},
+    {"Dt_acK", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del K"), 0.01, 1, 3, 1.0, false},
 };
 
 const std::pair<const char*, const char*> kEstados[] = {
-    {"Lactating Cow", "Vaca en lactación"}, {"Dry Cow", "Vaca seca"}, {"Heifer", "Novilla"}};
-const std::pair<const char*, const char*> kRazas[] = {{"Holstein", "Holstein"}, {"Jersey", "Jersey"}, {"Other", "Otra"}};
+    {"Lactating Cow", QT_TRANSLATE_NOOP("TfRequerimientos", "Vaca en lactación")},
+    {"Dry Cow", QT_TRANSLATE_NOOP("TfRequerimientos", "Vaca seca")},
+    {"Heifer", QT_TRANSLATE_NOOP("TfRequerimientos", "Novilla")}};
+const std::pair<const char*, const char*> kRazas[] = {
+    {"Holstein", "Holstein"}, {"Jersey", "Jersey"}, {"Other", QT_TRANSLATE_NOOP("TfRequerimientos", "Otra")}};
 
 enum Columna { cReq, cDiario, cUnidad, cNutriente, cMinimo };
 
@@ -82,7 +85,7 @@ TfRequerimientos::TfRequerimientos(TdmOVD& dm, int F, int G, int T, double consu
     : QDialog(parent), dm_(dm), F_(F), G_(G), T_(T), consumoFormula_(consumo)
 {
     setObjectName(QStringLiteral("fRequerimientos"));
-    setWindowTitle(QStringLiteral("Requerimientos del animal"));
+    setWindowTitle(tr("Requerimientos del animal"));
     QSqlQuery q = dm_.Sql(QStringLiteral("SELECT N.Id, N.Nombre, N.Unidad FROM Nut N JOIN EN E ON E.IdN = N.Id "
                                          "WHERE E.IdG = ? AND E.Used = 1 ORDER BY N.Nombre, N.Id"),
                           {G_});
@@ -102,7 +105,7 @@ QDoubleSpinBox* TfRequerimientos::NuevoCampo(const char* nombre, double min, dou
     s->setDecimals(decimales);
     s->setValue(valor);
     s->setAlignment(Qt::AlignRight);
-    s->setLocale(QLocale::system());
+    s->setLocale(QLocale());
     campos_.insert(QLatin1String(nombre), s);
     connect(s, &QDoubleSpinBox::valueChanged, this, [this] { Calcular(); });
     return s;
@@ -114,52 +117,49 @@ void TfRequerimientos::Construir()
     auto* h = new QHBoxLayout;
     v->addLayout(h, 1);
 
-    auto* animal = new QGroupBox(QStringLiteral("Animal"), this);
+    auto* animal = new QGroupBox(tr("Animal"), this);
     auto* fa = new QFormLayout(animal);
     cbEstado_ = new QComboBox(animal);
     cbEstado_->setObjectName(QStringLiteral("cbEstado"));
-    for (const auto& [modelo, texto] : kEstados) cbEstado_->addItem(QString::fromUtf8(texto), QLatin1String(modelo));
-    fa->addRow(QStringLiteral("&Estado fisiológico"), cbEstado_);
+    for (const auto& [modelo, texto] : kEstados) cbEstado_->addItem(tr(texto), QLatin1String(modelo));
+    fa->addRow(tr("&Estado fisiológico"), cbEstado_);
     cbRaza_ = new QComboBox(animal);
     cbRaza_->setObjectName(QStringLiteral("cbRaza"));
-    for (const auto& [modelo, texto] : kRazas) cbRaza_->addItem(QString::fromUtf8(texto), QLatin1String(modelo));
-    fa->addRow(QStringLiteral("&Raza"), cbRaza_);
-    for (const CampoDef& c : kAnimal)
-        fa->addRow(QString::fromUtf8(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
+    for (const auto& [modelo, texto] : kRazas) cbRaza_->addItem(tr(texto), QLatin1String(modelo));
+    fa->addRow(tr("&Raza"), cbRaza_);
+    for (const CampoDef& c : kAnimal) fa->addRow(tr(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
     h->addWidget(animal);
 
     auto* derecha = new QVBoxLayout;
-    auto* dieta = new QGroupBox(QStringLiteral("Dieta"), this);
+    auto* dieta = new QGroupBox(tr("Dieta"), this);
     auto* fd = new QFormLayout(dieta);
-    for (const CampoDef& c : kDieta)
-        fd->addRow(QString::fromUtf8(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
+    for (const CampoDef& c : kDieta) fd->addRow(tr(c.etiqueta), NuevoCampo(c.nombre, c.min, c.max, c.decimales, c.defecto));
     lbPredicho_ = new QLabel(dieta);
     lbPredicho_->setObjectName(QStringLiteral("lbPredicho"));
-    fd->addRow(QStringLiteral("Consumo predicho"), lbPredicho_);
+    fd->addRow(tr("Consumo predicho"), lbPredicho_);
     auto* consumo = new QHBoxLayout;
     edConsumo_ = new QDoubleSpinBox(dieta);
     edConsumo_->setObjectName(QStringLiteral("An_DMIn"));
     edConsumo_->setRange(0.1, 100);
     edConsumo_->setDecimals(2);
     edConsumo_->setAlignment(Qt::AlignRight);
-    edConsumo_->setLocale(QLocale::system());
+    edConsumo_->setLocale(QLocale());
     connect(edConsumo_, &QDoubleSpinBox::valueChanged, this, [this] { Calcular(); });
-    auto* predicho = new QPushButton(QStringLiteral("&Usar el predicho"), dieta);
+    auto* predicho = new QPushButton(tr("&Usar el predicho"), dieta);
     predicho->setObjectName(QStringLiteral("btPredicho"));
     connect(predicho, &QPushButton::clicked, this, [this] {
         if (resultado_) edConsumo_->setValue(resultado_->consumoPredicho);
     });
     consumo->addWidget(edConsumo_, 1);
     consumo->addWidget(predicho);
-    auto* lbConsumo = new QLabel(QStringLiteral("&Consumo (kg MS/d)"), dieta);
+    auto* lbConsumo = new QLabel(tr("&Consumo (kg MS/d)"), dieta);
     lbConsumo->setBuddy(edConsumo_);
     fd->addRow(lbConsumo, consumo);
     derecha->addWidget(dieta);
 
     tabla_ = new QTableWidget(static_cast<int>(requisitos_.size()), 5, this);
     tabla_->setObjectName(QStringLiteral("tbRequerimientos"));
-    tabla_->setHorizontalHeaderLabels({QStringLiteral("Requerimiento"), QStringLiteral("Por día"), QStringLiteral("Unidad"),
-                                       QStringLiteral("Nutriente"), QStringLiteral("Mínimo")});
+    tabla_->setHorizontalHeaderLabels({tr("Requerimiento"), tr("Por día"), tr("Unidad"), tr("Nutriente"), tr("Mínimo")});
     tabla_->verticalHeader()->hide();
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->horizontalHeader()->setSectionResizeMode(cReq, QHeaderView::ResizeToContents);
@@ -180,13 +180,13 @@ void TfRequerimientos::Construir()
     lbError_->setWordWrap(true);
     lbError_->setStyleSheet(QStringLiteral("color: #c00000"));
     derecha->addWidget(lbError_);
-    chPeso_ = new QCheckBox(QStringLiteral("Formular el &peso del consumo (kg de materia seca)"), this);
+    chPeso_ = new QCheckBox(tr("Formular el &peso del consumo (kg de materia seca)"), this);
     chPeso_->setObjectName(QStringLiteral("chPeso"));
     derecha->addWidget(chPeso_);
     h->addLayout(derecha, 1);
 
     auto* botones = new QDialogButtonBox(this);
-    btAplicar_ = botones->addButton(QStringLiteral("&Aplicar a la fórmula"), QDialogButtonBox::AcceptRole);
+    btAplicar_ = botones->addButton(tr("&Aplicar a la fórmula"), QDialogButtonBox::AcceptRole);
     btAplicar_->setObjectName(QStringLiteral("btAplicar"));
     btAplicar_->setDefault(true);
     botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
@@ -219,7 +219,7 @@ void TfRequerimientos::LlenarTabla()
         tabla_->item(f, cMinimo)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* cb = new QComboBox(tabla_);
         cb->setObjectName(QStringLiteral("cbNut_") + Texto(q.clave));
-        cb->addItem(QStringLiteral("(ninguno)"), 0);
+        cb->addItem(tr("(ninguno)"), 0);
         int elegido = 0;
         const QString clave = Texto(q.clave);
         for (const NutrienteLib& n : nutrientes_) {
@@ -327,15 +327,16 @@ void TfRequerimientos::Calcular()
         }
         return;
     }
-    lbPredicho_->setText(QStringLiteral("%1 kg MS/d").arg(QLocale::system().toString(resultado_->consumoPredicho, 'f', 2)));
+    lbPredicho_->setText(tr("%1 kg MS/d").arg(QLocale().toString(resultado_->consumoPredicho, 'f', 2)));
     lbPredicho_->setToolTip(Texto(resultado_->ecuacionConsumo));
     requisitos_ = req::RequisitosDeDieta(*resultado_);
     for (int f = 0; f < static_cast<int>(requisitos_.size()); ++f)
-        tabla_->item(f, cDiario)->setText(QLocale::system().toString(requisitos_[f].diario, 'f', 2));
+        tabla_->item(f, cDiario)->setText(QLocale().toString(requisitos_[f].diario, 'f', 2));
     QStringList supuestos;
     for (const req::Omision& o : resultado_->omisiones)
-        supuestos << QStringLiteral("%1 = %2 (%3)").arg(Texto(o.nombre), QLocale::system().toString(o.valor, 'g', 6), Texto(o.motivo));
-    lbOmisiones_->setText(supuestos.isEmpty() ? QString() : QStringLiteral("Valores supuestos: ") + supuestos.join(QStringLiteral("; ")));
+        supuestos << QStringLiteral("%1 = %2 (%3)").arg(Texto(o.nombre), QLocale().toString(o.valor, 'g', 6), Texto(o.motivo));
+    lbOmisiones_->setText(supuestos.isEmpty() ? QString()
+                                              : tr("Valores supuestos: %1").arg(supuestos.join(QStringLiteral("; "))));
     ActualizarMinimos();
 }
 
@@ -346,21 +347,22 @@ void TfRequerimientos::ActualizarMinimos()
         auto* cb = qobject_cast<QComboBox*>(tabla_->cellWidget(f, cNutriente));
         const int id = cb->currentData().toInt();
         QString texto;
+        bool aplicable = false;
         if (id > 0 && resultado_) {
             const NutrienteLib* n = nullptr;
             for (const NutrienteLib& x : nutrientes_)
                 if (x.id == id) n = &x;
-            if (const auto m = req::MinimoEnUnidad(requisitos_[f], Consumo(), n->unidad.toStdString()))
+            if (const auto m = req::MinimoEnUnidad(requisitos_[f], Consumo(), n->unidad.toStdString())) {
                 texto = QStringLiteral("%1 %2").arg(Fijo4(*m), n->unidad);
-            else
-                texto = QStringLiteral("unidad no corresponde");
+                aplicable = true;
+            } else
+                texto = tr("unidad no corresponde");
         }
         tabla_->item(f, cMinimo)->setText(texto);
-        if (texto.isEmpty() || !resultado_ || texto == QLatin1String("unidad no corresponde")) sin << Texto(requisitos_[f].etiqueta);
+        if (!aplicable) sin << Texto(requisitos_[f].etiqueta);
     }
-    lbSinNutriente_->setText(sin.isEmpty() ? QString()
-                                           : QStringLiteral("Sin nutriente de la fórmula (no se aplican): ") +
-                                                 sin.join(QStringLiteral(", ")));
+    lbSinNutriente_->setText(
+        sin.isEmpty() ? QString() : tr("Sin nutriente de la fórmula (no se aplican): %1").arg(sin.join(QStringLiteral(", "))));
 }
 
 QStringList TfRequerimientos::Aplicar()

@@ -1,6 +1,16 @@
 #include "ui/mix/cantidades_clip.h"
 
+#include <QCoreApplication>
+
 namespace ovira {
+
+namespace {
+// A heading of the formula's grid, in Spanish or as the program shows it.
+bool EsTitulo(const QString& texto, const char* titulo)
+{
+    return texto == QLatin1String(titulo) || texto == QCoreApplication::translate("TLimitesFormula", titulo);
+}
+}  // namespace
 
 QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& locale)
 {
@@ -10,13 +20,16 @@ QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& loca
     int columna = 1;
     int primera = 0;
     const QStringList& titulo = tabla.front();
-    if (titulo.value(0) == QStringLiteral("Insumo")) {
+    if (EsTitulo(titulo.value(0), "Insumo")) {
         primera = 1;
         // A formula's grid: its as-fed column when it was copied, since a
         // mix's amounts are as fed; else its result column.
-        const int fresca = titulo.indexOf(QStringLiteral("B. Fresca%"));
+        int fresca = -1;
+        for (int c = 1; c < titulo.size() && fresca < 0; ++c)
+            if (EsTitulo(titulo.at(c), "B. Fresca%")) fresca = c;
         if (fresca > 0) columna = fresca;
-        else if (titulo.size() > 2 && titulo.at(2) == QStringLiteral("Resultado")) columna = 2;
+        else if (titulo.size() > 2 && EsTitulo(titulo.at(2), "Resultado"))
+            columna = 2;
     }
     for (int i = primera; i < tabla.size(); ++i) {
         const QStringList& campos = tabla.at(i);

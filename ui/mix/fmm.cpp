@@ -59,7 +59,7 @@ double Doble(const std::optional<Currency>& c) { return c ? c->ToDouble() : 0.0;
 TfMM::TfMM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm_(dm)
 {
     setObjectName(QStringLiteral("fMM"));
-    setWindowTitle(QStringLiteral("Mezcla: "));
+    setWindowTitle(tr("Mezcla: "));
     qMMI = new TConsultaMezcla(dm, this);
     det = new TModeloDET(dm, this);
     CrearAcciones();
@@ -85,28 +85,30 @@ void TfMM::CrearAcciones()
             ActualizarAcciones();
         };
     };
-    connect(nueva("acMIEdit", "&Editar"), &QAction::triggered, this, proteger(&TfMM::acMIEditExecute));
-    connect(nueva("acMIAdd", "&Agregar"), &QAction::triggered, this, proteger(&TfMM::acMIAddExecute));
-    connect(nueva("acMIDel", "Eliminar"), &QAction::triggered, this, proteger(&TfMM::acMIDelExecute));
-    connect(nueva("acPx", "Cambiar &precio"), &QAction::triggered, this, proteger(&TfMM::acPxExecute));
-    connect(nueva("acSum", "&Llevar a "), &QAction::triggered, this, proteger(&TfMM::acSumExecute));
-    connect(nueva("acSavIns", "Guardar como insumo", "Permite guardar la mezcla como un insumo"), &QAction::triggered, this,
-            proteger(&TfMM::acSavInsExecute));
-    connect(nueva("acShowRep", "&Ver reporte"), &QAction::triggered, this, proteger(&TfMM::acShowRepExecute));
-    connect(nueva("acCopyTab", "&Copiar", "Copiar|Copia los datos al Clipboard"), &QAction::triggered, this,
+    connect(nueva("acMIEdit", tr("&Editar")), &QAction::triggered, this, proteger(&TfMM::acMIEditExecute));
+    connect(nueva("acMIAdd", tr("&Agregar")), &QAction::triggered, this, proteger(&TfMM::acMIAddExecute));
+    connect(nueva("acMIDel", tr("Eliminar")), &QAction::triggered, this, proteger(&TfMM::acMIDelExecute));
+    connect(nueva("acPx", tr("Cambiar &precio")), &QAction::triggered, this, proteger(&TfMM::acPxExecute));
+    connect(nueva("acSum", tr("&Llevar a ")), &QAction::triggered, this, proteger(&TfMM::acSumExecute));
+    connect(nueva("acSavIns", tr("Guardar como insumo"), tr("Permite guardar la mezcla como un insumo")), &QAction::triggered,
+            this, proteger(&TfMM::acSavInsExecute));
+    connect(nueva("acShowRep", tr("&Ver reporte")), &QAction::triggered, this, proteger(&TfMM::acShowRepExecute));
+    connect(nueva("acCopyTab", tr("&Copiar"), tr("Copiar|Copia los datos al Clipboard")), &QAction::triggered, this,
             proteger(&TfMM::acCopyTabExecute));
-    connect(nueva("acPasteTab", "&Pegar", "Pegar|Copia los datos del Clipboard"), &QAction::triggered, this,
+    connect(nueva("acPasteTab", tr("&Pegar"), tr("Pegar|Copia los datos del Clipboard")), &QAction::triggered, this,
             proteger(&TfMM::acPasteTabExecute));
-    connect(nueva("acSelAllTab", "Selecciona &todos", "Selecciona todos|Selecciona todos los datos"), &QAction::triggered,
+    connect(nueva("acSelAllTab", tr("Selecciona &todos"), tr("Selecciona todos|Selecciona todos los datos")), &QAction::triggered,
             this, proteger(&TfMM::acSelAllTabExecute));
-    connect(nueva("acUnsel", "&Deseleccionar"), &QAction::triggered, this, [this] { dbg->clearSelection(); });
-    connect(nueva("acUnseldet", "&Deseleccionar"), &QAction::triggered, this, [this] { dbgdet->clearSelection(); });
-    connect(nueva("acClose", "Cerrar", "Close"), &QAction::triggered, this, [this] {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
-        else close();
+    connect(nueva("acUnsel", tr("&Deseleccionar")), &QAction::triggered, this, [this] { dbg->clearSelection(); });
+    connect(nueva("acUnseldet", tr("&Deseleccionar")), &QAction::triggered, this, [this] { dbgdet->clearSelection(); });
+    connect(nueva("acClose", tr("Cerrar"), tr("Close")), &QAction::triggered, this, [this] {
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            s->close();
+        else
+            close();
     });
-    connect(nueva("acMMPost", "Aceptar"), &QAction::triggered, this, proteger(&TfMM::acMMPostExecute));
-    connect(nueva("acMMCancel", "Cancelar"), &QAction::triggered, this, proteger(&TfMM::acMMCancelExecute));
+    connect(nueva("acMMPost", tr("Aceptar")), &QAction::triggered, this, proteger(&TfMM::acMMPostExecute));
+    connect(nueva("acMMCancel", tr("Cancelar")), &QAction::triggered, this, proteger(&TfMM::acMMCancelExecute));
     Accion("acCopyTab")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Accion("acPasteTab")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     Accion("acSelAllTab")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -213,7 +215,7 @@ void TfMM::CrearMenus()
         });
     }
 
-    menu_ = new QMenu(QStringLiteral("&Mezcla"), this);
+    menu_ = new QMenu(tr("&Mezcla"), this);
     menu_->setObjectName(QStringLiteral("mnuMezcla"));
     for (const char* n : {"acMIEdit", "acMIAdd", "acMIDel", "acPx", "", "acSum", "", "acSavIns", "acShowRep", "", "acCopyTab",
                           "acPasteTab", "acSelAllTab", "acUnsel", "", "acClose"})
@@ -225,7 +227,7 @@ QWidget* TfMM::CrearCabecera()
 {
     auto* cabeza = new QWidget(this);
     auto* hc = new QHBoxLayout(cabeza);
-    auto* lbMezcla = new QLabel(QStringLiteral("Mezcla"), cabeza);
+    auto* lbMezcla = new QLabel(tr("Mezcla"), cabeza);
     edNombre = new QLineEdit(cabeza);
     edNombre->setObjectName(QStringLiteral("edNombre"));
     edNombre->setMaxLength(30);
@@ -243,7 +245,7 @@ QWidget* TfMM::CrearCabecera()
     hc->addWidget(post);
     hc->addWidget(cancel);
     hc->addSpacing(20);
-    hc->addWidget(new QLabel(QStringLiteral("Última modificación"), cabeza));
+    hc->addWidget(new QLabel(tr("Última modificación"), cabeza));
     hc->addWidget(lbFecha);
     hc->addStretch();
     return cabeza;
@@ -254,8 +256,8 @@ QWidget* TfMM::CrearPie()
 {
     auto* pie = new QWidget(this);
     auto* hp = new QHBoxLayout(pie);
-    auto total = [&](const char* titulo, const char* nombre) {
-        hp->addWidget(new QLabel(QString::fromUtf8(titulo), pie));
+    auto total = [&](const QString& titulo, const char* nombre) {
+        hp->addWidget(new QLabel(titulo, pie));
         auto* l = new QLabel(pie);
         l->setObjectName(QString::fromLatin1(nombre));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -266,9 +268,9 @@ QWidget* TfMM::CrearPie()
         return l;
     };
     hp->addStretch();
-    lbSuma = total("Suma:", "lbSuma");
-    lbCosto = total("Costo:", "lbCosto");
-    lbSumaMS = total("Suma en base seca:", "lbSumaMS");
+    lbSuma = total(tr("Suma:"), "lbSuma");
+    lbCosto = total(tr("Costo:"), "lbCosto");
+    lbSumaMS = total(tr("Suma en base seca:"), "lbSumaMS");
     return pie;
 }
 
@@ -404,7 +406,7 @@ void TfMM::ShowMezcla(int M)
     if (qMMI->rowCount() > 0) dbg->IrA(0, dbg->ColumnaModelo(gNombre));
     RefrescarDet();
     SinMarcas();
-    setWindowTitle(QStringLiteral("Mezcla: ") + que_.Nombre);
+    setWindowTitle(tr("Mezcla: %1").arg(que_.Nombre));
     ActualizarAcciones();
 }
 
@@ -453,9 +455,8 @@ void TfMM::acMIEditExecute()
     const int idI = qMMI->IdI(fila);
     const QString inicial = QLocale().toString(Doble(qMMI->Numero(fila, TConsultaMezcla::cValor)), 'f', 4).remove(QLocale().groupSeparator());
     // A text that keeps a thousands separator is not a number.
-    const std::optional<Currency> v = PedirNumero(
-        this, QStringLiteral("Cambiar el valor del insumo %1").arg(qMMI->Nombre(fila)), QStringLiteral("Ingrese el nuevo valor:"),
-        inicial);
+    const std::optional<Currency> v =
+        PedirNumero(this, tr("Cambiar el valor del insumo %1").arg(qMMI->Nombre(fila)), tr("Ingrese el nuevo valor:"), inicial);
     if (!v) return;
     const Currency precio = qMMI->Numero(fila, TConsultaMezcla::cPrecio).value_or(Currency());
     EnTransaccion(dm_.Base(), [&] {
@@ -483,8 +484,8 @@ void TfMM::acMIAddExecute()
     const QLocale locale;
     std::vector<std::pair<int, Currency>> nuevas;
     for (const auto& [idI, nombre] : elegidos) {
-        const std::optional<Currency> v = PedirNumero(this, QStringLiteral("Cambiar el valor del insumo %1").arg(nombre),
-                                                      QStringLiteral("Ingrese el nuevo valor:"), locale.toString(0.0, 'f', 5));
+        const std::optional<Currency> v = PedirNumero(this, tr("Cambiar el valor del insumo %1").arg(nombre),
+                                                      tr("Ingrese el nuevo valor:"), locale.toString(0.0, 'f', 5));
         if (v) nuevas.emplace_back(idI, *v);
     }
     if (nuevas.empty()) return;
@@ -515,7 +516,7 @@ void TfMM::acPxExecute()
     const std::optional<Currency> antes = qMMI->Numero(fila, TConsultaMezcla::cPrecio);
     const QString inicial = antes ? QLocale().toString(antes->ToDouble(), 'f', 2) : QLocale().toString(0.0, 'f', 4);
     const std::optional<Currency> p =
-        PedirNumero(this, QStringLiteral("Cambiar precio del insumo ") + qMMI->Nombre(fila), QStringLiteral("Ingrese el nuevo valor:"), inicial);
+        PedirNumero(this, tr("Cambiar precio del insumo %1").arg(qMMI->Nombre(fila)), tr("Ingrese el nuevo valor:"), inicial);
     if (!p) return;
     const Currency valor = qMMI->Numero(fila, TConsultaMezcla::cValor).value_or(Currency());
     EnTransaccion(dm_.Base(), [&] {
@@ -532,12 +533,11 @@ void TfMM::acPxExecute()
 void TfMM::acSumExecute()
 {
     if (FilaActual() < 0) return;
-    const std::optional<Currency> t =
-        PedirNumero(this, QStringLiteral("Nuevo total"), QStringLiteral("Ingrese nuevo total:"), Cuatro(Doble(que_.Valor)));
+    const std::optional<Currency> t = PedirNumero(this, tr("Nuevo total"), tr("Ingrese nuevo total:"), Cuatro(Doble(que_.Valor)));
     if (!t) return;
     const float total = static_cast<float>(Doble(que_.Valor));
     if (total == 0.0f) {
-        Preguntas().Error(this, QStringLiteral("El total de la mezcla es 0: no se puede llevar a otro total."));
+        Preguntas().Error(this, tr("El total de la mezcla es 0: no se puede llevar a otro total."));
         return;
     }
     const float factor = static_cast<float>(t->ToDouble()) / total;
@@ -551,8 +551,8 @@ void TfMM::acSumExecute()
 void TfMM::acSavInsExecute()
 {
     if (FilaActual() < 0) return;
-    const std::optional<QString> nombre = Preguntas().Entrada(this, QStringLiteral("Guardar como insumo"),
-                                                              QStringLiteral("Ingrese el nombre del nuevo insumo:"), que_.Nombre);
+    const std::optional<QString> nombre =
+        Preguntas().Entrada(this, tr("Guardar como insumo"), tr("Ingrese el nombre del nuevo insumo:"), que_.Nombre);
     if (!nombre || nombre->trimmed().isEmpty()) return;
     // The price per unit of the mix's amount, from its present totals, when
     // the price row was removed from the nutrient rows.
@@ -563,7 +563,7 @@ void TfMM::acSavInsExecute()
         R.Suma = que_.Valor.value_or(Currency());
         R.Costo = que_.Costo.value_or(Currency());
         if (R.Suma.Raw() == 0) {
-            Preguntas().Error(this, QStringLiteral("La mezcla no tiene cantidades: no se puede calcular el precio del insumo."));
+            Preguntas().Error(this, tr("La mezcla no tiene cantidades: no se puede calcular el precio del insumo."));
             return;
         }
         precio = Currency::FromDouble(R.Costo.ToDouble() / R.Suma.ToDouble());
@@ -640,7 +640,7 @@ void TfMM::acMMPostExecute()
     dm_.RenombrarMezcla(R.IdM, edNombre->text());
     que_.Nombre = edNombre->text();
     LeerCabecera();
-    setWindowTitle(QStringLiteral("Mezcla: ") + que_.Nombre);
+    setWindowTitle(tr("Mezcla: %1").arg(que_.Nombre));
 }
 
 void TfMM::acMMCancelExecute() { edNombre->setText(que_.Nombre); }

@@ -38,13 +38,13 @@ TConsultaMezcla::TConsultaMezcla(TdmOV4& dm, QObject* parent)
                 parent)
 {
     SetFormato(cUsar, fLogico);
-    SetTitulo(cUsar, QStringLiteral("Usar"));
-    SetTitulo(cNombre, QStringLiteral("Insumo"));
-    SetTitulo(cValor, QStringLiteral("Valor"));
+    SetTitulo(cUsar, tr("Usar"));
+    SetTitulo(cNombre, tr("Insumo"));
+    SetTitulo(cValor, tr("Valor"));
     SetTitulo(cPerc, QStringLiteral("%"));
-    SetTitulo(cPrecio, QStringLiteral("Precio"));
-    SetTitulo(cCosto, QStringLiteral("Costo"));
-    SetTitulo(cValorMS, QStringLiteral("ValorMS"));
+    SetTitulo(cPrecio, tr("Precio"));
+    SetTitulo(cCosto, tr("Costo"));
+    SetTitulo(cValorMS, tr("ValorMS"));
     SetTitulo(cPercMS, QStringLiteral("%"));
 }
 
@@ -181,8 +181,8 @@ Qt::ItemFlags TModeloDET::flags(const QModelIndex& i) const
 QVariant TModeloDET::headerData(int s, Qt::Orientation o, int role) const
 {
     if (o == Qt::Horizontal && role == Qt::DisplayRole) {
-        static const char* const kTitulos[] = {"IdN", "Nombre", "Unidad", "Valor"};
-        if (s >= 0 && s < 4) return QString::fromLatin1(kTitulos[s]);
+        static const char* const kTitulos[] = {"IdN", QT_TR_NOOP("Nombre"), QT_TR_NOOP("Unidad"), QT_TR_NOOP("Valor")};
+        if (s >= 0 && s < 4) return tr(kTitulos[s]);
     }
     return QAbstractTableModel::headerData(s, o, role);
 }
