@@ -7,6 +7,7 @@
 #include "tests/engine/mix_fixture.h"
 #include "tests/store/fixtures.h"
 #include "tests/support/temp_dir.h"
+#include "ui/library/portapapeles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -89,4 +90,19 @@ TEST_F(EnIngles, StoreErrorsAndDiagnosisAreEnglish)
     EXPECT_EQ(Diagnostico(), "Alternate Solution:\nLow in Proteína 10.0000");
     EXPECT_EQ(TBarrido::Validar(TipoParametro::Precio, Currency::FromInt(1), Currency::FromInt(2), 1),
               "The number of steps goes from 2 to " + std::to_string(TBarrido::kMaxPasos) + ".");
+}
+
+// A list copied under either language pastes back without its title line.
+TEST_F(EnIngles, PasteSkipsTitleLinesInSpanishAndEnglish)
+{
+    EXPECT_EQ(Traducido(kTituloNombre), "Name");
+    for (const QString& titulo : {QStringLiteral("Nombre\tUnidad"), QStringLiteral("Name\tUnit")}) {
+        const QList<TFilaNombre> filas = LeerNombresNutrientes(titulo + "\r\nProteína\t%\r\n");
+        ASSERT_EQ(filas.size(), 1) << titulo.toStdString();
+        EXPECT_EQ(filas[0].nombre, "Proteína");
+    }
+    const QList<TFilaLimite> limites =
+        LeerLimitesInsumos(QStringLiteral("Ingredient\tMin. Constr.\tResult\tMax. Constr.\r\nMaíz\t1\t5\t20\r\n"), QLocale::c());
+    ASSERT_EQ(limites.size(), 1);
+    EXPECT_EQ(limites[0].maximo, Currency::FromInt(20)) << "the maximum read from the result's column";
 }

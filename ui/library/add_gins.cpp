@@ -139,18 +139,18 @@ bool SelInsumosGrupo(TdmOV4& dm, int G, int F, bool paraFormula, QWidget* padre)
 
 bool SelNutrientesGrupo(TdmOV4& dm, int G, int F, QWidget* padre)
 {
-    return Elegir(dm, padre, tr("Agregar restricción de nutriente"),
+    return Elegir(dm, padre, TfrmAddGIns::tr("Agregar restricción de nutriente"),
                   [&dm, G, F] { dm.LlenarEleccionNutrientesGrupo(G, F); });
 }
 
 bool SelNutrientesInsumo(TdmOV4& dm, int I, int T, QWidget* padre)
 {
-    return Elegir(dm, padre, tr("Agregar nutriente"), [&dm, I, T] { dm.LlenarEleccionNutrientesInsumo(I, T); });
+    return Elegir(dm, padre, TfrmAddGIns::tr("Agregar nutriente"), [&dm, I, T] { dm.LlenarEleccionNutrientesInsumo(I, T); });
 }
 
 bool SelInsumosNutriente(TdmOV4& dm, int N, QWidget* padre)
 {
-    return Elegir(dm, padre, tr("Agregar insumo"), [&dm, N] { dm.LlenarEleccionInsumosNutriente(N); });
+    return Elegir(dm, padre, TfrmAddGIns::tr("Agregar insumo"), [&dm, N] { dm.LlenarEleccionInsumosNutriente(N); });
 }
 
 }  // namespace ovira
