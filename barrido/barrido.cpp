@@ -56,7 +56,8 @@ Currency TBarrido::ValorPaso(Currency desde, Currency hasta, int pasos, int k)
 std::string TBarrido::Validar(TipoParametro t, Currency desde, Currency hasta, int pasos)
 {
     if (pasos < 2 || pasos > kMaxPasos)
-        return ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "El número de pasos va de 2 a %1.")), {std::to_string(kMaxPasos)});
+        return ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "El número de pasos va de 2 a %1.")),
+                             {std::to_string(kMaxPasos)});
     std::string problema = ValidarRango(t, desde, hasta);
     if (!problema.empty()) return problema;
     if (static_cast<long double>(hasta.Raw()) - static_cast<long double>(desde.Raw()) < pasos - 1)
@@ -135,7 +136,8 @@ TResultadoBarrido TBarrido::Ejecutar(const TParametro& p, Currency desde, Curren
     const std::string problema = Validar(p.tipo, desde, hasta, pasos);
     if (!problema.empty()) throw std::invalid_argument(problema);
     const std::size_t lineas = EsDeInsumo(p.tipo) ? base_.insumos.size() : base_.nutrientes.size();
-    if (p.linea < 0 || static_cast<std::size_t>(p.linea) >= lineas) throw std::invalid_argument(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no tiene esa línea.")));
+    if (p.linea < 0 || static_cast<std::size_t>(p.linea) >= lineas)
+        throw std::invalid_argument(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no tiene esa línea.")));
 
     TResultadoBarrido r;
     r.parametro = p;

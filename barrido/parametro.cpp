@@ -40,13 +40,15 @@ std::string NombreLinea(const TLineasFormula& f, const TParametro& p)
 std::string TituloParametro(const TLineasFormula& f, const TParametro& p)
 {
     const std::string n = NombreLinea(f, p);
+    const char* plantilla = nullptr;
     switch (p.tipo) {
-    case TipoParametro::Precio: return ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "Precio de %1")), {n});
-    case TipoParametro::MinimoNutriente: return ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "Mínimo de %1")), {n});
-    case TipoParametro::MaximoNutriente: return ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "Máximo de %1")), {n});
-    case TipoParametro::MinimoInsumo: return ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "Mínimo de %1 (% MS)")), {n});
-    case TipoParametro::MaximoInsumo: return ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "Máximo de %1 (% MS)")), {n});
+    case TipoParametro::Precio: plantilla = QT_TRANSLATE_NOOP("Barrido", "Precio de %1"); break;
+    case TipoParametro::MinimoNutriente: plantilla = QT_TRANSLATE_NOOP("Barrido", "Mínimo de %1"); break;
+    case TipoParametro::MaximoNutriente: plantilla = QT_TRANSLATE_NOOP("Barrido", "Máximo de %1"); break;
+    case TipoParametro::MinimoInsumo: plantilla = QT_TRANSLATE_NOOP("Barrido", "Mínimo de %1 (% MS)"); break;
+    case TipoParametro::MaximoInsumo: plantilla = QT_TRANSLATE_NOOP("Barrido", "Máximo de %1 (% MS)"); break;
     }
+    if (plantilla) return ConArgumentos(Traducir("Barrido", plantilla), {n});
     return n;
 }
 
@@ -116,15 +118,18 @@ int BuscarLinea(const TLineasFormula& f, bool insumo, const std::string& texto, 
             {texto});
     else
         problema = ConArgumentos(
-            insumo ? Traducir("Barrido", QT_TRANSLATE_N_NOOP("Barrido", "Hay %n insumos llamados «%1» en la fórmula: use su número."), n)
-                   : Traducir("Barrido", QT_TRANSLATE_N_NOOP("Barrido", "Hay %n nutrientes llamados «%1» en la fórmula: use su número."), n),
+            Traducir("Barrido",
+                     insumo ? QT_TRANSLATE_N_NOOP("Barrido", "Hay %n insumos llamados «%1» en la fórmula: use su número.")
+                            : QT_TRANSLATE_N_NOOP("Barrido", "Hay %n nutrientes llamados «%1» en la fórmula: use su número."),
+                     n),
             {texto});
     return -1;
 }
 
 std::string ValidarRango(TipoParametro t, Currency desde, Currency hasta)
 {
-    if (!(desde < hasta)) return Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "El valor inicial debe ser menor que el final."));
+    if (!(desde < hasta))
+        return Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "El valor inicial debe ser menor que el final."));
     const bool limiteInsumo = t == TipoParametro::MinimoInsumo || t == TipoParametro::MaximoInsumo;
     if (limiteInsumo && (desde < Currency() || hasta > Currency::FromInt(100)))
         return Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "Los límites de un insumo van de 0 a 100."));

@@ -52,7 +52,8 @@ void TMixObject::GetMatrizErrores()
         if (x.Restric.Min > x.Solucion)
             ErrorStr += ConArgumentos(bajo, {x.NombreLargo(), (x.Restric.Min - x.Solucion).ToString()});
         else
-            ErrorStr += ConArgumentos(alto, {x.NombreLargo(), (x.Solucion - (x.EsEq ? x.Restric.Min : x.Restric.Max)).ToString()});
+            ErrorStr +=
+                ConArgumentos(alto, {x.NombreLargo(), (x.Solucion - (x.EsEq ? x.Restric.Min : x.Restric.Max)).ToString()});
     };
     NutSolError.assign(static_cast<std::size_t>(NutCol->Count()), 0);
     std::size_t k = 0;
