@@ -61,8 +61,10 @@ std::string TBarrido::Validar(TipoParametro t, Currency desde, Currency hasta, i
     std::string problema = ValidarRango(t, desde, hasta);
     if (!problema.empty()) return problema;
     if (static_cast<long double>(hasta.Raw()) - static_cast<long double>(desde.Raw()) < pasos - 1)
-        return Traducir("Barrido", QT_TRANSLATE_N_NOOP("Barrido",
-                        "El rango es demasiado corto para %n pasos: cada paso debe ser de al menos 0.0001."), pasos);
+        return Traducir(
+            "Barrido",
+            QT_TRANSLATE_N_NOOP("Barrido", "El rango es demasiado corto para %n pasos: cada paso debe ser de al menos 0.0001."),
+            pasos);
     return {};
 }
 

@@ -112,10 +112,10 @@ int BuscarLinea(const TLineasFormula& f, bool insumo, const std::string& texto, 
     if (hallados.size() == 1) return hallados[0];
     const int n = static_cast<int>(hallados.size());
     if (hallados.empty())
-        problema = ConArgumentos(
-            insumo ? Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no usa el insumo «%1»."))
-                   : Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no usa el nutriente «%1».")),
-            {texto});
+        problema =
+            ConArgumentos(insumo ? Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no usa el insumo «%1»."))
+                                 : Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no usa el nutriente «%1».")),
+                          {texto});
     else
         problema = ConArgumentos(
             Traducir("Barrido",

@@ -18,10 +18,11 @@ void TModeloMezcla::VerificarMateriaSeca() const
 {
     for (const TInsumo& ins : *InsCol) {
         if (ins.MS <= Currency())
-            throw EMezclaRango(ConArgumentos(
-                Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla", "Error: El insumo \"%1\" no tiene información de "
-                                                     "Materia Seca; no se puede formular en base seca.")),
-                {ins.Nombre.str()}));
+            throw EMezclaRango(
+                ConArgumentos(Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla",
+                                                                   "Error: El insumo \"%1\" no tiene información de "
+                                                                   "Materia Seca; no se puede formular en base seca.")),
+                              {ins.Nombre.str()}));
     }
 }
 

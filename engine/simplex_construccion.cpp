@@ -37,7 +37,8 @@ void TEstadoSimplex::ContarInsumos()
     if (Kv == 0)
         throw EMezclaRango(Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla", "Error: Se intentó mezclar una fórmula sin insumos")));
     if (sumaMax < kCien)
-        throw EMezclaRango(Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla", "Error: La suma de máximos es menor al 100% en la lista de insumos.")));
+        throw EMezclaRango(Traducir(
+            "Mezcla", QT_TRANSLATE_NOOP("Mezcla", "Error: La suma de máximos es menor al 100% en la lista de insumos.")));
 }
 
 void TEstadoSimplex::ContarNutrientes()

@@ -237,8 +237,10 @@ void TEstadoSimplex::Fase(bool hastaOptimo)
                 preciarEnPivote_ = false;
                 ++iteraciones_;
                 if (++pasos > tope)
-                    throw EMezclaSimplex(Traducir("Mezcla", QT_TRANSLATE_N_NOOP("Mezcla",
-                        "Error: El cálculo de la fórmula no terminó después de %n iteraciones del método simplex."),
+                    throw EMezclaSimplex(Traducir(
+                        "Mezcla",
+                        QT_TRANSLATE_N_NOOP(
+                            "Mezcla", "Error: El cálculo de la fórmula no terminó después de %n iteraciones del método simplex."),
                         static_cast<int>(tope)));
                 if (degenerado) {
                     if (++degenerados > limiteDegenerados) bland = true;

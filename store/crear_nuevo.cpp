@@ -48,7 +48,9 @@ void Llenar(QSqlDatabase db)
                                      "('Autor', ?), ('Comentario', ?), ('Serie', NULL), ('Titulo', NULL)"));
             q.addBindValue(QString::number(kVersionActual));
             q.addBindValue(NombreUsuario().left(80));
-            q.addBindValue(QCoreApplication::translate("BaseDatos", "Creado el %1").arg(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)).left(80));
+            q.addBindValue(QCoreApplication::translate("BaseDatos", "Creado el %1")
+                               .arg(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))
+                               .left(80));
             Ejecutar(q);
         }
     }

@@ -22,7 +22,9 @@ int ComoEntero(const QVariant& v)
 {
     bool ok = false;
     const int n = v.toString().trimmed().toInt(&ok);
-    if (!ok) throw EErrorBD(QCoreApplication::translate("BaseDatos", "%1 (versión no válida: «%2»)").arg(TextoBD(kTextoNoEsBase), v.toString().left(40)));
+    if (!ok)
+        throw EErrorBD(QCoreApplication::translate("BaseDatos", "%1 (versión no válida: «%2»)")
+                           .arg(TextoBD(kTextoNoEsBase), v.toString().left(40)));
     return n;
 }
 }  // namespace
@@ -87,8 +89,10 @@ bool TdmOV4::Abrir(const QString& S, bool soloLeer)
         if (InfoBase.Version > kVersionActual) {
             // A later program may have changed what this one would write.
             if (!soloLectura_) Conectar(true);
-            Notificador().Mensaje(QCoreApplication::translate("BaseDatos", "Advertencia"),
-                                  QCoreApplication::translate("BaseDatos", "La base de datos es de una versión más nueva del programa; se abre sólo para lectura."));
+            Notificador().Mensaje(
+                QCoreApplication::translate("BaseDatos", "Advertencia"),
+                QCoreApplication::translate(
+                    "BaseDatos", "La base de datos es de una versión más nueva del programa; se abre sólo para lectura."));
         }
         if (!soloLeer && !CheckOV4Version()) return false;
         Notificador().MostrarGrupos();
@@ -116,7 +120,8 @@ bool TdmOV4::AbrirSoloLectura(const QString& S)
     if (!AbrirParaLeer(S)) return false;
     if (NecesitaActualizar()) {
         Desconectar();
-        errorApertura_ = QCoreApplication::translate("BaseDatos", "La base de datos es de una versión anterior: ábrala primero con el programa para actualizarla.");
+        errorApertura_ = QCoreApplication::translate(
+            "BaseDatos", "La base de datos es de una versión anterior: ábrala primero con el programa para actualizarla.");
         return false;
     }
     return true;
@@ -152,7 +157,8 @@ bool TdmOV4::CheckOV4Version()
 
 bool TdmOV4::RechazarVersion(const QString& motivo)
 {
-    QString texto = QCoreApplication::translate("BaseDatos", "La base de datos que intenta cargar es incompatible con el software");
+    QString texto =
+        QCoreApplication::translate("BaseDatos", "La base de datos que intenta cargar es incompatible con el software");
     if (!motivo.isEmpty()) texto += QStringLiteral("\n") + motivo;
     Notificador().Mensaje(QCoreApplication::translate("BaseDatos", "Error al cargar Base de datos"), texto);
     Desconectar();

@@ -38,16 +38,19 @@ QString TextoCheck(QString ingles, const QString& sql)
     static const QRegularExpression soloColumna(QStringLiteral(R"re(^CHECK constraint failed: "?(\w+)"?$)re"));
     if (const auto m = soloColumna.match(ingles); m.hasMatch()) {
         const QString check = CheckDeColumna(sql, m.captured(1));
-        if (check.isEmpty()) return QCoreApplication::translate("BaseDatos", "El campo %1 está fuera de sus límites.").arg(m.captured(1));
+        if (check.isEmpty())
+            return QCoreApplication::translate("BaseDatos", "El campo %1 está fuera de sus límites.").arg(m.captured(1));
         ingles = check;
     }
     static const QRegularExpression largo(QStringLiteral(R"re(length\("?(\w+)"?\) <= (\d+))re"));
     static const QRegularExpression minimo(QStringLiteral(R"re("?(\w+)"? >= (-?\d+))re"));
     static const QRegularExpression logico(QStringLiteral(R"re("?(\w+)"? IN \(0, 1\))re"));
     if (const auto m = largo.match(ingles); m.hasMatch())
-        return QCoreApplication::translate("BaseDatos", "El campo %1 admite a lo sumo %2 caracteres.").arg(m.captured(1), m.captured(2));
+        return QCoreApplication::translate("BaseDatos", "El campo %1 admite a lo sumo %2 caracteres.")
+            .arg(m.captured(1), m.captured(2));
     if (const auto m = minimo.match(ingles); m.hasMatch())
-        return QCoreApplication::translate("BaseDatos", "El campo %1 no admite valores menores que %2.").arg(m.captured(1), m.captured(2));
+        return QCoreApplication::translate("BaseDatos", "El campo %1 no admite valores menores que %2.")
+            .arg(m.captured(1), m.captured(2));
     if (const auto m = logico.match(ingles); m.hasMatch())
         return QCoreApplication::translate("BaseDatos", "El campo %1 sólo admite 0 o 1.").arg(m.captured(1));
     return QCoreApplication::translate("BaseDatos", "Un valor está fuera de los límites de su campo.");
@@ -72,31 +75,28 @@ QString TextoErrorBD(const QSqlError& e, const QString& sql)
     }
     switch (codigo & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return TextoBD(kTextoEnUso);
+    case SQLITE_LOCKED: return TextoBD(kTextoEnUso);
     case SQLITE_FULL:
         return QCoreApplication::translate("BaseDatos", "El disco está lleno: no se pudo escribir en la base de datos.");
     case SQLITE_READONLY:
-        return QCoreApplication::translate("BaseDatos", "No se puede escribir en la base de datos: el archivo o su carpeta es de sólo lectura.");
+        return QCoreApplication::translate(
+            "BaseDatos", "No se puede escribir en la base de datos: el archivo o su carpeta es de sólo lectura.");
     case SQLITE_CANTOPEN:
-        return QCoreApplication::translate("BaseDatos", "No se pudo abrir el archivo de la base de datos (o su carpeta no admite escritura).");
+        return QCoreApplication::translate("BaseDatos",
+                                           "No se pudo abrir el archivo de la base de datos (o su carpeta no admite escritura).");
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
-    case SQLITE_SCHEMA:
-        return TextoBD(kTextoNoEsBase);
-    case SQLITE_IOERR:
-        return QCoreApplication::translate("BaseDatos", "Error de lectura o escritura en el disco.");
-    case SQLITE_NOMEM:
-        return QCoreApplication::translate("BaseDatos", "No hay memoria suficiente.");
-    case SQLITE_TOOBIG:
-        return QCoreApplication::translate("BaseDatos", "Un valor es demasiado grande para la base de datos.");
+    case SQLITE_SCHEMA: return TextoBD(kTextoNoEsBase);
+    case SQLITE_IOERR: return QCoreApplication::translate("BaseDatos", "Error de lectura o escritura en el disco.");
+    case SQLITE_NOMEM: return QCoreApplication::translate("BaseDatos", "No hay memoria suficiente.");
+    case SQLITE_TOOBIG: return QCoreApplication::translate("BaseDatos", "Un valor es demasiado grande para la base de datos.");
     case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return QCoreApplication::translate("BaseDatos", "No hay permiso para usar la base de datos.");
+    case SQLITE_AUTH: return QCoreApplication::translate("BaseDatos", "No hay permiso para usar la base de datos.");
     case SQLITE_CONSTRAINT:
         if (ingles.startsWith(QStringLiteral("CHECK"))) return TextoCheck(ingles, sql);
-        if (ingles.startsWith(QStringLiteral("NOT NULL"))) return QCoreApplication::translate("BaseDatos", "Falta un valor obligatorio.");
+        if (ingles.startsWith(QStringLiteral("NOT NULL")))
+            return QCoreApplication::translate("BaseDatos", "Falta un valor obligatorio.");
         if (ingles.startsWith(QStringLiteral("UNIQUE")) || ingles.contains(QStringLiteral("PRIMARY KEY")))
             return QCoreApplication::translate("BaseDatos", "El registro ya existe.");
         return QCoreApplication::translate("BaseDatos", "La base de datos rechazó el cambio.");
@@ -107,8 +107,7 @@ QString TextoErrorBD(const QSqlError& e, const QString& sql)
         if (ingles.startsWith(QStringLiteral("no such")) || ingles.contains(QStringLiteral("has no column")))
             return TextoBD(kTextoNoEsBase);
         return QCoreApplication::translate("BaseDatos", "Error de la base de datos (código %1).").arg(codigo);
-    default:
-        return QCoreApplication::translate("BaseDatos", "Error de la base de datos (código %1).").arg(codigo);
+    default: return QCoreApplication::translate("BaseDatos", "Error de la base de datos (código %1).").arg(codigo);
     }
 }
 

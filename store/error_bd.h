@@ -22,8 +22,7 @@ inline constexpr const char* kTextoNoEsBase =
     QT_TRANSLATE_NOOP("BaseDatos", "El archivo no es una base de datos de Ovira DM o está dañado.");
 // What our own SQL functions report when a result overflows the fixed-point
 // range; SQLite hands it back as the statement's error.
-inline constexpr const char* kTextoPuntoFijo =
-    QT_TRANSLATE_NOOP("BaseDatos", "El resultado no cabe en un número de punto fijo");
+inline constexpr const char* kTextoPuntoFijo = QT_TRANSLATE_NOOP("BaseDatos", "El resultado no cabe en un número de punto fijo");
 
 // One of the texts above (or another marked in context "BaseDatos") in the
 // user's language.

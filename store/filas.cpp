@@ -22,7 +22,8 @@ void ComprobarTabla(const TdmOV4& dm, const QString& tabla, const QStringList& c
     if (!conocida) throw EErrorBD(QCoreApplication::translate("BaseDatos", "La tabla «%1» no se edita por filas.").arg(tabla));
     const QSqlRecord columnas = dm.Base().record(tabla);
     for (const QString& c : campos)
-        if (columnas.indexOf(c) < 0) throw EErrorBD(QCoreApplication::translate("BaseDatos", "La tabla «%1» no tiene el campo «%2».").arg(tabla, c));
+        if (columnas.indexOf(c) < 0)
+            throw EErrorBD(QCoreApplication::translate("BaseDatos", "La tabla «%1» no tiene el campo «%2».").arg(tabla, c));
 }
 
 }  // namespace

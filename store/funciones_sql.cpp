@@ -132,7 +132,8 @@ void RegistrarFuncionesMoneda(QSqlDatabase db)
     for (const F& f : funciones) {
         if (sqlite3_create_function_v2(handle, f.nombre, f.n, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr, nullptr,
                                        nullptr) != SQLITE_OK)
-            throw EErrorBD(QCoreApplication::translate("BaseDatos", "No se pudo registrar la función %1").arg(QString::fromLatin1(f.nombre)));
+            throw EErrorBD(QCoreApplication::translate("BaseDatos", "No se pudo registrar la función %1")
+                               .arg(QString::fromLatin1(f.nombre)));
     }
 }
 

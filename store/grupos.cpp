@@ -72,8 +72,8 @@ int TdmOV4::CopiarGrupo(int Grupo)
 {
     return EnTransaccion(Base(), [&] {
         // The copy keeps the name: groups are told apart by their contents.
-        const int nuevo = CopiarFila("INSERT INTO Grupos (Nombre, Precio) SELECT Nombre, Precio FROM Grupos WHERE Id = ?", {Grupo},
-                                     QCoreApplication::translate("BaseDatos", "No existe el grupo %1.").arg(Grupo));
+        const int nuevo = CopiarFila("INSERT INTO Grupos (Nombre, Precio) SELECT Nombre, Precio FROM Grupos WHERE Id = ?",
+                                     {Grupo}, QCoreApplication::translate("BaseDatos", "No existe el grupo %1.").arg(Grupo));
         Sql("INSERT INTO EI (IdG, IdI, Used) SELECT ?, IdI, Used FROM EI WHERE IdG = ?", {nuevo, Grupo});
         Sql("INSERT INTO EN (IdG, IdN, Used) SELECT ?, IdN, Used FROM EN WHERE IdG = ?", {nuevo, Grupo});
 

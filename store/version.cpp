@@ -53,7 +53,8 @@ void ComprobarLargos(QSqlDatabase db)
         Ejecutar(q, QStringLiteral("SELECT Nombre, %1 FROM %2 WHERE length(%1) > %3 ORDER BY rowid LIMIT 1").arg(columna, tabla).arg(l.maximo));
         if (!q.next()) continue;
         const QString duenio = QStringLiteral("«%1»").arg(q.value(0).toString().left(60));
-        throw EErrorBD(QCoreApplication::translate("BaseDatos", "No se pudo convertir la base de datos: %1 («%2») tiene más de %3 caracteres, el máximo.")
+        throw EErrorBD(QCoreApplication::translate(
+                           "BaseDatos", "No se pudo convertir la base de datos: %1 («%2») tiene más de %3 caracteres, el máximo.")
                            .arg(TextoBD(l.que).arg(duenio), q.value(1).toString().left(60))
                            .arg(l.maximo));
     }
@@ -104,9 +105,8 @@ bool TdmOVD::CheckOV4Version()
         // The transaction rolled back: the file is byte for byte as it was.
         // A text that already says the conversion failed is not wrapped twice.
         const QString envoltura = QCoreApplication::translate("BaseDatos", "No se pudo convertir la base de datos: %1");
-        const QString motivo = e.Texto().startsWith(envoltura.left(envoltura.indexOf(QLatin1String("%1"))))
-                                   ? e.Texto()
-                                   : envoltura.arg(e.Texto());
+        const QString motivo =
+            e.Texto().startsWith(envoltura.left(envoltura.indexOf(QLatin1String("%1")))) ? e.Texto() : envoltura.arg(e.Texto());
         return RechazarVersion(motivo);
     }
     v = kVersionActual;

@@ -77,13 +77,17 @@ TEST(Memoria, TheScriptFillsMessagesBySourceText)
            "    <message>\n        <location filename=\"../otro/tres.cpp\" line=\"9\"/>\n"
            "        <source>&amp;Cerrar</source>\n        <translation type=\"unfinished\"></translation>\n    </message>\n"
            "    <message numerus=\"yes\">\n        <source>Hay %n pasos</source>\n"
-           "        <translation type=\"unfinished\">\n            <numerusform></numerusform>\n        </translation>\n    </message>\n"
-           "    <message>\n        <source>Línea &quot;%1&quot;\nsigue</source>\n        <translation type=\"unfinished\"></translation>\n    </message>\n"
+           "        <translation type=\"unfinished\">\n            <numerusform></numerusform>\n        </translation>\n    "
+           "</message>\n"
+           "    <message>\n        <source>Línea &quot;%1&quot;\nsigue</source>\n        <translation "
+           "type=\"unfinished\"></translation>\n    </message>\n"
            "    <message>\n        <source>Ya hecho</source>\n        <translation>Done by hand</translation>\n    </message>\n"
-           "    <message>\n        <source>Archivo: %1</source>\n        <translation type=\"vanished\">Old</translation>\n    </message>\n"
+           "    <message>\n        <source>Archivo: %1</source>\n        <translation type=\"vanished\">Old</translation>\n    "
+           "</message>\n"
            "    <message>\n        <source>Borrar\n<byte value=\"xd\"/> fin</source>\n"
            "        <translation type=\"unfinished\"></translation>\n    </message>\n"
-           "    <message>\n        <source>No está</source>\n        <translation type=\"unfinished\"></translation>\n    </message>\n"
+           "    <message>\n        <source>No está</source>\n        <translation type=\"unfinished\"></translation>\n    "
+           "</message>\n"
            "</context>\n</TS>\n";
     const QString ts = QString::fromStdString(t / "ovira_en.ts");
     ASSERT_EQ(Rellenar({QStringLiteral("--memoria"), QString::fromStdString(t / "memoria.tsv"), ts}), QString());
@@ -102,7 +106,7 @@ TEST(Memoria, TheScriptFillsMessagesBySourceText)
     EXPECT_FALSE(porFuente["No está"].terminado);
     EXPECT_TRUE(LeerLineas(ts).join('\n').contains("<translation type=\"vanished\">Old</translation>"));
     // A carriage return is read and written as lupdate writes it.
-    EXPECT_EQ(porFuente["Borrar\n\r fin"].traducciones, QStringList {"Delete\n\r end"});
+    EXPECT_EQ(porFuente["Borrar\n\r fin"].traducciones, QStringList{"Delete\n\r end"});
     EXPECT_TRUE(LeerLineas(ts).join('\n').contains("<translation>Delete\n<byte value=\"xd\"/> end</translation>"));
 
     // --todo rewrites finished messages too; lrelease reads the result.

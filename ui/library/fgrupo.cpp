@@ -222,10 +222,8 @@ void TfGrupo::CrearVista()
     };
     pc = new QTabWidget(this);
     pc->setObjectName(QStringLiteral("pc"));
-    pc->addTab(CrearPagina(dbgF, barraDe({"acFEdit", "", "acFIns", "acFDel", "acFCopy", "", "acFFind"}, true)),
-               tr("&Fórmulas"));
-    pc->addTab(CrearPagina(dbgM, barraDe({"acMEdit", "", "acMIns", "acMDel", "acMCopy", "", "acMFind"}, true)),
-               tr("&Mezclas"));
+    pc->addTab(CrearPagina(dbgF, barraDe({"acFEdit", "", "acFIns", "acFDel", "acFCopy", "", "acFFind"}, true)), tr("&Fórmulas"));
+    pc->addTab(CrearPagina(dbgM, barraDe({"acMEdit", "", "acMIns", "acMDel", "acMCopy", "", "acMFind"}, true)), tr("&Mezclas"));
     pc->addTab(CrearPagina(dbgEN, barraDe({"acENSelAll", "acENDesAll"}, false)), tr("Nutrientes"));
     pc->addTab(CrearPagina(dbgEI, barraDe({"acEISelAll", "acEIDesAll"}, false)), tr("&Insumos"));
     connect(pc, &QTabWidget::currentChanged, this, [this](int p) {
@@ -281,7 +279,8 @@ void TfGrupo::CrearAcciones()
     nueva("acGrInsert", tr("&Nuevo grupo"), tr("Crear nuevo grupo"), QStyle::SP_FileDialogNewFolder, [this] { NuevoGrupo(); });
     nueva("acGrCopy", tr("&Copiar grupo"), tr("Copiar grupo"), QStyle::SP_FileDialogDetailedView, [this] { CopiarGrupo(); });
     nueva("acGrDel", tr("&Eliminar grupo"), tr("Eliminar grupo"), QStyle::SP_TrashIcon, [this] { EliminarGrupo(); });
-    nueva("acGrEdit", tr("&Editar "), tr("Modificar datos del grupo"), QStyle::SP_FileDialogContentsView, [this] { EditarGrupo(); });
+    nueva("acGrEdit", tr("&Editar "), tr("Modificar datos del grupo"), QStyle::SP_FileDialogContentsView,
+          [this] { EditarGrupo(); });
     nueva("acGrPost", tr("&Aceptar"), tr("Aceptar cambios"), QStyle::SP_DialogApplyButton, [this] { AceptarGrupo(); });
     nueva("acGrCancel", tr("&Cancelar"), tr("Cancelar cambios"), QStyle::SP_DialogCancelButton, [this] { CancelarGrupo(); });
 
@@ -291,7 +290,8 @@ void TfGrupo::CrearAcciones()
     });
     nueva("acFIns", tr("&Nueva fórmula"), tr("Crear una nueva fórmula"), QStyle::SP_FileIcon,
           [this] { AbrirFormula(dm_.NuevaFormula(tr("Nueva fórmula"), GrupoActual())); });
-    nueva("acFDel", tr("&Eliminar fórmula"), tr("Eliminar fórmula seleccionada"), QStyle::SP_TrashIcon, [this] { EliminarFormula(); });
+    nueva("acFDel", tr("&Eliminar fórmula"), tr("Eliminar fórmula seleccionada"), QStyle::SP_TrashIcon,
+          [this] { EliminarFormula(); });
     nueva("acFCopy", tr("Copiar fórmula"), tr("Copiar la fórmula seleccionada"), QStyle::SP_FileDialogDetailedView,
           [this, actual] { AbrirFormula(dm_.CopiarFormula(actual(dbgF))); });
     nueva("acFFind", tr("&Buscar fórmula..."), tr("Buscar|Buscar una fórmula por nombre "), QStyle::SP_FileDialogContentsView,
@@ -301,7 +301,8 @@ void TfGrupo::CrearAcciones()
     });
     nueva("acMIns", tr("Nueva &mezcla"), tr("Crear una nueva mezcla"), QStyle::SP_FileIcon,
           [this] { AbrirMezcla(dm_.NuevaMezcla(tr("Nueva mezcla"), GrupoActual())); });
-    nueva("acMDel", tr("&Eliminar mezcla"), tr("Eliminar mezcla seleccionada"), QStyle::SP_TrashIcon, [this] { EliminarMezcla(); });
+    nueva("acMDel", tr("&Eliminar mezcla"), tr("Eliminar mezcla seleccionada"), QStyle::SP_TrashIcon,
+          [this] { EliminarMezcla(); });
     nueva("acMCopy", tr("Copiar"), tr("Copiar la mezcla seleccionada"), QStyle::SP_FileDialogDetailedView,
           [this, actual] { AbrirMezcla(dm_.CopiarMezcla(actual(dbgM))); });
     nueva("acMFind", tr("&Buscar mezcla..."), tr("Buscar|Buscar una mezcla por nombre "), QStyle::SP_FileDialogContentsView,
@@ -318,8 +319,10 @@ void TfGrupo::CrearAcciones()
         if (auto* g = qobject_cast<TGridOV*>(focusWidget())) g->clearSelection();
     });
     nueva("WindowClose1", tr("&Cerrar ventana"), tr("Cerrar"), QStyle::SP_DialogCloseButton, [this] {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
-        else close();
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            s->close();
+        else
+            close();
     });
     // The select-all shortcuts work whichever page is shown.
     Accion("acENSelAll")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));

@@ -133,38 +133,47 @@ void TfInsDM::CrearAcciones()
         return NuevaAccion(*this, acciones_, nombre, texto, pista, icono, tecla, std::move(fn));
     };
     using K = QKeySequence;
-    nueva("acInsInsert", tr("&Nuevo insumo"), tr("Crear nuevo insumo"), QStyle::SP_FileIcon, K(Qt::SHIFT | Qt::Key_Insert), [this] { NuevoInsumo(); });
-    nueva("acInsDel", tr("&Borrar insumo"), tr("Borrar insumo"), QStyle::SP_TrashIcon, K(Qt::SHIFT | Qt::Key_Delete), [this] { EliminarInsumo(); });
-    nueva("acInsEdit", tr("&Editar"), tr("Cambiar datos del insumo"), QStyle::SP_FileDialogContentsView, K(Qt::Key_F2), [this] { EditarInsumo(); });
-    QAction* post = nueva("acInsPost", tr("P&ost"), tr("Aceptar cambios"), QStyle::SP_DialogApplyButton, K(Qt::SHIFT | Qt::Key_Return),
-                          [this] { PublicarInsumo(); });
+    nueva("acInsInsert", tr("&Nuevo insumo"), tr("Crear nuevo insumo"), QStyle::SP_FileIcon, K(Qt::SHIFT | Qt::Key_Insert),
+          [this] { NuevoInsumo(); });
+    nueva("acInsDel", tr("&Borrar insumo"), tr("Borrar insumo"), QStyle::SP_TrashIcon, K(Qt::SHIFT | Qt::Key_Delete),
+          [this] { EliminarInsumo(); });
+    nueva("acInsEdit", tr("&Editar"), tr("Cambiar datos del insumo"), QStyle::SP_FileDialogContentsView, K(Qt::Key_F2),
+          [this] { EditarInsumo(); });
+    QAction* post = nueva("acInsPost", tr("P&ost"), tr("Aceptar cambios"), QStyle::SP_DialogApplyButton,
+                          K(Qt::SHIFT | Qt::Key_Return), [this] { PublicarInsumo(); });
     post->setShortcuts({K(Qt::SHIFT | Qt::Key_Return), K(Qt::SHIFT | Qt::Key_Enter)});
     post->setIconText(tr("&Aceptar"));
-    nueva("acInsCancel", tr("&Cancel"), tr("Cancelar cambios"), QStyle::SP_DialogCancelButton, K(), [this] { CancelarInsumo(); })
-        ->setIconText(tr("&Cancelar"));
-    nueva("acInsCopy", tr("Copiar insumo"), tr("Copiar insumo"), QStyle::SP_FileDialogDetailedView, K(), [this] { CopiarInsumo(); });
-    nueva("acInsCopiar", tr("&Copiar"), tr("Copiar datos del insumo al clipboard"), QStyle::SP_ArrowRight, K(Qt::CTRL | Qt::Key_C),
-          [this] { CopyGridToClip(*dbg); });
+    nueva("acInsCancel", tr("&Cancel"), tr("Cancelar cambios"), QStyle::SP_DialogCancelButton, K(), [this] {
+        CancelarInsumo();
+    })->setIconText(tr("&Cancelar"));
+    nueva("acInsCopy", tr("Copiar insumo"), tr("Copiar insumo"), QStyle::SP_FileDialogDetailedView, K(),
+          [this] { CopiarInsumo(); });
+    nueva("acInsCopiar", tr("&Copiar"), tr("Copiar datos del insumo al clipboard"), QStyle::SP_ArrowRight,
+          K(Qt::CTRL | Qt::Key_C), [this] { CopyGridToClip(*dbg); });
     nueva("acInsPegar", tr("&Pegar"), tr("Pegar datos del clipboard como insumo"), QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
           [this] { PegarInsumos(); });
-    nueva("acInsFind", tr("&Buscar..."), tr("Buscar insumo"), QStyle::SP_FileDialogContentsView, K(Qt::Key_F3), [this] { MostrarBuscar(); });
+    nueva("acInsFind", tr("&Buscar..."), tr("Buscar insumo"), QStyle::SP_FileDialogContentsView, K(Qt::Key_F3),
+          [this] { MostrarBuscar(); });
     nueva("acDetCopiar", tr("&Copiar"), tr("Copiar datos del contenido nutricional al clipboard"), QStyle::SP_ArrowRight,
           K(Qt::CTRL | Qt::Key_C), [this] { CopiarValores(); });
     nueva("acDetPegar", tr("&Pegar"), tr("Pegar datos del clipboard al contenido nutricional"), QStyle::SP_ArrowLeft,
           K(Qt::CTRL | Qt::Key_V), [this] { PegarValores(); });
-    QAction* cero = nueva("acCero", tr("Mostrar ceros"), QString(), QStyle::SP_DialogYesButton, K(), [this] {
-        RecargarValores(que->Clave(dbgDet->FilaActual()));
-    });
+    QAction* cero = nueva("acCero", tr("Mostrar ceros"), QString(), QStyle::SP_DialogYesButton, K(),
+                          [this] { RecargarValores(que->Clave(dbgDet->FilaActual())); });
     cero->setCheckable(true);
     cero->setChecked(true);
-    nueva("acDetIns", tr("Agregar"), QString(), QStyle::SP_FileDialogNewFolder, K(Qt::SHIFT | Qt::Key_Insert), [this] { AddVal(); });
+    nueva("acDetIns", tr("Agregar"), QString(), QStyle::SP_FileDialogNewFolder, K(Qt::SHIFT | Qt::Key_Insert),
+          [this] { AddVal(); });
     nueva("acDetEdit", tr("&Editar"), QString(), QStyle::SP_FileDialogContentsView, K(Qt::Key_F2), [this] { EditVal(); });
     nueva("acDetDel", tr("&Borrar"), QString(), QStyle::SP_TrashIcon, K(Qt::SHIFT | Qt::Key_Delete), [this] { EliminarValor(); });
     nueva("acDetAll", tr("Seleccionar &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
           [this] { SelectAllGrid(*dbgDet); });
-    nueva("acInsAll", tr("Seleccionar &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A), [this] { SelectAllGrid(*dbg); });
+    nueva("acInsAll", tr("Seleccionar &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
+          [this] { SelectAllGrid(*dbg); });
     nueva("WindowClose1", tr("&Cerrar"), tr("Close"), QStyle::SP_DialogCloseButton, K(), [this] { CerrarVentana(); });
-    nueva("acConc", tr("Convertir en &Concentrado"), QString(), QStyle::SP_ArrowUp, K(), [this] { ConvertirTipo(0); })->setData(0);
+    nueva("acConc", tr("Convertir en &Concentrado"), QString(), QStyle::SP_ArrowUp, K(), [this] {
+        ConvertirTipo(0);
+    })->setData(0);
     nueva("acForr", tr("Convertir en &Forraje"), QString(), QStyle::SP_ArrowDown, K(), [this] { ConvertirTipo(1); })->setData(1);
 }
 
@@ -308,7 +317,8 @@ void TfInsDM::EliminarInsumo()
 {
     const int fila = dbg->FilaActual();
     if (fila < 0 || tab->Id(fila) <= 0) return;
-    const QString texto = tr("¿Desea eliminar el insumo %1?\n\r El cambio será permanente.").arg(tab->Valor(fila, cNombre).toString());
+    const QString texto =
+        tr("¿Desea eliminar el insumo %1?\n\r El cambio será permanente.").arg(tab->Valor(fila, cNombre).toString());
     if (!Preguntas().Confirmar(this, texto)) return;
     const int id = tab->Id(fila);
     // Its values, memberships, limits and mix lines go with the row, or nothing does.

@@ -117,34 +117,47 @@ void TfNutDM::CrearAcciones()
         return NuevaAccion(*this, acciones_, nombre, texto, pista, icono, tecla, std::move(fn));
     };
     using K = QKeySequence;
-    nueva("acPasteDet", tr("&Pegar"), tr("Pega datos del clipboard al contenido nutricional"), QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
-          [this] { PegarValores(); });
+    nueva("acPasteDet", tr("&Pegar"), tr("Pega datos del clipboard al contenido nutricional"), QStyle::SP_ArrowLeft,
+          K(Qt::CTRL | Qt::Key_V), [this] { PegarValores(); });
     nueva("acCopyDet", tr("&Copiar"), tr("Copia los datos del contenido nutricional al clipboard"), QStyle::SP_ArrowRight,
           K(Qt::CTRL | Qt::Key_C), [this] { CopyGridToClip(*dbgDet); });
-    nueva("acCopyNut", tr("&Copiar"), tr("Copiar los nombres de nutrientes al clipboard"), QStyle::SP_ArrowRight, K(Qt::CTRL | Qt::Key_C),
-          [this] { CopyGridToClip(*dbgNut); });
-    nueva("acPasteNut", tr("&Pegar"), tr("Pega los datos del clipboard como nutrientes"), QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
-          [this] { PegarNutrientes(); });
-    nueva("acNutInsert", tr("Nuevo nutriente"), tr("Crear nuevo nutriente"), QStyle::SP_FileIcon, K(), [this] { NuevoNutriente(); });
-    nueva("acNutDel", tr("&Borrar nutriente"), tr("Borrar nutriente"), QStyle::SP_TrashIcon, K(), [this] { EliminarNutriente(); });
-    nueva("acNutEdit", tr("&Edit"), tr("Modificar nutriente"), QStyle::SP_FileDialogContentsView, K(), [this] { EditarNutriente(); });
+    nueva("acCopyNut", tr("&Copiar"), tr("Copiar los nombres de nutrientes al clipboard"), QStyle::SP_ArrowRight,
+          K(Qt::CTRL | Qt::Key_C), [this] { CopyGridToClip(*dbgNut); });
+    nueva("acPasteNut", tr("&Pegar"), tr("Pega los datos del clipboard como nutrientes"), QStyle::SP_ArrowLeft,
+          K(Qt::CTRL | Qt::Key_V), [this] { PegarNutrientes(); });
+    nueva("acNutInsert", tr("Nuevo nutriente"), tr("Crear nuevo nutriente"), QStyle::SP_FileIcon, K(),
+          [this] { NuevoNutriente(); });
+    nueva("acNutDel", tr("&Borrar nutriente"), tr("Borrar nutriente"), QStyle::SP_TrashIcon, K(),
+          [this] { EliminarNutriente(); });
+    nueva("acNutEdit", tr("&Edit"), tr("Modificar nutriente"), QStyle::SP_FileDialogContentsView, K(),
+          [this] { EditarNutriente(); });
     nueva("acNutPost", tr("P&ost"), tr("Aceptar cambios"), QStyle::SP_DialogApplyButton, K(), [this] { PublicarNutriente(); });
-    nueva("acNutCancel", tr("&Cancel"), tr("Cancelar cambios"), QStyle::SP_DialogCancelButton, K(), [this] { CancelarNutriente(); });
-    nueva("acNutCopy", tr("Copiar nutriente"), tr("Copiar nutriente"), QStyle::SP_FileDialogDetailedView, K(), [this] { CopiarNutriente(); });
+    nueva("acNutCancel", tr("&Cancel"), tr("Cancelar cambios"), QStyle::SP_DialogCancelButton, K(),
+          [this] { CancelarNutriente(); });
+    nueva("acNutCopy", tr("Copiar nutriente"), tr("Copiar nutriente"), QStyle::SP_FileDialogDetailedView, K(),
+          [this] { CopiarNutriente(); });
     nueva("acNutFind", tr("&Buscar"), tr("Buscar nutriente por nombre"), QStyle::SP_FileDialogContentsView, K(Qt::Key_F3),
           [this] { MostrarBuscar(); });
-    QAction* cero = nueva("acCero", tr("Mostrar ceros"), tr("Muestra/oculta los datos con valor de cero"), QStyle::SP_DialogYesButton, K(),
-                          [this] { RecargarValores(que->Clave(dbgDet->FilaActual())); });
+    QAction* cero = nueva("acCero", tr("Mostrar ceros"), tr("Muestra/oculta los datos con valor de cero"),
+                          QStyle::SP_DialogYesButton, K(), [this] { RecargarValores(que->Clave(dbgDet->FilaActual())); });
     cero->setCheckable(true);
     cero->setChecked(true);
-    nueva("acToPrecio", tr("Convertir a tipo Precio"), QString(), QStyle::SP_ArrowRight, K(), [this] { ConvertirTipo(1); })->setData(1);
-    nueva("acDetDel", tr("Eliminar valor"), tr("Borrar valor de contenido"), QStyle::SP_TrashIcon, K(), [this] { EliminarValor(); });
-    nueva("acDetAdd", tr("&Agregar valor"), tr("Ingresar nuevo valor de contenido"), QStyle::SP_FileDialogNewFolder, K(), [this] { AddVal(); });
+    nueva("acToPrecio", tr("Convertir a tipo Precio"), QString(), QStyle::SP_ArrowRight, K(), [this] {
+        ConvertirTipo(1);
+    })->setData(1);
+    nueva("acDetDel", tr("Eliminar valor"), tr("Borrar valor de contenido"), QStyle::SP_TrashIcon, K(),
+          [this] { EliminarValor(); });
+    nueva("acDetAdd", tr("&Agregar valor"), tr("Ingresar nuevo valor de contenido"), QStyle::SP_FileDialogNewFolder, K(),
+          [this] { AddVal(); });
     nueva("acDetEdit", tr("&Editar"), QString(), QStyle::SP_FileDialogContentsView, K(), [this] { EditVal(); });
-    nueva("acDetAll", tr("Selecciona &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A), [this] { SelectAllGrid(*dbgDet); });
-    nueva("acNutAll", tr("Seleccionar &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A), [this] { SelectAllGrid(*dbgNut); });
+    nueva("acDetAll", tr("Selecciona &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
+          [this] { SelectAllGrid(*dbgDet); });
+    nueva("acNutAll", tr("Seleccionar &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
+          [this] { SelectAllGrid(*dbgNut); });
     nueva("WindowClose1", tr("&Cerrar"), tr("Close"), QStyle::SP_DialogCloseButton, K(), [this] { CerrarVentana(); });
-    nueva("acToNut", tr("Convertir a tipo Nutriente"), QString(), QStyle::SP_ArrowLeft, K(), [this] { ConvertirTipo(0); })->setData(0);
+    nueva("acToNut", tr("Convertir a tipo Nutriente"), QString(), QStyle::SP_ArrowLeft, K(), [this] {
+        ConvertirTipo(0);
+    })->setData(0);
     nueva("acToMS", tr("Convertir a tipo MS"), QString(), QStyle::SP_ArrowDown, K(), [this] { ConvertirTipo(2); })->setData(2);
 }
 
@@ -222,8 +235,8 @@ void TfNutDM::NuevoNutriente()
 {
     if (tab->EstadoActual() != TModeloTabla::eConsulta) PublicarNutriente();
     const int pestana = tc->currentIndex();
-    const int fila = tab->Insertar(
-        {{cNombre, tr("Nuevo nutriente")}, {cUnidad, QStringLiteral("%")}, {cIdT, pestana == 0 ? 3 : pestana}});
+    const int fila =
+        tab->Insertar({{cNombre, tr("Nuevo nutriente")}, {cUnidad, QStringLiteral("%")}, {cIdT, pestana == 0 ? 3 : pestana}});
     NewNut = pestana == 0;
     Seleccionar(fila);
     CambioDeItem();

@@ -145,10 +145,7 @@ QString TextoTabla(const QStringList& titulos, const QList<QStringList>& filas)
 
 QString Traducido(const char* texto) { return QCoreApplication::translate("Portapapeles", texto); }
 
-bool EsTitulo(const QString& campo, const char* texto)
-{
-    return campo == QString::fromUtf8(texto) || campo == Traducido(texto);
-}
+bool EsTitulo(const QString& campo, const char* texto) { return campo == QString::fromUtf8(texto) || campo == Traducido(texto); }
 
 namespace {
 // segundo: the second field's title; null for an empty one.
@@ -173,10 +170,7 @@ QList<TFilaNombre> LeerNombresInsumos(const QString& texto)
     return filas;
 }
 
-QList<TFilaNombre> LeerNombresNutrientes(const QString& texto)
-{
-    return LeerNombres(texto, kTituloUnidad);
-}
+QList<TFilaNombre> LeerNombresNutrientes(const QString& texto) { return LeerNombres(texto, kTituloUnidad); }
 
 QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale)
 {
