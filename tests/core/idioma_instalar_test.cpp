@@ -29,7 +29,7 @@ TEST(InstalarIdioma, TheSettingPicksPortugueseTextsAndNumbers)
     try {
         (void)Currency::FromDouble(1e300);
         ADD_FAILURE() << "no overflow";
-    } catch (const CurrencyOverflow& e) {
+    } catch (const ECurrencyOverflow& e) {
         EXPECT_EQ(std::string(e.what()).substr(0, 9), "O valor 1");
     }
     EXPECT_EQ(QLocale().name(), "pt_BR");

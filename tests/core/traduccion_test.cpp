@@ -37,7 +37,7 @@ TEST(Traduccion, TheInstalledTranslatorBuildsTheMessage)
     try {
         (void)Currency::FromDouble(-1e30);
         ADD_FAILURE() << "no overflow";
-    } catch (const CurrencyOverflow& e) {
+    } catch (const ECurrencyOverflow& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Moneda|El valor " + std::to_string(-1e30) + " no cabe en un número de punto fijo|-1");
     }
