@@ -1,5 +1,7 @@
 #include "barrido/barrido.h"
 
+#include "core/traduccion.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -53,11 +55,16 @@ Currency TBarrido::ValorPaso(Currency desde, Currency hasta, int pasos, int k)
 
 std::string TBarrido::Validar(TipoParametro t, Currency desde, Currency hasta, int pasos)
 {
-    if (pasos < 2 || pasos > kMaxPasos) return "El número de pasos va de 2 a " + std::to_string(kMaxPasos) + ".";
+    if (pasos < 2 || pasos > kMaxPasos)
+        return ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "El número de pasos va de 2 a %1.")),
+                             {std::to_string(kMaxPasos)});
     std::string problema = ValidarRango(t, desde, hasta);
     if (!problema.empty()) return problema;
     if (static_cast<long double>(hasta.Raw()) - static_cast<long double>(desde.Raw()) < pasos - 1)
-        return "El rango es demasiado corto para " + std::to_string(pasos) + " pasos: cada paso debe ser de al menos 0.0001.";
+        return Traducir(
+            "Barrido",
+            QT_TRANSLATE_N_NOOP("Barrido", "El rango es demasiado corto para %n pasos: cada paso debe ser de al menos 0.0001."),
+            pasos);
     return {};
 }
 
@@ -131,7 +138,8 @@ TResultadoBarrido TBarrido::Ejecutar(const TParametro& p, Currency desde, Curren
     const std::string problema = Validar(p.tipo, desde, hasta, pasos);
     if (!problema.empty()) throw std::invalid_argument(problema);
     const std::size_t lineas = EsDeInsumo(p.tipo) ? base_.insumos.size() : base_.nutrientes.size();
-    if (p.linea < 0 || static_cast<std::size_t>(p.linea) >= lineas) throw std::invalid_argument("La fórmula no tiene esa línea.");
+    if (p.linea < 0 || static_cast<std::size_t>(p.linea) >= lineas)
+        throw std::invalid_argument(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no tiene esa línea.")));
 
     TResultadoBarrido r;
     r.parametro = p;

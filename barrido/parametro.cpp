@@ -1,5 +1,7 @@
 #include "barrido/parametro.h"
 
+#include "core/traduccion.h"
+
 
 namespace ovira {
 
@@ -38,13 +40,15 @@ std::string NombreLinea(const TLineasFormula& f, const TParametro& p)
 std::string TituloParametro(const TLineasFormula& f, const TParametro& p)
 {
     const std::string n = NombreLinea(f, p);
+    const char* plantilla = nullptr;
     switch (p.tipo) {
-    case TipoParametro::Precio: return "Precio de " + n;
-    case TipoParametro::MinimoNutriente: return "Mínimo de " + n;
-    case TipoParametro::MaximoNutriente: return "Máximo de " + n;
-    case TipoParametro::MinimoInsumo: return "Mínimo de " + n + " (% MS)";
-    case TipoParametro::MaximoInsumo: return "Máximo de " + n + " (% MS)";
+    case TipoParametro::Precio: plantilla = QT_TRANSLATE_NOOP("Barrido", "Precio de %1"); break;
+    case TipoParametro::MinimoNutriente: plantilla = QT_TRANSLATE_NOOP("Barrido", "Mínimo de %1"); break;
+    case TipoParametro::MaximoNutriente: plantilla = QT_TRANSLATE_NOOP("Barrido", "Máximo de %1"); break;
+    case TipoParametro::MinimoInsumo: plantilla = QT_TRANSLATE_NOOP("Barrido", "Mínimo de %1 (% MS)"); break;
+    case TipoParametro::MaximoInsumo: plantilla = QT_TRANSLATE_NOOP("Barrido", "Máximo de %1 (% MS)"); break;
     }
+    if (plantilla) return ConArgumentos(Traducir("Barrido", plantilla), {n});
     return n;
 }
 
@@ -106,20 +110,29 @@ int BuscarLinea(const TLineasFormula& f, bool insumo, const std::string& texto, 
             if (lineas[k].first == id) hallados.push_back(static_cast<int>(k));
     }
     if (hallados.size() == 1) return hallados[0];
-    const std::string clase = insumo ? "insumo" : "nutriente";
+    const int n = static_cast<int>(hallados.size());
     if (hallados.empty())
-        problema = "La fórmula no usa el " + clase + " «" + texto + "».";
+        problema =
+            ConArgumentos(insumo ? Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no usa el insumo «%1»."))
+                                 : Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no usa el nutriente «%1».")),
+                          {texto});
     else
-        problema = "Hay " + std::to_string(hallados.size()) + " " + clase + "s llamados «" + texto + "» en la fórmula: use su número.";
+        problema = ConArgumentos(
+            Traducir("Barrido",
+                     insumo ? QT_TRANSLATE_N_NOOP("Barrido", "Hay %n insumos llamados «%1» en la fórmula: use su número.")
+                            : QT_TRANSLATE_N_NOOP("Barrido", "Hay %n nutrientes llamados «%1» en la fórmula: use su número."),
+                     n),
+            {texto});
     return -1;
 }
 
 std::string ValidarRango(TipoParametro t, Currency desde, Currency hasta)
 {
-    if (!(desde < hasta)) return "El valor inicial debe ser menor que el final.";
+    if (!(desde < hasta))
+        return Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "El valor inicial debe ser menor que el final."));
     const bool limiteInsumo = t == TipoParametro::MinimoInsumo || t == TipoParametro::MaximoInsumo;
     if (limiteInsumo && (desde < Currency() || hasta > Currency::FromInt(100)))
-        return "Los límites de un insumo van de 0 a 100.";
+        return Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "Los límites de un insumo van de 0 a 100."));
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "engine/mix_object.h"
 
 #include "core/numeric.h"
+#include "core/traduccion.h"
 #include "engine/estado_simplex.h"
 
 #include <cmath>
@@ -192,7 +193,8 @@ void TMixObject::ConvertirBaseFresca()
         (ins.Tipo == 1 ? totalF : totalC) += a;
         costoMS += x * ins.Precio.ToDouble() / ms;
     }
-    if (!(total > 0.0)) throw EMezclaRango("No existe información de Materia Seca");
+    if (!(total > 0.0))
+        throw EMezclaRango(Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla", "No existe información de Materia Seca")));
     SumAF = AFijo(total);
     D.PesoAF = static_cast<float>(total * D.Peso / 100.0);
     MSRacion = AFijo(100.0 * 100.0 / total);

@@ -2,6 +2,7 @@
 // result out, store it.
 #include "engine/mix_object.h"
 
+#include "core/traduccion.h"
 #include "engine/estado_simplex.h"
 
 namespace ovira {
@@ -40,15 +41,19 @@ void TMixObject::MezclarMinimoCosto()
 void TMixObject::GetMatrizErrores()
 {
     if (SolOpt) return;
-    ErrorStr = "Solución Alterna:";
-    auto linea = [this](const TNutriente& x) {
+    ErrorStr = Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla", "Solución Alterna:"));
+    // %1 the nutrient or ingredient, %2 how far the solution is from it.
+    const std::string bajo = Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla", "Bajo en %1 %2"));
+    const std::string alto = Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla", "Alto en %1 %2"));
+    auto linea = [this, &bajo, &alto](const TNutriente& x) {
         ErrorStr += '\n';
         // Short of the minimum, or the excess over the maximum (an
         // equality's maximum is its value).
         if (x.Restric.Min > x.Solucion)
-            ErrorStr += "Bajo en " + x.NombreLargo() + " " + (x.Restric.Min - x.Solucion).ToString();
+            ErrorStr += ConArgumentos(bajo, {x.NombreLargo(), (x.Restric.Min - x.Solucion).ToString()});
         else
-            ErrorStr += "Alto en " + x.NombreLargo() + " " + (x.Solucion - (x.EsEq ? x.Restric.Min : x.Restric.Max)).ToString();
+            ErrorStr +=
+                ConArgumentos(alto, {x.NombreLargo(), (x.Solucion - (x.EsEq ? x.Restric.Min : x.Restric.Max)).ToString()});
     };
     NutSolError.assign(static_cast<std::size_t>(NutCol->Count()), 0);
     std::size_t k = 0;

@@ -1,5 +1,7 @@
 #include "engine/modelo_mezcla.h"
 
+#include "core/traduccion.h"
+
 namespace ovira {
 
 TModeloMezcla::TModeloMezcla(const TMezclaData& Data)
@@ -16,8 +18,11 @@ void TModeloMezcla::VerificarMateriaSeca() const
 {
     for (const TInsumo& ins : *InsCol) {
         if (ins.MS <= Currency())
-            throw EMezclaRango("Error: El insumo \"" + ins.Nombre.str() +
-                               "\" no tiene información de Materia Seca; no se puede formular en base seca.");
+            throw EMezclaRango(
+                ConArgumentos(Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla",
+                                                                   "Error: El insumo \"%1\" no tiene información de "
+                                                                   "Materia Seca; no se puede formular en base seca.")),
+                              {ins.Nombre.str()}));
     }
 }
 

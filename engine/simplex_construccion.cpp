@@ -2,6 +2,7 @@
 #include "engine/estado_simplex.h"
 
 #include "core/numeric.h"
+#include "core/traduccion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +34,11 @@ void TEstadoSimplex::ContarInsumos()
         sumaMax += ins.Restric.Max > Currency() ? ins.Restric.Max : kCien;
     }
     nrIns = Fils;
-    if (Kv == 0) throw EMezclaRango("Error: Se intentó mezclar una fórmula sin insumos");
-    if (sumaMax < kCien) throw EMezclaRango("Error: La suma de máximos es menor al 100% en la lista de insumos.");
+    if (Kv == 0)
+        throw EMezclaRango(Traducir("Mezcla", QT_TRANSLATE_NOOP("Mezcla", "Error: Se intentó mezclar una fórmula sin insumos")));
+    if (sumaMax < kCien)
+        throw EMezclaRango(Traducir(
+            "Mezcla", QT_TRANSLATE_NOOP("Mezcla", "Error: La suma de máximos es menor al 100% en la lista de insumos.")));
 }
 
 void TEstadoSimplex::ContarNutrientes()

@@ -2,6 +2,7 @@
 #include "engine/estado_simplex.h"
 
 #include "core/numeric.h"
+#include "core/traduccion.h"
 #include "engine/mix_object.h"  // EMezclaSimplex
 
 #include <cfloat>
@@ -236,8 +237,11 @@ void TEstadoSimplex::Fase(bool hastaOptimo)
                 preciarEnPivote_ = false;
                 ++iteraciones_;
                 if (++pasos > tope)
-                    throw EMezclaSimplex("Error: El cálculo de la fórmula no terminó después de " +
-                                         std::to_string(tope) + " iteraciones del método simplex.");
+                    throw EMezclaSimplex(Traducir(
+                        "Mezcla",
+                        QT_TRANSLATE_N_NOOP(
+                            "Mezcla", "Error: El cálculo de la fórmula no terminó después de %n iteraciones del método simplex."),
+                        static_cast<int>(tope)));
                 if (degenerado) {
                     if (++degenerados > limiteDegenerados) bland = true;
                 } else {

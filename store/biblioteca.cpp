@@ -6,6 +6,8 @@
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
+#include <QCoreApplication>
+
 namespace ovira {
 
 // ---- Ingredients ----
@@ -24,7 +26,7 @@ int TdmOV4::CopiarInsumo(int Ins)
     return EnTransaccion(Base(), [&] {
         // The copy keeps the name, kind and the unused Red column of its source.
         const int copia = CopiarFila("INSERT INTO Ins (Nombre, Red, IdT) SELECT Nombre, Red, IdT FROM Ins WHERE Id = ?", {Ins},
-                                     QStringLiteral("No existe el insumo %1.").arg(Ins));
+                                     QCoreApplication::translate("BaseDatos", "No existe el insumo %1.").arg(Ins));
         Sql("INSERT INTO Vals (IdI, IdN, Valor) SELECT ?, IdN, Valor FROM Vals WHERE IdI = ?", {copia, Ins});
         // Listed and offered in every group, whatever the source's membership.
         Sql("INSERT INTO EI (IdG, IdI, Used) SELECT Id, ?, 1 FROM Grupos", {copia});
@@ -64,8 +66,8 @@ int TdmOV4::NuevoNutriente(const QString& Nombre, const QString& Unidad, int Tip
 int TdmOV4::CopiarNutriente(int Nut)
 {
     return EnTransaccion(Base(), [&] {
-        const int copia = CopiarFila("INSERT INTO Nut (Nombre, Unidad, IdT) SELECT Nombre, Unidad, IdT FROM Nut WHERE Id = ?", {Nut},
-                                     QStringLiteral("No existe el nutriente %1.").arg(Nut));
+        const int copia = CopiarFila("INSERT INTO Nut (Nombre, Unidad, IdT) SELECT Nombre, Unidad, IdT FROM Nut WHERE Id = ?",
+                                     {Nut}, QCoreApplication::translate("BaseDatos", "No existe el nutriente %1.").arg(Nut));
         Sql("INSERT INTO Vals (IdI, IdN, Valor) SELECT IdI, ?, Valor FROM Vals WHERE IdN = ?", {copia, Nut});
         Sql("INSERT INTO EN (IdG, IdN, Used) SELECT Id, ?, 1 FROM Grupos", {copia});
         return copia;
@@ -143,8 +145,10 @@ void TdmOVD::CambiarValorMS(int I, int N, Currency Valor)
     const Currency ms = MS > 0 ? GetValor(I, MS) : Currency();
     if (ms <= Currency()) {
         const QVariant nombre = Escalar("SELECT Nombre FROM Ins WHERE Id = ?", {I});
-        throw EErrorBD(QStringLiteral("El insumo \u00AB%1\u00BB no tiene materia seca: no se puede convertir un valor en base fresca a base seca.")
-                           .arg(nombre.isValid() ? nombre.toString() : QString::number(I)));
+        throw EErrorBD(
+            QCoreApplication::translate(
+                "BaseDatos", "El insumo «%1» no tiene materia seca: no se puede convertir un valor en base fresca a base seca.")
+                .arg(nombre.isValid() ? nombre.toString() : QString::number(I)));
     }
     CambiarValor(I, N, Currency::FromDouble(Valor.ToDouble() * 100.0 / ms.ToDouble()));
 }

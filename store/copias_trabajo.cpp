@@ -5,6 +5,8 @@
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
+#include <QCoreApplication>
+
 namespace ovira {
 
 namespace {
@@ -21,9 +23,10 @@ std::vector<int> Columna(QSqlQuery q)
 int TdmOV4::GeneraFormulaTemporal(int F)
 {
     return EnTransaccion(Base(), [&] {
-        const int copia = CopiarFila("INSERT INTO TF (Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons, RIdF) "
-                                     "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons, Id FROM Formulas WHERE Id = ?",
-                                     {F}, QStringLiteral("No existe la fórmula %1.").arg(F));
+        const int copia = CopiarFila(
+            "INSERT INTO TF (Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons, RIdF) "
+            "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons, Id FROM Formulas WHERE Id = ?",
+            {F}, QCoreApplication::translate("BaseDatos", "No existe la fórmula %1.").arg(F));
         CopiarLineas("TRI", "TRN", copia, "RIns", "RNut", F);
         return copia;
     });
@@ -41,7 +44,7 @@ void TdmOV4::EscribirCopiaEnFormula(int T, int D, bool conAF)
 {
     EnTransaccion(Base(), [&] {
         QSqlQuery c = Sql("SELECT Nombre, Fecha, coalesce(Valor, 0), coalesce(ValorPrev, 0), UseCons, Consumo FROM TF WHERE Id = ?", {T});
-        if (!c.next()) throw EErrorBD(QStringLiteral("No existe la copia de trabajo %1.").arg(T));
+        if (!c.next()) throw EErrorBD(QCoreApplication::translate("BaseDatos", "No existe la copia de trabajo %1.").arg(T));
         QVariantList v;
         for (int i = 0; i < 6; ++i) v << c.value(i);
         c.finish();
@@ -82,9 +85,10 @@ void TdmOVD::GuardarFormulaTemporal(int T, int D) { EscribirCopiaEnFormula(T, D,
 int TdmOV4::GuardarNFormulaTemporal(int T)
 {
     return EnTransaccion(Base(), [&] {
-        const int nueva = CopiarFila("INSERT INTO Formulas (Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons) "
-                                     "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons FROM TF WHERE Id = ?",
-                                     {T}, QStringLiteral("No existe la copia de trabajo %1.").arg(T));
+        const int nueva = CopiarFila(
+            "INSERT INTO Formulas (Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons) "
+            "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons FROM TF WHERE Id = ?",
+            {T}, QCoreApplication::translate("BaseDatos", "No existe la copia de trabajo %1.").arg(T));
         CopiarLineas("RIns", "RNut", nueva, "TRI", "TRN", T);
         // The new formula describes the same animal as the one it was opened from.
         const QVariant origen = Escalar("SELECT RIdF FROM TF WHERE Id = ?", {T});

@@ -5,6 +5,7 @@
 #include "store/esquema.h"
 #include "store/transaccion.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -47,7 +48,9 @@ void Llenar(QSqlDatabase db)
                                      "('Autor', ?), ('Comentario', ?), ('Serie', NULL), ('Titulo', NULL)"));
             q.addBindValue(QString::number(kVersionActual));
             q.addBindValue(NombreUsuario().left(80));
-            q.addBindValue(QStringLiteral("Creado el %1").arg(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)).left(80));
+            q.addBindValue(QCoreApplication::translate("BaseDatos", "Creado el %1")
+                               .arg(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))
+                               .left(80));
             Ejecutar(q);
         }
     }
@@ -83,7 +86,7 @@ bool TdmOVD::CrearNuevo(const QString& S)
     }
     deshacer.dismiss();
     QSqlDatabase::removeDatabase(conexion);
-    Notificador().Informar(QStringLiteral("Base de datos creada!!"));
+    Notificador().Informar(QCoreApplication::translate("BaseDatos", "Base de datos creada!!"));
     return true;
 }
 

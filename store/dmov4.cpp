@@ -4,6 +4,7 @@
 #include "store/esquema.h"
 #include "store/funciones_sql.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QVariant>
@@ -21,7 +22,9 @@ int ComoEntero(const QVariant& v)
 {
     bool ok = false;
     const int n = v.toString().trimmed().toInt(&ok);
-    if (!ok) throw EErrorBD(QStringLiteral("%1 (versión no válida: «%2»)").arg(QString::fromUtf8(kTextoNoEsBase), v.toString().left(40)));
+    if (!ok)
+        throw EErrorBD(QCoreApplication::translate("BaseDatos", "%1 (versión no válida: «%2»)")
+                           .arg(TextoBD(kTextoNoEsBase), v.toString().left(40)));
     return n;
 }
 }  // namespace
@@ -73,11 +76,11 @@ bool TdmOV4::Abrir(const QString& S, bool soloLeer)
         // SQLite would create a missing file; opening never does.
         const QFileInfo info(S);
         if (!info.exists()) {
-            errorApertura_ = QStringLiteral("No se encontró el archivo «%1».").arg(S);
+            errorApertura_ = QCoreApplication::translate("BaseDatos", "No se encontró el archivo «%1».").arg(S);
             return false;
         }
         if (!info.isFile()) {
-            errorApertura_ = QString::fromUtf8(kTextoNoEsBase);
+            errorApertura_ = TextoBD(kTextoNoEsBase);
             return false;
         }
         archivo_ = S;
@@ -86,8 +89,10 @@ bool TdmOV4::Abrir(const QString& S, bool soloLeer)
         if (InfoBase.Version > kVersionActual) {
             // A later program may have changed what this one would write.
             if (!soloLectura_) Conectar(true);
-            Notificador().Mensaje(QStringLiteral("Advertencia"),
-                                  QStringLiteral("La base de datos es de una versión más nueva del programa; se abre sólo para lectura."));
+            Notificador().Mensaje(
+                QCoreApplication::translate("BaseDatos", "Advertencia"),
+                QCoreApplication::translate(
+                    "BaseDatos", "La base de datos es de una versión más nueva del programa; se abre sólo para lectura."));
         }
         if (!soloLeer && !CheckOV4Version()) return false;
         Notificador().MostrarGrupos();
@@ -103,7 +108,7 @@ bool TdmOV4::Abrir(const QString& S, bool soloLeer)
         return false;
     } catch (const std::exception&) {
         Desconectar();
-        errorApertura_ = QString::fromUtf8(kTextoNoEsBase);
+        errorApertura_ = TextoBD(kTextoNoEsBase);
         return false;
     }
 }
@@ -115,7 +120,8 @@ bool TdmOV4::AbrirSoloLectura(const QString& S)
     if (!AbrirParaLeer(S)) return false;
     if (NecesitaActualizar()) {
         Desconectar();
-        errorApertura_ = QStringLiteral("La base de datos es de una versión anterior: ábrala primero con el programa para actualizarla.");
+        errorApertura_ = QCoreApplication::translate(
+            "BaseDatos", "La base de datos es de una versión anterior: ábrala primero con el programa para actualizarla.");
         return false;
     }
     return true;
@@ -151,9 +157,10 @@ bool TdmOV4::CheckOV4Version()
 
 bool TdmOV4::RechazarVersion(const QString& motivo)
 {
-    QString texto = QStringLiteral("La base de datos que intenta cargar es incompatible con el software");
+    QString texto =
+        QCoreApplication::translate("BaseDatos", "La base de datos que intenta cargar es incompatible con el software");
     if (!motivo.isEmpty()) texto += QStringLiteral("\n") + motivo;
-    Notificador().Mensaje(QStringLiteral("Error al cargar Base de datos"), texto);
+    Notificador().Mensaje(QCoreApplication::translate("BaseDatos", "Error al cargar Base de datos"), texto);
     Desconectar();
     return false;
 }

@@ -14,9 +14,19 @@ public:
     QString Texto() const { return QString::fromStdString(what()); }
 };
 
-// Texts shown for what SQLite reports.
-inline constexpr const char* kTextoEnUso = "La base de datos está en uso por otro programa. Intente de nuevo.";
-inline constexpr const char* kTextoNoEsBase = "El archivo no es una base de datos de Ovira DM o está dañado.";
+// Texts shown for what SQLite reports (the Spanish sources: shown through
+// TextoBD, which translates them).
+inline constexpr const char* kTextoEnUso =
+    QT_TRANSLATE_NOOP("BaseDatos", "La base de datos está en uso por otro programa. Intente de nuevo.");
+inline constexpr const char* kTextoNoEsBase =
+    QT_TRANSLATE_NOOP("BaseDatos", "El archivo no es una base de datos de Ovira DM o está dañado.");
+// What our own SQL functions report when a result overflows the fixed-point
+// range; SQLite hands it back as the statement's error.
+inline constexpr const char* kTextoPuntoFijo = QT_TRANSLATE_NOOP("BaseDatos", "El resultado no cabe en un número de punto fijo");
+
+// One of the texts above (or another marked in context "BaseDatos") in the
+// user's language.
+QString TextoBD(const char* texto);
 
 // The Spanish text of an engine error: SQLite's own (English) words never
 // reach the user. A failed CHECK names the field and its bound.

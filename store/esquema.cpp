@@ -3,6 +3,7 @@
 #include "store/error_bd.h"
 #include "store/transaccion.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -145,9 +146,9 @@ QStringList ColumnasDe(QSqlDatabase db, const QString& tabla)
 void ReconstruirTabla(QSqlDatabase db, const QString& nombre)
 {
     const TTablaDef* def = BuscarTabla(nombre);
-    if (!def) throw EErrorBD(QStringLiteral("Tabla desconocida: %1").arg(nombre));
+    if (!def) throw EErrorBD(QCoreApplication::translate("BaseDatos", "Tabla desconocida: %1").arg(nombre));
     const QStringList viejas = ColumnasDe(db, def->nombre);
-    if (viejas.isEmpty()) throw EErrorBD(QStringLiteral("No existe la tabla %1").arg(nombre));
+    if (viejas.isEmpty()) throw EErrorBD(QCoreApplication::translate("BaseDatos", "No existe la tabla %1").arg(nombre));
 
     TTransaccion t(db);
     QSqlQuery q(db);

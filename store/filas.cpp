@@ -4,6 +4,7 @@
 
 #include "store/error_bd.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 
 namespace ovira {
@@ -18,10 +19,11 @@ void ComprobarTabla(const TdmOV4& dm, const QString& tabla, const QStringList& c
 {
     bool conocida = false;
     for (const char* t : kTablasDeFilas) conocida = conocida || tabla == QLatin1String(t);
-    if (!conocida) throw EErrorBD(QStringLiteral("La tabla «%1» no se edita por filas.").arg(tabla));
+    if (!conocida) throw EErrorBD(QCoreApplication::translate("BaseDatos", "La tabla «%1» no se edita por filas.").arg(tabla));
     const QSqlRecord columnas = dm.Base().record(tabla);
     for (const QString& c : campos)
-        if (columnas.indexOf(c) < 0) throw EErrorBD(QStringLiteral("La tabla «%1» no tiene el campo «%2».").arg(tabla, c));
+        if (columnas.indexOf(c) < 0)
+            throw EErrorBD(QCoreApplication::translate("BaseDatos", "La tabla «%1» no tiene el campo «%2».").arg(tabla, c));
 }
 
 }  // namespace

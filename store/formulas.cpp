@@ -6,6 +6,8 @@
 
 #include "core/short_string.h"
 
+#include <QCoreApplication>
+
 namespace ovira {
 
 int TdmOV4::NuevaFormula(const QString& Nombre, int Grupo)
@@ -19,9 +21,10 @@ int TdmOV4::CopiarFormula(int F)
 {
     return EnTransaccion(Base(), [&] {
         // The copy keeps the name; it appears beside its source in the group.
-        const int copia = CopiarFila("INSERT INTO Formulas (Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons) "
-                                     "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons FROM Formulas WHERE Id = ?",
-                                     {F}, QStringLiteral("No existe la fórmula %1.").arg(F));
+        const int copia = CopiarFila(
+            "INSERT INTO Formulas (Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons) "
+            "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons FROM Formulas WHERE Id = ?",
+            {F}, QCoreApplication::translate("BaseDatos", "No existe la fórmula %1.").arg(F));
         CopiarLineas("RIns", "RNut", copia, "RIns", "RNut", F);
         CopiarAnimal(F, copia);
         return copia;

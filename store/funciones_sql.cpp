@@ -4,6 +4,7 @@
 #include "core/numeric.h"
 #include "store/error_bd.h"
 
+#include <QCoreApplication>
 #include <QCollator>
 #include <QLocale>
 #include <QRegularExpression>
@@ -31,7 +32,7 @@ void Resultado(sqlite3_context* ctx, double valor)
     if (auto raw = RedondearDiezmilesimos(valor))
         sqlite3_result_int64(ctx, *raw);
     else
-        sqlite3_result_error(ctx, "El resultado no cabe en un número de punto fijo", -1);
+        sqlite3_result_error(ctx, kTextoPuntoFijo, -1);
 }
 
 void Cur(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -72,7 +73,7 @@ namespace {
 sqlite3* Manejador(QSqlDatabase db)
 {
     sqlite3* handle = ManejadorSqlite(db);
-    if (!handle) throw EErrorBD(QStringLiteral("La conexión no es SQLite"));
+    if (!handle) throw EErrorBD(QCoreApplication::translate("BaseDatos", "La conexión no es SQLite"));
     return handle;
 }
 
@@ -96,7 +97,7 @@ int CompararEspanol(void*, int n1, const void* a, int n2, const void* b)
 void RegistrarColacionEspanol(QSqlDatabase db)
 {
     if (sqlite3_create_collation_v2(Manejador(db), kColacionEspanol, SQLITE_UTF8, nullptr, CompararEspanol, nullptr) != SQLITE_OK)
-        throw EErrorBD(QStringLiteral("No se pudo registrar el orden alfabético español"));
+        throw EErrorBD(QCoreApplication::translate("BaseDatos", "No se pudo registrar el orden alfabético español"));
 }
 
 QString OrdenEspanol(const QString& sql)
@@ -131,7 +132,8 @@ void RegistrarFuncionesMoneda(QSqlDatabase db)
     for (const F& f : funciones) {
         if (sqlite3_create_function_v2(handle, f.nombre, f.n, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr, nullptr,
                                        nullptr) != SQLITE_OK)
-            throw EErrorBD(QStringLiteral("No se pudo registrar la función %1").arg(QString::fromLatin1(f.nombre)));
+            throw EErrorBD(QCoreApplication::translate("BaseDatos", "No se pudo registrar la función %1")
+                               .arg(QString::fromLatin1(f.nombre)));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "store/error_bd.h"
 #include "store/transaccion.h"
 
+#include <QCoreApplication>
+
 namespace ovira {
 
 void TdmOV4::AddEI(int Ins) { Sql("INSERT INTO EI (IdG, IdI, Used) SELECT Id, ?, 1 FROM Grupos", {Ins}); }
@@ -70,8 +72,8 @@ int TdmOV4::CopiarGrupo(int Grupo)
 {
     return EnTransaccion(Base(), [&] {
         // The copy keeps the name: groups are told apart by their contents.
-        const int nuevo = CopiarFila("INSERT INTO Grupos (Nombre, Precio) SELECT Nombre, Precio FROM Grupos WHERE Id = ?", {Grupo},
-                                     QStringLiteral("No existe el grupo %1.").arg(Grupo));
+        const int nuevo = CopiarFila("INSERT INTO Grupos (Nombre, Precio) SELECT Nombre, Precio FROM Grupos WHERE Id = ?",
+                                     {Grupo}, QCoreApplication::translate("BaseDatos", "No existe el grupo %1.").arg(Grupo));
         Sql("INSERT INTO EI (IdG, IdI, Used) SELECT ?, IdI, Used FROM EI WHERE IdG = ?", {nuevo, Grupo});
         Sql("INSERT INTO EN (IdG, IdN, Used) SELECT ?, IdN, Used FROM EN WHERE IdG = ?", {nuevo, Grupo});
 
@@ -115,7 +117,7 @@ void TdmOV4::EliminaValoresGrupo(int Gr)
 
 void TdmOV4::CambiarGrupo(int Codigo, int Grupo, int Tabla)
 {
-    if (Tabla != 1 && Tabla != 2) throw EErrorBD(QStringLiteral("Tabla desconocida: %1").arg(Tabla));
+    if (Tabla != 1 && Tabla != 2) throw EErrorBD(QCoreApplication::translate("BaseDatos", "Tabla desconocida: %1").arg(Tabla));
     Sql(QStringLiteral("UPDATE %1 SET IdG = ? WHERE Id = ?").arg(Tabla == 1 ? QLatin1String("Formulas") : QLatin1String("Mezclas")),
         {Grupo, Codigo});
 }

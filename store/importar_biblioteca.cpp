@@ -4,6 +4,7 @@
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -13,10 +14,12 @@
 namespace ovira {
 
 EImportacion::EImportacion(int linea, int columna, const QString& texto)
-    : std::runtime_error((columna > 0 ? QStringLiteral("Línea %1, columna %2: %3").arg(linea).arg(columna).arg(texto)
-                                      : QStringLiteral("Línea %1: %2").arg(linea).arg(texto))
-                             .toStdString()),
-      linea_(linea), columna_(columna)
+    : std::runtime_error(
+          (columna > 0 ? QCoreApplication::translate("BaseDatos", "Línea %1, columna %2: %3").arg(linea).arg(columna).arg(texto)
+                       : QCoreApplication::translate("BaseDatos", "Línea %1: %2").arg(linea).arg(texto))
+              .toStdString()),
+      linea_(linea),
+      columna_(columna)
 {
 }
 
@@ -27,10 +30,11 @@ constexpr int kLargoUnidad = 12;  // Nut.Unidad
 
 QString Texto(const std::string& s) { return QString::fromUtf8(s).trimmed(); }
 
-void ComprobarLargo(const QString& s, int max, int linea, int col, const char* que)
+void ComprobarLargo(const QString& s, int max, int linea, int col, const QString& que)
 {
     if (s.size() > max)
-        throw EImportacion(linea, col, QStringLiteral("%1 «%2» tiene más de %3 caracteres.").arg(QLatin1String(que), s).arg(max));
+        throw EImportacion(linea, col,
+                           QCoreApplication::translate("BaseDatos", "%1 «%2» tiene más de %3 caracteres.").arg(que, s).arg(max));
 }
 
 // "Proteína cruda [%]" -> ("Proteína cruda", "%"); no brackets, no unit.
@@ -104,11 +108,12 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
     } catch (const ECsv& e) {
         throw EImportacion(e.Linea(), 0, QString::fromUtf8(e.what()) + '.');
     }
-    if (tabla.filas.empty()) throw EImportacion(1, 0, QStringLiteral("El archivo está vacío."));
+    if (tabla.filas.empty()) throw EImportacion(1, 0, QCoreApplication::translate("BaseDatos", "El archivo está vacío."));
     const TFilaCsv& cab = tabla.filas.front();
     if (cab.campos.size() < 2 || Texto(cab.campos[0]).compare(QLatin1String("Nombre"), Qt::CaseInsensitive) != 0 ||
         Texto(cab.campos[1]).compare(QLatin1String("Tipo"), Qt::CaseInsensitive) != 0)
-        throw EImportacion(cab.linea, 0, QStringLiteral("El encabezado debe empezar con «Nombre» y «Tipo»."));
+        throw EImportacion(cab.linea, 0,
+                           QCoreApplication::translate("BaseDatos", "El encabezado debe empezar con «Nombre» y «Tipo»."));
 
     TResumenImportacion r;
     auto deshacer = qScopeGuard([&dm] { dm.SetMS(); });  // a dry-matter item created by the import is gone again
@@ -118,11 +123,13 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
         for (size_t c = 2; c < cab.campos.size(); ++c) {
             const int col = static_cast<int>(c) + 1;
             const auto [nombre, unidad] = NombreYUnidad(Texto(cab.campos[c]));
-            if (nombre.isEmpty()) throw EImportacion(cab.linea, col, QStringLiteral("la columna no tiene nombre."));
-            ComprobarLargo(nombre, kLargoNombre, cab.linea, col, "El nombre");
-            ComprobarLargo(unidad, kLargoUnidad, cab.linea, col, "La unidad");
+            if (nombre.isEmpty())
+                throw EImportacion(cab.linea, col, QCoreApplication::translate("BaseDatos", "la columna no tiene nombre."));
+            ComprobarLargo(nombre, kLargoNombre, cab.linea, col, QCoreApplication::translate("BaseDatos", "El nombre"));
+            ComprobarLargo(unidad, kLargoUnidad, cab.linea, col, QCoreApplication::translate("BaseDatos", "La unidad"));
             const int id = ItemDeColumna(dm, nombre, unidad, r);
-            if (!vistos.insert(id).second) throw EImportacion(cab.linea, col, QStringLiteral("«%1» está repetido.").arg(nombre));
+            if (!vistos.insert(id).second)
+                throw EImportacion(cab.linea, col, QCoreApplication::translate("BaseDatos", "«%1» está repetido.").arg(nombre));
             items.push_back(id);
         }
 
@@ -132,25 +139,32 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
                 // A row written with the other separator reads as one field.
                 for (const char otro : {',', ';', '\t'})
                     if (otro != tabla.separador && fila.campos[0].find(otro) != std::string::npos)
-                        throw EImportacion(fila.linea, 1,
-                                           QStringLiteral("la fila está separada con «%1» y el encabezado con «%2».")
-                                               .arg(otro == '\t' ? QStringLiteral("tabulador") : QString(QLatin1Char(otro)),
-                                                    QString(QLatin1Char(tabla.separador))));
+                        throw EImportacion(
+                            fila.linea, 1,
+                            QCoreApplication::translate("BaseDatos", "la fila está separada con «%1» y el encabezado con «%2».")
+                                .arg(otro == '\t' ? QCoreApplication::translate("BaseDatos", "tabulador")
+                                                  : QString(QLatin1Char(otro)),
+                                     QString(QLatin1Char(tabla.separador))));
             }
             const QString nombre = Texto(fila.campos[0]);
-            if (nombre.isEmpty()) throw EImportacion(fila.linea, 1, QStringLiteral("falta el nombre del insumo."));
-            ComprobarLargo(nombre, kLargoNombre, fila.linea, 1, "El nombre");
+            if (nombre.isEmpty())
+                throw EImportacion(fila.linea, 1, QCoreApplication::translate("BaseDatos", "falta el nombre del insumo."));
+            ComprobarLargo(nombre, kLargoNombre, fila.linea, 1, QCoreApplication::translate("BaseDatos", "El nombre"));
             if (fila.campos.size() > cab.campos.size()) {
                 for (size_t c = cab.campos.size(); c < fila.campos.size(); ++c)
                     if (!Texto(fila.campos[c]).isEmpty())
-                        throw EImportacion(fila.linea, static_cast<int>(c) + 1, QStringLiteral("hay más columnas que en el encabezado."));
+                        throw EImportacion(fila.linea, static_cast<int>(c) + 1,
+                                           QCoreApplication::translate("BaseDatos", "hay más columnas que en el encabezado."));
             }
             const QString tipoTexto = fila.campos.size() > 1 ? Texto(fila.campos[1]) : QString();
             int tipo = -1;  // empty: a new ingredient is a concentrate, an existing one keeps its kind
             if (tipoTexto.compare(QLatin1String("Forraje"), Qt::CaseInsensitive) == 0) tipo = 1;
             else if (tipoTexto.compare(QLatin1String("Concentrado"), Qt::CaseInsensitive) == 0) tipo = 0;
             else if (!tipoTexto.isEmpty())
-                throw EImportacion(fila.linea, 2, QStringLiteral("tipo desconocido «%1» (se espera «Forraje» o «Concentrado»).").arg(tipoTexto));
+                throw EImportacion(
+                    fila.linea, 2,
+                    QCoreApplication::translate("BaseDatos", "tipo desconocido «%1» (se espera «Forraje» o «Concentrado»).")
+                        .arg(tipoTexto));
 
             int ins = dm.GetIdInsumo(nombre);
             if (!ins) {
@@ -169,13 +183,23 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
                     // Parse fails also for numbers too large for fixed point.
                     bool esNumero = false;
                     QString(celda).replace(',', '.').toDouble(&esNumero);
-                    if (esNumero) throw EImportacion(fila.linea, col, QStringLiteral("«%1» está fuera de rango (máximo 1e9 en valor absoluto).").arg(celda));
-                    throw EImportacion(fila.linea, col, QStringLiteral("«%1» no es un número.").arg(celda));
+                    if (esNumero)
+                        throw EImportacion(
+                            fila.linea, col,
+                            QCoreApplication::translate("BaseDatos", "«%1» está fuera de rango (máximo 1e9 en valor absoluto).")
+                                .arg(celda));
+                    throw EImportacion(fila.linea, col,
+                                       QCoreApplication::translate("BaseDatos", "«%1» no es un número.").arg(celda));
                 }
                 if (std::abs(valor->ToDouble()) > kMagnitudMaxima)
-                    throw EImportacion(fila.linea, col, QStringLiteral("«%1» está fuera de rango (máximo 1e9 en valor absoluto).").arg(celda));
+                    throw EImportacion(
+                        fila.linea, col,
+                        QCoreApplication::translate("BaseDatos", "«%1» está fuera de rango (máximo 1e9 en valor absoluto).")
+                            .arg(celda));
                 if (items[c - 2] == dm.MS && dm.MS > 0 && (*valor < Currency() || *valor > Currency::FromInt(100)))
-                    throw EImportacion(fila.linea, col, QStringLiteral("la materia seca «%1» debe estar entre 0 y 100.").arg(celda));
+                    throw EImportacion(
+                        fila.linea, col,
+                        QCoreApplication::translate("BaseDatos", "la materia seca «%1» debe estar entre 0 y 100.").arg(celda));
                 dm.SqlGuardada("INSERT INTO Vals (IdI, IdN, Valor) VALUES (?, ?, ?) ON CONFLICT (IdI, IdN) DO UPDATE SET Valor = excluded.Valor",
                                {ins, items[c - 2], Moneda(*valor)});
                 ++r.valores;

@@ -7,6 +7,7 @@
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace ovira {
@@ -35,9 +36,10 @@ int TdmOV4::CopiarMezcla(int M)
 {
     return EnTransaccion(Base(), [&] {
         // The copy keeps the name; it appears beside its source in the group.
-        const int copia = CopiarFila("INSERT INTO Mezclas (Nombre, IdG, Fecha, Valor, SumaMS, Costo) "
-                                     "SELECT Nombre, IdG, Fecha, Valor, SumaMS, Costo FROM Mezclas WHERE Id = ?",
-                                     {M}, QStringLiteral("No existe la mezcla %1.").arg(M));
+        const int copia = CopiarFila(
+            "INSERT INTO Mezclas (Nombre, IdG, Fecha, Valor, SumaMS, Costo) "
+            "SELECT Nombre, IdG, Fecha, Valor, SumaMS, Costo FROM Mezclas WHERE Id = ?",
+            {M}, QCoreApplication::translate("BaseDatos", "No existe la mezcla %1.").arg(M));
         // ValorMS and PercMS take their defaults (0) until the mix is recalculated.
         Sql("INSERT INTO MIns (IdM, IdI, Valor, Perc, Usar, Costo) SELECT ?, IdI, Valor, Perc, Usar, Costo FROM MIns WHERE IdM = ?",
             {copia, M});

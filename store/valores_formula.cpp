@@ -3,6 +3,7 @@
 #include "store/dmov4.h"
 #include "store/error_bd.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace ovira {
@@ -22,10 +23,13 @@ void ComprobarValoresFormula(TdmOV4& dm, int F, int precio, int ms)
     if (!q.next()) return;
     const QString insumo = q.value(0).toString(), item = q.value(1).toString(), valor = q.value(2).toString().left(40);
     const bool esMS = q.value(3).toInt() == 1;
-    throw EErrorBD(esMS ? QStringLiteral("El insumo «%1» tiene una materia seca fuera de 0 a 100 («%2»); corríjala antes de formular.")
-                              .arg(insumo, valor)
-                        : QStringLiteral("El insumo «%1» tiene un valor fuera de rango en «%2» («%3»); corríjalo antes de formular.")
-                              .arg(insumo, item, valor));
+    throw EErrorBD(
+        esMS ? QCoreApplication::translate(
+                   "BaseDatos", "El insumo «%1» tiene una materia seca fuera de 0 a 100 («%2»); corríjala antes de formular.")
+                   .arg(insumo, valor)
+             : QCoreApplication::translate(
+                   "BaseDatos", "El insumo «%1» tiene un valor fuera de rango en «%2» («%3»); corríjalo antes de formular.")
+                   .arg(insumo, item, valor));
 }
 
 }  // namespace ovira

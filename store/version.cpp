@@ -7,6 +7,7 @@
 #include "store/esquema.h"
 #include "store/transaccion.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -41,9 +42,9 @@ void ComprobarLargos(QSqlDatabase db)
 {
     struct Limite { const char* tabla; const char* columna; int maximo; const char* que; };
     static const Limite limites[] = {
-        {"Ins", "Nombre", 35, "el nombre del insumo %1"},
-        {"Nut", "Nombre", 35, "el nombre del nutriente %1"},
-        {"Nut", "Unidad", 12, "la unidad del nutriente %1"},
+        {"Ins", "Nombre", 35, QT_TRANSLATE_NOOP("BaseDatos", "el nombre del insumo %1")},
+        {"Nut", "Nombre", 35, QT_TRANSLATE_NOOP("BaseDatos", "el nombre del nutriente %1")},
+        {"Nut", "Unidad", 12, QT_TRANSLATE_NOOP("BaseDatos", "la unidad del nutriente %1")},
     };
     for (const Limite& l : limites) {
         const QString tabla = QLatin1String(l.tabla), columna = QLatin1String(l.columna);
@@ -52,8 +53,9 @@ void ComprobarLargos(QSqlDatabase db)
         Ejecutar(q, QStringLiteral("SELECT Nombre, %1 FROM %2 WHERE length(%1) > %3 ORDER BY rowid LIMIT 1").arg(columna, tabla).arg(l.maximo));
         if (!q.next()) continue;
         const QString duenio = QStringLiteral("«%1»").arg(q.value(0).toString().left(60));
-        throw EErrorBD(QStringLiteral("No se pudo convertir la base de datos: %1 («%2») tiene más de %3 caracteres, el máximo.")
-                           .arg(QString::fromUtf8(l.que).arg(duenio), q.value(1).toString().left(60))
+        throw EErrorBD(QCoreApplication::translate(
+                           "BaseDatos", "No se pudo convertir la base de datos: %1 («%2») tiene más de %3 caracteres, el máximo.")
+                           .arg(TextoBD(l.que).arg(duenio), q.value(1).toString().left(60))
                            .arg(l.maximo));
     }
 }
@@ -96,14 +98,15 @@ bool TdmOVD::CheckOV4Version()
         // A damaged file is not written into.
         QSqlQuery q(Base());
         Ejecutar(q, QStringLiteral("PRAGMA quick_check(1)"));
-        if (!q.next() || q.value(0).toString() != QLatin1String("ok")) throw EErrorBD(QString::fromUtf8(kTextoNoEsBase));
+        if (!q.next() || q.value(0).toString() != QLatin1String("ok")) throw EErrorBD(TextoBD(kTextoNoEsBase));
         q.finish();
         EnTransaccion(Base(), [&] { Actualizar(Base(), v); });
     } catch (const EErrorBD& e) {
         // The transaction rolled back: the file is byte for byte as it was.
-        const QString motivo = e.Texto().startsWith(QStringLiteral("No se pudo convertir"))
-                                   ? e.Texto()
-                                   : QStringLiteral("No se pudo convertir la base de datos: %1").arg(e.Texto());
+        // A text that already says the conversion failed is not wrapped twice.
+        const QString envoltura = QCoreApplication::translate("BaseDatos", "No se pudo convertir la base de datos: %1");
+        const QString motivo =
+            e.Texto().startsWith(envoltura.left(envoltura.indexOf(QLatin1String("%1")))) ? e.Texto() : envoltura.arg(e.Texto());
         return RechazarVersion(motivo);
     }
     v = kVersionActual;

@@ -12,9 +12,10 @@ first column names the message's file (or its context) wins.
 
 The memory is tab-separated, UTF-8, one header line:
     contexto  es  en  pt_BR
-Texts are written as in the code: "\\n" and "\\t" stand for a line break and a
-tab, "\\\\" for a backslash; a quote may be written "\\\"" or plain. A plural
-message (%n) holds its forms separated by " || " (singular first).
+Texts are written as in the code: "\\n", "\\r" and "\\t" stand for a line
+break, a carriage return and a tab, "\\\\" for a backslash; a quote may be
+written "\\\"" or plain. A plural message (%n) holds its forms separated by
+" || " (singular first).
 """
 import argparse
 import html
@@ -29,8 +30,8 @@ CONTEXTO = re.compile(r'<context>\s*<name>(.*?)</name>(.*?)</context>', re.S)
 def desescapar_celda(t):
     salida, i = [], 0
     while i < len(t):
-        if t[i] == "\\" and i + 1 < len(t) and t[i + 1] in 'nt"\\':
-            salida.append({"n": "\n", "t": "\t", '"': '"', "\\": "\\"}[t[i + 1]])
+        if t[i] == "\\" and i + 1 < len(t) and t[i + 1] in 'nrt"\\':
+            salida.append({"n": "\n", "r": "\r", "t": "\t", '"': '"', "\\": "\\"}[t[i + 1]])
             i += 2
         else:
             salida.append(t[i])
@@ -38,10 +39,20 @@ def desescapar_celda(t):
     return "".join(salida)
 
 
+BYTE = re.compile(r'<byte value="x([0-9a-fA-F]+)"/>')
+CONTROL = re.compile(r"[\x00-\x08\x0b-\x1f]")
+
+
 def escapar_xml(t):
-    """As lupdate writes text."""
+    """As lupdate writes text: control characters other than a line break
+    or a tab (a carriage return) as <byte value="xd"/>."""
     t = t.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-    return t.replace('"', "&quot;").replace("'", "&apos;")
+    t = t.replace('"', "&quot;").replace("'", "&apos;")
+    return CONTROL.sub(lambda c: f'<byte value="x{ord(c.group(0)):x}"/>', t)
+
+
+def desescapar_xml(t):
+    return html.unescape(BYTE.sub(lambda b: chr(int(b.group(1), 16)), t))
 
 
 def leer_memoria(ruta):
@@ -81,7 +92,7 @@ def traducir_mensaje(m, memoria, idioma, contexto, todo):
     fuente = re.search(r"<source>(.*?)</source>", cuerpo, re.S)
     if not fuente:
         return m.group(0), False
-    es = html.unescape(fuente.group(1))
+    es = desescapar_xml(fuente.group(1))
     filas = memoria.get(es)
     if not filas:
         return m.group(0), False

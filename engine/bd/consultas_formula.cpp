@@ -3,6 +3,7 @@
 #include "store/error_bd.h"
 #include "store/funciones_sql.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -25,13 +26,13 @@ bool TConsultasFormula::OrdenValido(const QString& orden, bool insumos)
 
 void TConsultasFormula::SetOrdenRI(const QString& orden)
 {
-    if (!OrdenValido(orden, true)) throw EErrorBD(QStringLiteral("Orden no válido: %1").arg(orden));
+    if (!OrdenValido(orden, true)) throw EErrorBD(QCoreApplication::translate("Mezcla", "Orden no válido: %1").arg(orden));
     ordenRI_ = orden;
 }
 
 void TConsultasFormula::SetOrdenRN(const QString& orden)
 {
-    if (!OrdenValido(orden, false)) throw EErrorBD(QStringLiteral("Orden no válido: %1").arg(orden));
+    if (!OrdenValido(orden, false)) throw EErrorBD(QCoreApplication::translate("Mezcla", "Orden no válido: %1").arg(orden));
     ordenRN_ = orden;
 }
 
@@ -69,7 +70,7 @@ std::vector<QSqlRecord> Todas(QSqlQuery q)
 QSqlRecord TConsultasFormula::que() const
 {
     QSqlQuery q = dm_.Sql(SqlQue(), ParametrosQue());
-    if (!q.next()) throw EErrorBD(QStringLiteral("No existe la copia de trabajo %1.").arg(tIdM_));
+    if (!q.next()) throw EErrorBD(QCoreApplication::translate("Mezcla", "No existe la copia de trabajo %1.").arg(tIdM_));
     return q.record();
 }
 

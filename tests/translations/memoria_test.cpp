@@ -67,7 +67,8 @@ TEST(Memoria, TheScriptFillsMessagesBySourceText)
            "otro/tres.cpp\t&Cerrar\tC&lose\tF&echar\n"
            "a/uno.cpp\tHay %n pasos\tThere is %n step || There are %n steps\tHá %n passo || Há %n passos\n"
            "a/uno.cpp\tLínea \\\"%1\\\"\\nsigue\tLine \"%1\" & more\\nnext\tLinha\\nsegue\n"
-           "a/uno.cpp\tYa hecho\tOverwritten\tSobrescrito\n";
+           "a/uno.cpp\tYa hecho\tOverwritten\tSobrescrito\n"
+           "a/uno.cpp\tBorrar\\n\\r fin\tDelete\\n\\r end\tExcluir\\n\\r fim\n";
     std::ofstream(t / "ovira_en.ts")
         << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
            "<TS version=\"2.1\" language=\"en\" sourcelanguage=\"es\">\n<context>\n    <name>Uno</name>\n"
@@ -76,11 +77,17 @@ TEST(Memoria, TheScriptFillsMessagesBySourceText)
            "    <message>\n        <location filename=\"../otro/tres.cpp\" line=\"9\"/>\n"
            "        <source>&amp;Cerrar</source>\n        <translation type=\"unfinished\"></translation>\n    </message>\n"
            "    <message numerus=\"yes\">\n        <source>Hay %n pasos</source>\n"
-           "        <translation type=\"unfinished\">\n            <numerusform></numerusform>\n        </translation>\n    </message>\n"
-           "    <message>\n        <source>Línea &quot;%1&quot;\nsigue</source>\n        <translation type=\"unfinished\"></translation>\n    </message>\n"
+           "        <translation type=\"unfinished\">\n            <numerusform></numerusform>\n        </translation>\n    "
+           "</message>\n"
+           "    <message>\n        <source>Línea &quot;%1&quot;\nsigue</source>\n        <translation "
+           "type=\"unfinished\"></translation>\n    </message>\n"
            "    <message>\n        <source>Ya hecho</source>\n        <translation>Done by hand</translation>\n    </message>\n"
-           "    <message>\n        <source>Archivo: %1</source>\n        <translation type=\"vanished\">Old</translation>\n    </message>\n"
-           "    <message>\n        <source>No está</source>\n        <translation type=\"unfinished\"></translation>\n    </message>\n"
+           "    <message>\n        <source>Archivo: %1</source>\n        <translation type=\"vanished\">Old</translation>\n    "
+           "</message>\n"
+           "    <message>\n        <source>Borrar\n<byte value=\"xd\"/> fin</source>\n"
+           "        <translation type=\"unfinished\"></translation>\n    </message>\n"
+           "    <message>\n        <source>No está</source>\n        <translation type=\"unfinished\"></translation>\n    "
+           "</message>\n"
            "</context>\n</TS>\n";
     const QString ts = QString::fromStdString(t / "ovira_en.ts");
     ASSERT_EQ(Rellenar({QStringLiteral("--memoria"), QString::fromStdString(t / "memoria.tsv"), ts}), QString());
@@ -89,7 +96,7 @@ TEST(Memoria, TheScriptFillsMessagesBySourceText)
     std::map<QString, TMensaje> porFuente;
     for (const TMensaje& m : LeerTs(ts, &idioma)) porFuente[m.fuente] = m;
     EXPECT_EQ(idioma, "en");
-    ASSERT_EQ(porFuente.size(), 6u) << "the vanished message stays out";
+    ASSERT_EQ(porFuente.size(), 7u) << "the vanished message stays out";
     EXPECT_EQ(porFuente["Archivo: %1"].traducciones, QStringList {"File: %1"});
     EXPECT_TRUE(porFuente["Archivo: %1"].terminado);
     EXPECT_EQ(porFuente["&Cerrar"].traducciones, QStringList {"C&lose"}) << "the row of the message's own file";
@@ -98,6 +105,9 @@ TEST(Memoria, TheScriptFillsMessagesBySourceText)
     EXPECT_EQ(porFuente["Ya hecho"].traducciones, QStringList {"Done by hand"}) << "finished work is kept";
     EXPECT_FALSE(porFuente["No está"].terminado);
     EXPECT_TRUE(LeerLineas(ts).join('\n').contains("<translation type=\"vanished\">Old</translation>"));
+    // A carriage return is read and written as lupdate writes it.
+    EXPECT_EQ(porFuente["Borrar\n\r fin"].traducciones, QStringList{"Delete\n\r end"});
+    EXPECT_TRUE(LeerLineas(ts).join('\n').contains("<translation>Delete\n<byte value=\"xd\"/> end</translation>"));
 
     // --todo rewrites finished messages too; lrelease reads the result.
     ASSERT_EQ(Rellenar({QStringLiteral("--todo"), QStringLiteral("--memoria"), QString::fromStdString(t / "memoria.tsv"), ts}),

@@ -17,6 +17,23 @@ struct TMensaje {
     bool terminado = false;
 };
 
+// The text of the element just started, with the control characters lupdate
+// writes as <byte value="xd"/> put back.
+inline QString LeerTexto(QXmlStreamReader& xml)
+{
+    QString t;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (xml.isCharacters()) {
+            t += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            t += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        } else if (xml.isEndElement() && xml.name() != QLatin1String("byte")) {
+            break;
+        }
+    }
+    return t;
+}
+
 // The live messages of a .ts file (vanished and obsolete ones left out).
 inline std::vector<TMensaje> LeerTs(const QString& ruta, QString* idioma)
 {
@@ -47,15 +64,15 @@ inline std::vector<TMensaje> LeerTs(const QString& ruta, QString* idioma)
             numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             vivo = true;
         } else if (nombre == QLatin1String("source")) {
-            m.fuente = xml.readElementText();
+            m.fuente = LeerTexto(xml);
         } else if (nombre == QLatin1String("translation")) {
             const QString tipo = xml.attributes().value(QLatin1String("type")).toString();
             vivo = tipo != QLatin1String("vanished") && tipo != QLatin1String("obsolete");
             m.terminado = tipo.isEmpty();
             m.traducciones.clear();
-            if (!numerus) m.traducciones << xml.readElementText();  // plural forms follow as elements
+            if (!numerus) m.traducciones << LeerTexto(xml);  // plural forms follow as elements
         } else if (nombre == QLatin1String("numerusform")) {
-            m.traducciones << xml.readElementText();
+            m.traducciones << LeerTexto(xml);
         }
     }
     EXPECT_FALSE(xml.hasError()) << ruta.toStdString() << ": " << xml.errorString().toStdString();

@@ -43,9 +43,9 @@ void RecorrerElegidos(TdmOV4& dm, const std::function<void(int Id, const QString
 TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
     setObjectName(QStringLiteral("frmAddGIns"));
-    setWindowTitle(QStringLiteral("Agregar restricción de insumos"));
+    setWindowTitle(tr("Agregar restricción de insumos"));
     auto* v = new QVBoxLayout(this);
-    auto* l = new QLabel(QStringLiteral("&Búsqueda rápida"), this);
+    auto* l = new QLabel(tr("&Búsqueda rápida"), this);
     busqueda_ = new QLineEdit(this);
     busqueda_->setObjectName(QStringLiteral("edBusqueda"));
     l->setBuddy(busqueda_);
@@ -55,7 +55,7 @@ TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     // Key first (hidden), then the check column and the name.
     mt_ = new TConsulta(dm, {QStringLiteral("SELECT Id, Sel, Nombre FROM mt"), QStringLiteral("ORDER BY"), QStringLiteral("rowid")}, this);
     mt_->SetFormato(1, TConsulta::fLogico);
-    mt_->SetTitulo(1, QStringLiteral("Sel"));
+    mt_->SetTitulo(1, tr("Sel"));
     grid_ = new TGridOV(QStringLiteral("dbgMt"), this);
     grid_->setModel(mt_);
     grid_->Delegado()->ColumnasCasilla = {1};
@@ -101,7 +101,7 @@ bool TfrmAddGIns::FillAndShow()
     mt_->Abrir();
     mt_->LeerTodo();
     if (mt_->rowCount() == 0) {
-        Preguntas().Avisar(parentWidget(), QStringLiteral("No hay más datos por insertar"), TIcono::Advertencia);
+        Preguntas().Avisar(parentWidget(), tr("No hay más datos por insertar"), TIcono::Advertencia);
         Cerrar();
         return false;
     }
@@ -139,18 +139,18 @@ bool SelInsumosGrupo(TdmOV4& dm, int G, int F, bool paraFormula, QWidget* padre)
 
 bool SelNutrientesGrupo(TdmOV4& dm, int G, int F, QWidget* padre)
 {
-    return Elegir(dm, padre, QStringLiteral("Agregar restricción de nutriente"),
+    return Elegir(dm, padre, TfrmAddGIns::tr("Agregar restricción de nutriente"),
                   [&dm, G, F] { dm.LlenarEleccionNutrientesGrupo(G, F); });
 }
 
 bool SelNutrientesInsumo(TdmOV4& dm, int I, int T, QWidget* padre)
 {
-    return Elegir(dm, padre, QStringLiteral("Agregar nutriente"), [&dm, I, T] { dm.LlenarEleccionNutrientesInsumo(I, T); });
+    return Elegir(dm, padre, TfrmAddGIns::tr("Agregar nutriente"), [&dm, I, T] { dm.LlenarEleccionNutrientesInsumo(I, T); });
 }
 
 bool SelInsumosNutriente(TdmOV4& dm, int N, QWidget* padre)
 {
-    return Elegir(dm, padre, QStringLiteral("Agregar insumo"), [&dm, N] { dm.LlenarEleccionInsumosNutriente(N); });
+    return Elegir(dm, padre, TfrmAddGIns::tr("Agregar insumo"), [&dm, N] { dm.LlenarEleccionInsumosNutriente(N); });
 }
 
 }  // namespace ovira

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,7 +64,7 @@ std::optional<Currency> PedirValor(QWidget* padre, const QString& nombre, int de
 {
     const QLocale locale;
     const QString inicial = locale.toString(0.0, 'f', decimales);
-    return PedirNumero(padre, QStringLiteral("Editar contenido"), nombre, inicial);
+    return PedirNumero(padre, QCoreApplication::translate("Biblioteca", "Editar contenido"), nombre, inicial);
 }
 
 int PedirValores(TdmOV4& dm, QWidget* padre, int decimales, const std::function<void(int Id, Currency v)>& guardar)
@@ -84,7 +85,7 @@ TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar)
     // editable list through the same button.
     d->SetLista(nullptr);
     for (QPushButton* b : d->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("&Buscar siguiente"))
+        if (b->text() == TBuscar::tr("&Buscar siguiente"))
             QObject::connect(b, &QPushButton::clicked, d, [d, &g, cerrarAlHallar] {
                 if (BuscarEnGrid(g, 1, d->Texto()->text(), d->Mayusculas()->isChecked(), d->EnteraPalabra()->isChecked()) &&
                     cerrarAlHallar)

@@ -38,20 +38,20 @@ bool BuscarNombre(TGridOV& g, const QString& texto, bool mayusculas, bool entera
 TBuscar::TBuscar(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fd"));
-    setWindowTitle(QStringLiteral("Buscar"));
+    setWindowTitle(tr("Buscar"));
     setModal(false);
     texto_ = new QLineEdit(this);
-    mayusculas_ = new QCheckBox(QStringLiteral("&Mayúsculas y minúsculas"), this);
-    entera_ = new QCheckBox(QStringLiteral("Sólo palabras &completas"), this);
+    mayusculas_ = new QCheckBox(tr("&Mayúsculas y minúsculas"), this);
+    entera_ = new QCheckBox(tr("Sólo palabras &completas"), this);
     auto* botones = new QDialogButtonBox(this);
-    QPushButton* buscar = botones->addButton(QStringLiteral("&Buscar siguiente"), QDialogButtonBox::ActionRole);
+    QPushButton* buscar = botones->addButton(tr("&Buscar siguiente"), QDialogButtonBox::ActionRole);
     buscar->setDefault(true);
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    botones->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     connect(buscar, &QPushButton::clicked, this, &TBuscar::Buscar);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* fila = new QHBoxLayout;
-    fila->addWidget(new QLabel(QStringLiteral("&Buscar:"), this));
+    fila->addWidget(new QLabel(tr("&Buscar:"), this));
     fila->addWidget(texto_);
     auto* l = new QVBoxLayout(this);
     l->addLayout(fila);

@@ -20,20 +20,20 @@ namespace ovira {
 TmsgEditValor::TmsgEditValor(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("msgEditValor"));
-    setWindowTitle(QStringLiteral("Editar valor"));
+    setWindowTitle(tr("Editar valor"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     edValor = new QLineEdit(this);
     edValor->setObjectName(QStringLiteral("edValor"));
-    auto* rg = new QGroupBox(QStringLiteral("En base"), this);
+    auto* rg = new QGroupBox(tr("En base"), this);
     rg->setObjectName(QStringLiteral("rg"));
-    rbFresca = new QRadioButton(QStringLiteral("&Fresca"), rg);
-    rbSeca = new QRadioButton(QStringLiteral("&Seca"), rg);
+    rbFresca = new QRadioButton(tr("&Fresca"), rg);
+    rbSeca = new QRadioButton(tr("&Seca"), rg);
     auto* lrg = new QHBoxLayout(rg);
     lrg->addWidget(rbFresca);
     lrg->addWidget(rbSeca);
     auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole);
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    botones->addButton(tr("&Aceptar"), QDialogButtonBox::AcceptRole);
+    botones->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* l = new QVBoxLayout(this);

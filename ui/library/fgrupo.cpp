@@ -87,7 +87,7 @@ TConsulta* NuevaLista(TdmOV4& dm, QObject* parent, const QString& select, const 
 TfGrupo::TfGrupo(TdmOVD& dm, QWidget* parent) : TVentanaMDI(kCodigo, parent), dm_(dm)
 {
     setObjectName(QStringLiteral("fGrupo"));
-    setWindowTitle(QStringLiteral("Grupos"));
+    setWindowTitle(tr("Grupos"));
     setMinimumWidth(652);
     CrearListas();
     CrearGrids();
@@ -108,20 +108,20 @@ void TfGrupo::CrearListas()
     // The key first, then the grid's columns in their order.
     queEN = NuevaLista(dm_, this, "SELECT IdN, USED, NOMBRE", "FROM EN, NUT", "WHERE Id=IdN AND IdG=:Id", "NOMBRE ASC");
     queEI = NuevaLista(dm_, this, "SELECT IdI, USED, NOMBRE", "FROM EI, INS ", "WHERE Id=IdI AND IdG=:Id", "NOMBRE ASC");
-    queF->SetTitulo(1, QStringLiteral("Nombre de la fórmula"));
-    queF->SetTitulo(2, QStringLiteral("Ult. modificación"));
-    queF->SetTitulo(3, QStringLiteral("Costo"));
+    queF->SetTitulo(1, tr("Nombre de la fórmula"));
+    queF->SetTitulo(2, tr("Ult. modificación"));
+    queF->SetTitulo(3, tr("Costo"));
     queF->SetFormato(2, TConsulta::fFecha);
     queF->SetFormato(3, TConsulta::fMoneda);
-    queM->SetTitulo(1, QStringLiteral("Nombre de la mezcla"));
-    queM->SetTitulo(2, QStringLiteral("Ult. modificación"));
+    queM->SetTitulo(1, tr("Nombre de la mezcla"));
+    queM->SetTitulo(2, tr("Ult. modificación"));
     queM->SetFormato(2, TConsulta::fFecha);
     for (TConsulta* q : {queEN, queEI}) {
-        q->SetTitulo(1, QStringLiteral("Usar"));
+        q->SetTitulo(1, tr("Usar"));
         q->SetFormato(1, TConsulta::fLogico);
     }
-    queEN->SetTitulo(2, QStringLiteral("Nutriente"));
-    queEI->SetTitulo(2, QStringLiteral("Insumo"));
+    queEN->SetTitulo(2, tr("Nutriente"));
+    queEI->SetTitulo(2, tr("Insumo"));
 }
 
 // The group grid (a drop target), the formula and mix grids (drag sources)
@@ -222,12 +222,10 @@ void TfGrupo::CrearVista()
     };
     pc = new QTabWidget(this);
     pc->setObjectName(QStringLiteral("pc"));
-    pc->addTab(CrearPagina(dbgF, barraDe({"acFEdit", "", "acFIns", "acFDel", "acFCopy", "", "acFFind"}, true)),
-               QStringLiteral("&Fórmulas"));
-    pc->addTab(CrearPagina(dbgM, barraDe({"acMEdit", "", "acMIns", "acMDel", "acMCopy", "", "acMFind"}, true)),
-               QStringLiteral("&Mezclas"));
-    pc->addTab(CrearPagina(dbgEN, barraDe({"acENSelAll", "acENDesAll"}, false)), QStringLiteral("Nutrientes"));
-    pc->addTab(CrearPagina(dbgEI, barraDe({"acEISelAll", "acEIDesAll"}, false)), QStringLiteral("&Insumos"));
+    pc->addTab(CrearPagina(dbgF, barraDe({"acFEdit", "", "acFIns", "acFDel", "acFCopy", "", "acFFind"}, true)), tr("&Fórmulas"));
+    pc->addTab(CrearPagina(dbgM, barraDe({"acMEdit", "", "acMIns", "acMDel", "acMCopy", "", "acMFind"}, true)), tr("&Mezclas"));
+    pc->addTab(CrearPagina(dbgEN, barraDe({"acENSelAll", "acENDesAll"}, false)), tr("Nutrientes"));
+    pc->addTab(CrearPagina(dbgEI, barraDe({"acEISelAll", "acEIDesAll"}, false)), tr("&Insumos"));
     connect(pc, &QTabWidget::currentChanged, this, [this](int p) {
         // The first click on a check box must count as entering column 0.
         TGridOV* g = p == 2 ? dbgEN : p == 3 ? dbgEI : nullptr;
@@ -278,48 +276,53 @@ void TfGrupo::CrearAcciones()
         acciones_.insert(a->objectName(), a);
         return a;
     };
-    nueva("acGrInsert", "&Nuevo grupo", "Crear nuevo grupo", QStyle::SP_FileDialogNewFolder, [this] { NuevoGrupo(); });
-    nueva("acGrCopy", "&Copiar grupo", "Copiar grupo", QStyle::SP_FileDialogDetailedView, [this] { CopiarGrupo(); });
-    nueva("acGrDel", "&Eliminar grupo", "Eliminar grupo", QStyle::SP_TrashIcon, [this] { EliminarGrupo(); });
-    nueva("acGrEdit", "&Editar ", "Modificar datos del grupo", QStyle::SP_FileDialogContentsView, [this] { EditarGrupo(); });
-    nueva("acGrPost", "&Aceptar", "Aceptar cambios", QStyle::SP_DialogApplyButton, [this] { AceptarGrupo(); });
-    nueva("acGrCancel", "&Cancelar", "Cancelar cambios", QStyle::SP_DialogCancelButton, [this] { CancelarGrupo(); });
+    nueva("acGrInsert", tr("&Nuevo grupo"), tr("Crear nuevo grupo"), QStyle::SP_FileDialogNewFolder, [this] { NuevoGrupo(); });
+    nueva("acGrCopy", tr("&Copiar grupo"), tr("Copiar grupo"), QStyle::SP_FileDialogDetailedView, [this] { CopiarGrupo(); });
+    nueva("acGrDel", tr("&Eliminar grupo"), tr("Eliminar grupo"), QStyle::SP_TrashIcon, [this] { EliminarGrupo(); });
+    nueva("acGrEdit", tr("&Editar "), tr("Modificar datos del grupo"), QStyle::SP_FileDialogContentsView,
+          [this] { EditarGrupo(); });
+    nueva("acGrPost", tr("&Aceptar"), tr("Aceptar cambios"), QStyle::SP_DialogApplyButton, [this] { AceptarGrupo(); });
+    nueva("acGrCancel", tr("&Cancelar"), tr("Cancelar cambios"), QStyle::SP_DialogCancelButton, [this] { CancelarGrupo(); });
 
     auto actual = [](TGridOV* g) { return static_cast<TConsulta*>(g->model())->Clave(g->FilaActual()); };
-    nueva("acFEdit", "&Ver fórmula", "Editar fórmula", QStyle::SP_FileDialogContentsView, [this, actual] {
+    nueva("acFEdit", tr("&Ver fórmula"), tr("Editar fórmula"), QStyle::SP_FileDialogContentsView, [this, actual] {
         if (!queF->Vacia() && dbgF->FilaActual() >= 0) AbrirFormula(actual(dbgF));
     });
-    nueva("acFIns", "&Nueva fórmula", "Crear una nueva fórmula", QStyle::SP_FileIcon,
-          [this] { AbrirFormula(dm_.NuevaFormula(QStringLiteral("Nueva fórmula"), GrupoActual())); });
-    nueva("acFDel", "&Eliminar fórmula", "Eliminar fórmula seleccionada", QStyle::SP_TrashIcon, [this] { EliminarFormula(); });
-    nueva("acFCopy", "Copiar fórmula", "Copiar la fórmula seleccionada", QStyle::SP_FileDialogDetailedView,
+    nueva("acFIns", tr("&Nueva fórmula"), tr("Crear una nueva fórmula"), QStyle::SP_FileIcon,
+          [this] { AbrirFormula(dm_.NuevaFormula(tr("Nueva fórmula"), GrupoActual())); });
+    nueva("acFDel", tr("&Eliminar fórmula"), tr("Eliminar fórmula seleccionada"), QStyle::SP_TrashIcon,
+          [this] { EliminarFormula(); });
+    nueva("acFCopy", tr("Copiar fórmula"), tr("Copiar la fórmula seleccionada"), QStyle::SP_FileDialogDetailedView,
           [this, actual] { AbrirFormula(dm_.CopiarFormula(actual(dbgF))); });
-    nueva("acFFind", "&Buscar fórmula...", "Buscar|Buscar una fórmula por nombre ", QStyle::SP_FileDialogContentsView,
+    nueva("acFFind", tr("&Buscar fórmula..."), tr("Buscar|Buscar una fórmula por nombre "), QStyle::SP_FileDialogContentsView,
           [this] { Buscar(dbgF); });
-    nueva("acMEdit", "&Editar mezcla", "Editar o ejecutar mezcla", QStyle::SP_FileDialogContentsView, [this, actual] {
+    nueva("acMEdit", tr("&Editar mezcla"), tr("Editar o ejecutar mezcla"), QStyle::SP_FileDialogContentsView, [this, actual] {
         if (!queM->Vacia() && dbgM->FilaActual() >= 0) AbrirMezcla(actual(dbgM));
     });
-    nueva("acMIns", "Nueva &mezcla", "Crear una nueva mezcla", QStyle::SP_FileIcon,
-          [this] { AbrirMezcla(dm_.NuevaMezcla(QStringLiteral("Nueva mezcla"), GrupoActual())); });
-    nueva("acMDel", "&Eliminar mezcla", "Eliminar mezcla seleccionada", QStyle::SP_TrashIcon, [this] { EliminarMezcla(); });
-    nueva("acMCopy", "Copiar", "Copiar la mezcla seleccionada", QStyle::SP_FileDialogDetailedView,
+    nueva("acMIns", tr("Nueva &mezcla"), tr("Crear una nueva mezcla"), QStyle::SP_FileIcon,
+          [this] { AbrirMezcla(dm_.NuevaMezcla(tr("Nueva mezcla"), GrupoActual())); });
+    nueva("acMDel", tr("&Eliminar mezcla"), tr("Eliminar mezcla seleccionada"), QStyle::SP_TrashIcon,
+          [this] { EliminarMezcla(); });
+    nueva("acMCopy", tr("Copiar"), tr("Copiar la mezcla seleccionada"), QStyle::SP_FileDialogDetailedView,
           [this, actual] { AbrirMezcla(dm_.CopiarMezcla(actual(dbgM))); });
-    nueva("acMFind", "&Buscar mezcla...", "Buscar|Buscar una mezcla por nombre ", QStyle::SP_FileDialogContentsView,
+    nueva("acMFind", tr("&Buscar mezcla..."), tr("Buscar|Buscar una mezcla por nombre "), QStyle::SP_FileDialogContentsView,
           [this] { Buscar(dbgM); });
-    nueva("acENSelAll", "Seleccionar todos", "Seleccionar todos los nutrientes", QStyle::SP_DialogYesButton,
+    nueva("acENSelAll", tr("Seleccionar todos"), tr("Seleccionar todos los nutrientes"), QStyle::SP_DialogYesButton,
           [this] { MarcarTodos(dbgEN, true); });
-    nueva("acENDesAll", "Deseleccionar todos", "Deseleccionar todos los nutrientes", QStyle::SP_DialogNoButton,
+    nueva("acENDesAll", tr("Deseleccionar todos"), tr("Deseleccionar todos los nutrientes"), QStyle::SP_DialogNoButton,
           [this] { MarcarTodos(dbgEN, false); });
-    nueva("acEISelAll", "Seleccionar todos", "Seleccionar todos los insumos", QStyle::SP_DialogYesButton,
+    nueva("acEISelAll", tr("Seleccionar todos"), tr("Seleccionar todos los insumos"), QStyle::SP_DialogYesButton,
           [this] { MarcarTodos(dbgEI, true); });
-    nueva("acEIDesAll", "Deseleccionar todos", "Deseleccionar todos los insumos", QStyle::SP_DialogNoButton,
+    nueva("acEIDesAll", tr("Deseleccionar todos"), tr("Deseleccionar todos los insumos"), QStyle::SP_DialogNoButton,
           [this] { MarcarTodos(dbgEI, false); });
-    nueva("acUnSel", "Cancelar selección", "Cancelar selección", QStyle::SP_DialogResetButton, [this] {
+    nueva("acUnSel", tr("Cancelar selección"), tr("Cancelar selección"), QStyle::SP_DialogResetButton, [this] {
         if (auto* g = qobject_cast<TGridOV*>(focusWidget())) g->clearSelection();
     });
-    nueva("WindowClose1", "&Cerrar ventana", "Cerrar", QStyle::SP_DialogCloseButton, [this] {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
-        else close();
+    nueva("WindowClose1", tr("&Cerrar ventana"), tr("Cerrar"), QStyle::SP_DialogCloseButton, [this] {
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            s->close();
+        else
+            close();
     });
     // The select-all shortcuts work whichever page is shown.
     Accion("acENSelAll")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -437,7 +440,7 @@ void TfGrupo::EliminarGrupo()
 {
     const int fila = dbg->FilaActual();
     if (fila < 0) return;
-    const QString texto = QStringLiteral("¿Desea eliminar el grupo %1?\n\r El cambio será permanente.").arg(tab->Nombre(fila));
+    const QString texto = tr("¿Desea eliminar el grupo %1?\n\r El cambio será permanente.").arg(tab->Nombre(fila));
     if (!Preguntas().Confirmar(this, texto)) return;
     tab->Eliminar(fila);
     cambiando_ = true;
@@ -494,7 +497,7 @@ void TfGrupo::EliminarFormula()
     const int fila = dbgF->FilaActual();
     if (fila >= 0) {
         const QString nombre = queF->record(fila).value(QStringLiteral("Nombre")).toString();
-        if (Preguntas().Confirmar(this, QStringLiteral("¿Desea eliminar la fórmula %1?\n\r El cambio será permanente.").arg(nombre)))
+        if (Preguntas().Confirmar(this, tr("¿Desea eliminar la fórmula %1?\n\r El cambio será permanente.").arg(nombre)))
             dm_.EliminaFormula(queF->Clave(fila));
     }
     Refrescar(*dbgF, -1);
@@ -506,7 +509,7 @@ void TfGrupo::EliminarMezcla()
     const int fila = dbgM->FilaActual();
     if (fila >= 0) {
         const QString nombre = queM->record(fila).value(QStringLiteral("Nombre")).toString();
-        if (Preguntas().Confirmar(this, QStringLiteral("¿Desea eliminar la mezcla %1?\n\r El cambio será permanente.").arg(nombre)))
+        if (Preguntas().Confirmar(this, tr("¿Desea eliminar la mezcla %1?\n\r El cambio será permanente.").arg(nombre)))
             dm_.EliminaMezcla(queM->Clave(fila));
     }
     Refrescar(*dbgM, -1);

@@ -41,18 +41,18 @@ const QStringList kFiltroIns = {"", "IdT = 0", "IdT = 1"};
 TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgInsumos, dm, kOrdenM, kOrdenD, parent)
 {
     setObjectName(QStringLiteral("fInsDM"));
-    setWindowTitle(QStringLiteral("Insumos"));
+    setWindowTitle(tr("Insumos"));
     setMinimumWidth(544);
 
     tab = new TModeloTabla(dm, QStringLiteral("Ins"), {"Id", "Nombre", "Red", "IdT"}, {{cNombre, 35}}, this);
-    tab->SetTitulo(cNombre, QStringLiteral("Nombre"));
+    tab->SetTitulo(cNombre, Traducido(kTituloNombre));
     que = new TConsultaValores(dm,
                                {"SELECT IdN, Nombre, Unidad, Valor, IdT ", "FROM NUT, Vals  ", "WHERE IdI = :Id AND IdN = Id", "",
                                 "ORDER BY ", "NOMBRE ASC"},
                                vValor, this);
-    que->SetTitulo(vNombre, QStringLiteral("Nutrientes"));
-    que->SetTitulo(vUnidad, QStringLiteral("Unidad"));
-    que->SetTitulo(vValor, QStringLiteral("Valor"));
+    que->SetTitulo(vNombre, tr("Nutrientes"));
+    que->SetTitulo(vUnidad, tr("Unidad"));
+    que->SetTitulo(vValor, tr("Valor"));
 
     dbg = new TGridOV(QStringLiteral("dbg"));
     PrepararLista(dbg);
@@ -64,10 +64,10 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgIns
 
     tcIns = new QTabBar(this);
     tcIns->setObjectName(QStringLiteral("tcIns"));
-    for (const char* t : {"Todo", "Concentrado", "Forraje"}) tcIns->addTab(QString::fromUtf8(t));
+    for (const char* t : {QT_TR_NOOP("Todo"), QT_TR_NOOP("Concentrado"), QT_TR_NOOP("Forraje")}) tcIns->addTab(tr(t));
     tc = new QTabBar(this);
     tc->setObjectName(QStringLiteral("tc"));
-    for (const char* t : {"Nutrientes", "Precios", "Materia Seca"}) tc->addTab(QString::fromUtf8(t));
+    for (const char* t : {QT_TR_NOOP("Nutrientes"), QT_TR_NOOP("Precios"), QT_TR_NOOP("Materia Seca")}) tc->addTab(tr(t));
 
     fd = NuevoBuscar(this, *dbg, false);
 
@@ -133,44 +133,53 @@ void TfInsDM::CrearAcciones()
         return NuevaAccion(*this, acciones_, nombre, texto, pista, icono, tecla, std::move(fn));
     };
     using K = QKeySequence;
-    nueva("acInsInsert", "&Nuevo insumo", "Crear nuevo insumo", QStyle::SP_FileIcon, K(Qt::SHIFT | Qt::Key_Insert), [this] { NuevoInsumo(); });
-    nueva("acInsDel", "&Borrar insumo", "Borrar insumo", QStyle::SP_TrashIcon, K(Qt::SHIFT | Qt::Key_Delete), [this] { EliminarInsumo(); });
-    nueva("acInsEdit", "&Editar", "Cambiar datos del insumo", QStyle::SP_FileDialogContentsView, K(Qt::Key_F2), [this] { EditarInsumo(); });
-    QAction* post = nueva("acInsPost", "P&ost", "Aceptar cambios", QStyle::SP_DialogApplyButton, K(Qt::SHIFT | Qt::Key_Return),
-                          [this] { PublicarInsumo(); });
+    nueva("acInsInsert", tr("&Nuevo insumo"), tr("Crear nuevo insumo"), QStyle::SP_FileIcon, K(Qt::SHIFT | Qt::Key_Insert),
+          [this] { NuevoInsumo(); });
+    nueva("acInsDel", tr("&Borrar insumo"), tr("Borrar insumo"), QStyle::SP_TrashIcon, K(Qt::SHIFT | Qt::Key_Delete),
+          [this] { EliminarInsumo(); });
+    nueva("acInsEdit", tr("&Editar"), tr("Cambiar datos del insumo"), QStyle::SP_FileDialogContentsView, K(Qt::Key_F2),
+          [this] { EditarInsumo(); });
+    QAction* post = nueva("acInsPost", tr("P&ost"), tr("Aceptar cambios"), QStyle::SP_DialogApplyButton,
+                          K(Qt::SHIFT | Qt::Key_Return), [this] { PublicarInsumo(); });
     post->setShortcuts({K(Qt::SHIFT | Qt::Key_Return), K(Qt::SHIFT | Qt::Key_Enter)});
-    post->setIconText(QStringLiteral("&Aceptar"));
-    nueva("acInsCancel", "&Cancel", "Cancelar cambios", QStyle::SP_DialogCancelButton, K(), [this] { CancelarInsumo(); })
-        ->setIconText(QStringLiteral("&Cancelar"));
-    nueva("acInsCopy", "Copiar insumo", "Copiar insumo", QStyle::SP_FileDialogDetailedView, K(), [this] { CopiarInsumo(); });
-    nueva("acInsCopiar", "&Copiar", "Copiar datos del insumo al clipboard", QStyle::SP_ArrowRight, K(Qt::CTRL | Qt::Key_C),
-          [this] { CopyGridToClip(*dbg); });
-    nueva("acInsPegar", "&Pegar", "Pegar datos del clipboard como insumo", QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
+    post->setIconText(tr("&Aceptar"));
+    nueva("acInsCancel", tr("&Cancel"), tr("Cancelar cambios"), QStyle::SP_DialogCancelButton, K(), [this] {
+        CancelarInsumo();
+    })->setIconText(tr("&Cancelar"));
+    nueva("acInsCopy", tr("Copiar insumo"), tr("Copiar insumo"), QStyle::SP_FileDialogDetailedView, K(),
+          [this] { CopiarInsumo(); });
+    nueva("acInsCopiar", tr("&Copiar"), tr("Copiar datos del insumo al clipboard"), QStyle::SP_ArrowRight,
+          K(Qt::CTRL | Qt::Key_C), [this] { CopyGridToClip(*dbg); });
+    nueva("acInsPegar", tr("&Pegar"), tr("Pegar datos del clipboard como insumo"), QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
           [this] { PegarInsumos(); });
-    nueva("acInsFind", "&Buscar...", "Buscar insumo", QStyle::SP_FileDialogContentsView, K(Qt::Key_F3), [this] { MostrarBuscar(); });
-    nueva("acDetCopiar", "&Copiar", "Copiar datos del contenido nutricional al clipboard", QStyle::SP_ArrowRight,
+    nueva("acInsFind", tr("&Buscar..."), tr("Buscar insumo"), QStyle::SP_FileDialogContentsView, K(Qt::Key_F3),
+          [this] { MostrarBuscar(); });
+    nueva("acDetCopiar", tr("&Copiar"), tr("Copiar datos del contenido nutricional al clipboard"), QStyle::SP_ArrowRight,
           K(Qt::CTRL | Qt::Key_C), [this] { CopiarValores(); });
-    nueva("acDetPegar", "&Pegar", "Pegar datos del clipboard al contenido nutricional", QStyle::SP_ArrowLeft,
+    nueva("acDetPegar", tr("&Pegar"), tr("Pegar datos del clipboard al contenido nutricional"), QStyle::SP_ArrowLeft,
           K(Qt::CTRL | Qt::Key_V), [this] { PegarValores(); });
-    QAction* cero = nueva("acCero", "Mostrar ceros", "", QStyle::SP_DialogYesButton, K(), [this] {
-        RecargarValores(que->Clave(dbgDet->FilaActual()));
-    });
+    QAction* cero = nueva("acCero", tr("Mostrar ceros"), QString(), QStyle::SP_DialogYesButton, K(),
+                          [this] { RecargarValores(que->Clave(dbgDet->FilaActual())); });
     cero->setCheckable(true);
     cero->setChecked(true);
-    nueva("acDetIns", "Agregar", "", QStyle::SP_FileDialogNewFolder, K(Qt::SHIFT | Qt::Key_Insert), [this] { AddVal(); });
-    nueva("acDetEdit", "&Editar", "", QStyle::SP_FileDialogContentsView, K(Qt::Key_F2), [this] { EditVal(); });
-    nueva("acDetDel", "&Borrar", "", QStyle::SP_TrashIcon, K(Qt::SHIFT | Qt::Key_Delete), [this] { EliminarValor(); });
-    nueva("acDetAll", "Seleccionar &Todo", "", QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
+    nueva("acDetIns", tr("Agregar"), QString(), QStyle::SP_FileDialogNewFolder, K(Qt::SHIFT | Qt::Key_Insert),
+          [this] { AddVal(); });
+    nueva("acDetEdit", tr("&Editar"), QString(), QStyle::SP_FileDialogContentsView, K(Qt::Key_F2), [this] { EditVal(); });
+    nueva("acDetDel", tr("&Borrar"), QString(), QStyle::SP_TrashIcon, K(Qt::SHIFT | Qt::Key_Delete), [this] { EliminarValor(); });
+    nueva("acDetAll", tr("Seleccionar &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
           [this] { SelectAllGrid(*dbgDet); });
-    nueva("acInsAll", "Seleccionar &Todo", "", QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A), [this] { SelectAllGrid(*dbg); });
-    nueva("WindowClose1", "&Cerrar", "Close", QStyle::SP_DialogCloseButton, K(), [this] { CerrarVentana(); });
-    nueva("acConc", "Convertir en &Concentrado", "", QStyle::SP_ArrowUp, K(), [this] { ConvertirTipo(0); })->setData(0);
-    nueva("acForr", "Convertir en &Forraje", "", QStyle::SP_ArrowDown, K(), [this] { ConvertirTipo(1); })->setData(1);
+    nueva("acInsAll", tr("Seleccionar &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
+          [this] { SelectAllGrid(*dbg); });
+    nueva("WindowClose1", tr("&Cerrar"), tr("Close"), QStyle::SP_DialogCloseButton, K(), [this] { CerrarVentana(); });
+    nueva("acConc", tr("Convertir en &Concentrado"), QString(), QStyle::SP_ArrowUp, K(), [this] {
+        ConvertirTipo(0);
+    })->setData(0);
+    nueva("acForr", tr("Convertir en &Forraje"), QString(), QStyle::SP_ArrowDown, K(), [this] { ConvertirTipo(1); })->setData(1);
 }
 
 void TfInsDM::CrearMenus()
 {
-    menu_ = new QMenu(QStringLiteral("&Insumos"), this);
+    menu_ = new QMenu(tr("&Insumos"), this);
     menu_->setObjectName(QStringLiteral("mnuInsumos"));
     for (const char* n : {"acInsInsert", "acInsDel", "acInsCopy", "", "acCero"})
         if (*n) menu_->addAction(Accion(n)); else menu_->addSeparator();
@@ -244,7 +253,7 @@ void TfInsDM::Activar()
 void TfInsDM::NuevoInsumo()
 {
     if (tab->EstadoActual() != TModeloTabla::eConsulta) PublicarInsumo();
-    const int fila = tab->Insertar({{cNombre, QStringLiteral("Nuevo insumo")}});
+    const int fila = tab->Insertar({{cNombre, tr("Nuevo insumo")}});
     NewIns = true;
     Seleccionar(fila);
     CambioDeItem();
@@ -308,7 +317,8 @@ void TfInsDM::EliminarInsumo()
 {
     const int fila = dbg->FilaActual();
     if (fila < 0 || tab->Id(fila) <= 0) return;
-    const QString texto = QStringLiteral("¿Desea eliminar el insumo %1?\n\r El cambio será permanente.").arg(tab->Valor(fila, cNombre).toString());
+    const QString texto =
+        tr("¿Desea eliminar el insumo %1?\n\r El cambio será permanente.").arg(tab->Valor(fila, cNombre).toString());
     if (!Preguntas().Confirmar(this, texto)) return;
     const int id = tab->Id(fila);
     // Its values, memberships, limits and mix lines go with the row, or nothing does.

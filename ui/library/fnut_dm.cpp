@@ -37,15 +37,15 @@ const QString kDetalle = QStringLiteral("WHERE IdN = :Id  AND IdI = Id");
 TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNutrientes, dm, kOrdenM, kOrdenD, parent)
 {
     setObjectName(QStringLiteral("fNutDM"));
-    setWindowTitle(QStringLiteral("Nutrientes"));
+    setWindowTitle(tr("Nutrientes"));
     setMinimumWidth(560);
 
     tab = new TModeloTabla(dm, QStringLiteral("Nut"), {"Id", "Nombre", "Unidad", "IdT"}, {{cNombre, 35}, {cUnidad, 12}}, this);
-    tab->SetTitulo(cNombre, QStringLiteral("Nombre"));
-    tab->SetTitulo(cUnidad, QStringLiteral("Unidad"));
+    tab->SetTitulo(cNombre, Traducido(kTituloNombre));
+    tab->SetTitulo(cUnidad, Traducido(kTituloUnidad));
     que = new TConsultaValores(dm, {"SELECT IdI, Nombre, Valor ", "FROM Ins, Vals", kDetalle, "ORDER BY ", "NOMBRE ASC"}, vValor, this);
-    que->SetTitulo(vNombre, QStringLiteral("Insumos"));
-    que->SetTitulo(vValor, QStringLiteral("Valor"));
+    que->SetTitulo(vNombre, tr("Insumos"));
+    que->SetTitulo(vValor, tr("Valor"));
 
     dbgNut = new TGridOV(QStringLiteral("dbgNut"));
     PrepararLista(dbgNut);
@@ -59,7 +59,7 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
 
     tc = new QTabBar(this);
     tc->setObjectName(QStringLiteral("tc"));
-    for (const char* t : {"Nutrientes", "Precios", "Materia Seca"}) tc->addTab(QString::fromUtf8(t));
+    for (const char* t : {QT_TR_NOOP("Nutrientes"), QT_TR_NOOP("Precios"), QT_TR_NOOP("Materia Seca")}) tc->addTab(tr(t));
 
     fd = NuevoBuscar(this, *dbgNut, true);
 
@@ -117,40 +117,53 @@ void TfNutDM::CrearAcciones()
         return NuevaAccion(*this, acciones_, nombre, texto, pista, icono, tecla, std::move(fn));
     };
     using K = QKeySequence;
-    nueva("acPasteDet", "&Pegar", "Pega datos del clipboard al contenido nutricional", QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
-          [this] { PegarValores(); });
-    nueva("acCopyDet", "&Copiar", "Copia los datos del contenido nutricional al clipboard", QStyle::SP_ArrowRight,
+    nueva("acPasteDet", tr("&Pegar"), tr("Pega datos del clipboard al contenido nutricional"), QStyle::SP_ArrowLeft,
+          K(Qt::CTRL | Qt::Key_V), [this] { PegarValores(); });
+    nueva("acCopyDet", tr("&Copiar"), tr("Copia los datos del contenido nutricional al clipboard"), QStyle::SP_ArrowRight,
           K(Qt::CTRL | Qt::Key_C), [this] { CopyGridToClip(*dbgDet); });
-    nueva("acCopyNut", "&Copiar", "Copiar los nombres de nutrientes al clipboard", QStyle::SP_ArrowRight, K(Qt::CTRL | Qt::Key_C),
-          [this] { CopyGridToClip(*dbgNut); });
-    nueva("acPasteNut", "&Pegar", "Pega los datos del clipboard como nutrientes", QStyle::SP_ArrowLeft, K(Qt::CTRL | Qt::Key_V),
-          [this] { PegarNutrientes(); });
-    nueva("acNutInsert", "Nuevo nutriente", "Crear nuevo nutriente", QStyle::SP_FileIcon, K(), [this] { NuevoNutriente(); });
-    nueva("acNutDel", "&Borrar nutriente", "Borrar nutriente", QStyle::SP_TrashIcon, K(), [this] { EliminarNutriente(); });
-    nueva("acNutEdit", "&Edit", "Modificar nutriente", QStyle::SP_FileDialogContentsView, K(), [this] { EditarNutriente(); });
-    nueva("acNutPost", "P&ost", "Aceptar cambios", QStyle::SP_DialogApplyButton, K(), [this] { PublicarNutriente(); });
-    nueva("acNutCancel", "&Cancel", "Cancelar cambios", QStyle::SP_DialogCancelButton, K(), [this] { CancelarNutriente(); });
-    nueva("acNutCopy", "Copiar nutriente", "Copiar nutriente", QStyle::SP_FileDialogDetailedView, K(), [this] { CopiarNutriente(); });
-    nueva("acNutFind", "&Buscar", "Buscar nutriente por nombre", QStyle::SP_FileDialogContentsView, K(Qt::Key_F3),
+    nueva("acCopyNut", tr("&Copiar"), tr("Copiar los nombres de nutrientes al clipboard"), QStyle::SP_ArrowRight,
+          K(Qt::CTRL | Qt::Key_C), [this] { CopyGridToClip(*dbgNut); });
+    nueva("acPasteNut", tr("&Pegar"), tr("Pega los datos del clipboard como nutrientes"), QStyle::SP_ArrowLeft,
+          K(Qt::CTRL | Qt::Key_V), [this] { PegarNutrientes(); });
+    nueva("acNutInsert", tr("Nuevo nutriente"), tr("Crear nuevo nutriente"), QStyle::SP_FileIcon, K(),
+          [this] { NuevoNutriente(); });
+    nueva("acNutDel", tr("&Borrar nutriente"), tr("Borrar nutriente"), QStyle::SP_TrashIcon, K(),
+          [this] { EliminarNutriente(); });
+    nueva("acNutEdit", tr("&Edit"), tr("Modificar nutriente"), QStyle::SP_FileDialogContentsView, K(),
+          [this] { EditarNutriente(); });
+    nueva("acNutPost", tr("P&ost"), tr("Aceptar cambios"), QStyle::SP_DialogApplyButton, K(), [this] { PublicarNutriente(); });
+    nueva("acNutCancel", tr("&Cancel"), tr("Cancelar cambios"), QStyle::SP_DialogCancelButton, K(),
+          [this] { CancelarNutriente(); });
+    nueva("acNutCopy", tr("Copiar nutriente"), tr("Copiar nutriente"), QStyle::SP_FileDialogDetailedView, K(),
+          [this] { CopiarNutriente(); });
+    nueva("acNutFind", tr("&Buscar"), tr("Buscar nutriente por nombre"), QStyle::SP_FileDialogContentsView, K(Qt::Key_F3),
           [this] { MostrarBuscar(); });
-    QAction* cero = nueva("acCero", "Mostrar ceros", "Muestra/oculta los datos con valor de cero", QStyle::SP_DialogYesButton, K(),
-                          [this] { RecargarValores(que->Clave(dbgDet->FilaActual())); });
+    QAction* cero = nueva("acCero", tr("Mostrar ceros"), tr("Muestra/oculta los datos con valor de cero"),
+                          QStyle::SP_DialogYesButton, K(), [this] { RecargarValores(que->Clave(dbgDet->FilaActual())); });
     cero->setCheckable(true);
     cero->setChecked(true);
-    nueva("acToPrecio", "Convertir a tipo Precio", "", QStyle::SP_ArrowRight, K(), [this] { ConvertirTipo(1); })->setData(1);
-    nueva("acDetDel", "Eliminar valor", "Borrar valor de contenido", QStyle::SP_TrashIcon, K(), [this] { EliminarValor(); });
-    nueva("acDetAdd", "&Agregar valor", "Ingresar nuevo valor de contenido", QStyle::SP_FileDialogNewFolder, K(), [this] { AddVal(); });
-    nueva("acDetEdit", "&Editar", "", QStyle::SP_FileDialogContentsView, K(), [this] { EditVal(); });
-    nueva("acDetAll", "Selecciona &Todo", "", QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A), [this] { SelectAllGrid(*dbgDet); });
-    nueva("acNutAll", "Seleccionar &Todo", "", QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A), [this] { SelectAllGrid(*dbgNut); });
-    nueva("WindowClose1", "&Cerrar", "Close", QStyle::SP_DialogCloseButton, K(), [this] { CerrarVentana(); });
-    nueva("acToNut", "Convertir a tipo Nutriente", "", QStyle::SP_ArrowLeft, K(), [this] { ConvertirTipo(0); })->setData(0);
-    nueva("acToMS", "Convertir a tipo MS", "", QStyle::SP_ArrowDown, K(), [this] { ConvertirTipo(2); })->setData(2);
+    nueva("acToPrecio", tr("Convertir a tipo Precio"), QString(), QStyle::SP_ArrowRight, K(), [this] {
+        ConvertirTipo(1);
+    })->setData(1);
+    nueva("acDetDel", tr("Eliminar valor"), tr("Borrar valor de contenido"), QStyle::SP_TrashIcon, K(),
+          [this] { EliminarValor(); });
+    nueva("acDetAdd", tr("&Agregar valor"), tr("Ingresar nuevo valor de contenido"), QStyle::SP_FileDialogNewFolder, K(),
+          [this] { AddVal(); });
+    nueva("acDetEdit", tr("&Editar"), QString(), QStyle::SP_FileDialogContentsView, K(), [this] { EditVal(); });
+    nueva("acDetAll", tr("Selecciona &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
+          [this] { SelectAllGrid(*dbgDet); });
+    nueva("acNutAll", tr("Seleccionar &Todo"), QString(), QStyle::SP_DialogYesButton, K(Qt::CTRL | Qt::Key_A),
+          [this] { SelectAllGrid(*dbgNut); });
+    nueva("WindowClose1", tr("&Cerrar"), tr("Close"), QStyle::SP_DialogCloseButton, K(), [this] { CerrarVentana(); });
+    nueva("acToNut", tr("Convertir a tipo Nutriente"), QString(), QStyle::SP_ArrowLeft, K(), [this] {
+        ConvertirTipo(0);
+    })->setData(0);
+    nueva("acToMS", tr("Convertir a tipo MS"), QString(), QStyle::SP_ArrowDown, K(), [this] { ConvertirTipo(2); })->setData(2);
 }
 
 void TfNutDM::CrearMenus()
 {
-    menu_ = new QMenu(QStringLiteral("Nutrientes"), this);
+    menu_ = new QMenu(tr("Nutrientes"), this);
     menu_->setObjectName(QStringLiteral("mnuNutrientes"));
     for (const char* n : {"acNutInsert", "acNutDel", "acNutCopy", "", "acToPrecio", "acToNut", "acToMS", "acCero"})
         if (*n) menu_->addAction(Accion(n)); else menu_->addSeparator();
@@ -222,8 +235,8 @@ void TfNutDM::NuevoNutriente()
 {
     if (tab->EstadoActual() != TModeloTabla::eConsulta) PublicarNutriente();
     const int pestana = tc->currentIndex();
-    const int fila = tab->Insertar(
-        {{cNombre, QStringLiteral("Nuevo nutriente")}, {cUnidad, QStringLiteral("%")}, {cIdT, pestana == 0 ? 3 : pestana}});
+    const int fila =
+        tab->Insertar({{cNombre, tr("Nuevo nutriente")}, {cUnidad, QStringLiteral("%")}, {cIdT, pestana == 0 ? 3 : pestana}});
     NewNut = pestana == 0;
     Seleccionar(fila);
     CambioDeItem();
@@ -297,7 +310,7 @@ void TfNutDM::EliminarNutriente()
     const int id = tab->Id(fila);
     if (fila < 0 || id <= 0) return;
     const QString texto =
-        QStringLiteral("¿Desea eliminar el nutriente %1?\n\r El cambio será permanente.").arg(tab->Valor(fila, cNombre).toString());
+        tr("¿Desea eliminar el nutriente %1?\n\r El cambio será permanente.").arg(tab->Valor(fila, cNombre).toString());
     if (!Preguntas().Confirmar(this, texto)) return;
     const bool nutrientes = tc->currentIndex() == 0;
     EnTransaccion(dm_.Base(), [&] {

@@ -36,10 +36,7 @@ QString TModeloGrupos::NombrePrecio(int id) const
     return {};
 }
 
-int TModeloGrupos::Insertar()
-{
-    return AgregarNueva({0, QStringLiteral("Nuevo grupo"), precios_.isEmpty() ? 0 : precios_.front().first});
-}
+int TModeloGrupos::Insertar() { return AgregarNueva({0, tr("Nuevo grupo"), precios_.isEmpty() ? 0 : precios_.front().first}); }
 
 void TModeloGrupos::Escribir(QVariantList& f, bool nueva)
 {
@@ -82,8 +79,7 @@ Qt::ItemFlags TModeloGrupos::flags(const QModelIndex& i) const
 
 QVariant TModeloGrupos::headerData(int s, Qt::Orientation o, int role) const
 {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole)
-        return s == cNombre ? QStringLiteral("Nombre del grupo") : QStringLiteral("Ítem Precio");
+    if (o == Qt::Horizontal && role == Qt::DisplayRole) return s == cNombre ? tr("Nombre del grupo") : tr("Ítem Precio");
     return QAbstractTableModel::headerData(s, o, role);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/library/portapapeles.h"
 
+#include <QCoreApplication>
+
 // The pure text half of the clipboard exchange: Qt Core only, so that the
 // fuzz tree builds it without widgets.
 
@@ -141,15 +143,20 @@ QString TextoTabla(const QStringList& titulos, const QList<QStringList>& filas)
 
 // ---- Readers ----
 
+QString Traducido(const char* texto) { return QCoreApplication::translate("Portapapeles", texto); }
+
+bool EsTitulo(const QString& campo, const char* texto) { return campo == QString::fromUtf8(texto) || campo == Traducido(texto); }
+
 namespace {
-QList<TFilaNombre> LeerNombres(const QString& texto, const QStringList& titulo)
+// segundo: the second field's title; null for an empty one.
+QList<TFilaNombre> LeerNombres(const QString& texto, const char* segundo)
 {
     QList<TFilaNombre> filas;
     const QList<QStringList> tabla = LeerTabla(texto);
     for (int l = 0; l < tabla.size(); ++l) {
         const QStringList& c = tabla[l];
         if (c.size() < 2) continue;
-        if (l == 0 && c.mid(0, titulo.size()) == titulo) continue;
+        if (l == 0 && EsTitulo(c[0], kTituloNombre) && (segundo ? EsTitulo(c[1], segundo) : c[1].isEmpty())) continue;
         filas.push_back({l, c[0], c[1]});
     }
     return filas;
@@ -158,15 +165,12 @@ QList<TFilaNombre> LeerNombres(const QString& texto, const QStringList& titulo)
 
 QList<TFilaNombre> LeerNombresInsumos(const QString& texto)
 {
-    QList<TFilaNombre> filas = LeerNombres(texto, {QStringLiteral("Nombre"), QString()});
+    QList<TFilaNombre> filas = LeerNombres(texto, nullptr);
     for (TFilaNombre& f : filas) f.unidad.clear();
     return filas;
 }
 
-QList<TFilaNombre> LeerNombresNutrientes(const QString& texto)
-{
-    return LeerNombres(texto, {QStringLiteral("Nombre"), QStringLiteral("Unidad")});
-}
+QList<TFilaNombre> LeerNombresNutrientes(const QString& texto) { return LeerNombres(texto, kTituloUnidad); }
 
 QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale)
 {
@@ -184,7 +188,7 @@ QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale)
 // ---- Limit grids of the formula editor ----
 
 namespace {
-QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, const QString& titulo, bool maximoVacioEsCero)
+QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, const char* titulo, bool maximoVacioEsCero)
 {
     QList<TFilaLimite> filas;
     const QList<QStringList> tabla = LeerTabla(texto);
@@ -192,9 +196,9 @@ QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, cons
     int primera = 0;
     int colMax = 2;
     const QStringList& t = tabla[0];
-    if (!t.isEmpty() && t[0] == titulo) {
+    if (!t.isEmpty() && EsTitulo(t[0], titulo)) {
         primera = 1;
-        if (t.size() > 3 && t[3] == QStringLiteral("R. Máxima")) colMax = 3;
+        if (t.size() > 3 && EsTitulo(t[3], kTituloMaximaResultado)) colMax = 3;
     }
     for (int l = primera; l < tabla.size(); ++l) {
         const QStringList& c = tabla[l];
@@ -211,12 +215,12 @@ QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, cons
 
 QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale)
 {
-    return LeerLimites(texto, locale, QStringLiteral("Insumo"), false);
+    return LeerLimites(texto, locale, kTituloInsumo, false);
 }
 
 QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& locale)
 {
-    return LeerLimites(texto, locale, QStringLiteral("Nutriente"), true);
+    return LeerLimites(texto, locale, kTituloNutriente, true);
 }
 
 }  // namespace ovira
