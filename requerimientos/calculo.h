@@ -6,6 +6,7 @@
 #include "requerimientos/consumo.h"
 #include "requerimientos/lector.h"
 #include "requerimientos/modelo.h"
+#include "requerimientos/texto.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ public:
 private:
     void P(Area a, const char* nombre, double valor, const char* unidad)
     {
-        r.cantidades.push_back({nombre, valor, unidad, a});
+        r.cantidades.push_back({nombre, valor, Tr(unidad), a});
     }
 
     Lector in;

@@ -5,11 +5,14 @@
 #include "requerimientos/estado.h"
 #include "requerimientos/proteina.h"
 #include "requerimientos/reglas.h"
+#include "requerimientos/texto.h"
 
 namespace ovira::req {
 
 namespace {
 constexpr Area A = Area::Animal;
+constexpr const char* kFaltaLactante =
+    QT_TRANSLATE_NOOP("Requerimientos", "Falta el dato obligatorio %1 para una vaca en lactación.");
 }  // namespace
 
 // The animal.
@@ -21,26 +24,33 @@ void Calculo::LeerAnimal()
     novilla = EsNovilla(st);
     BW = in.Requerido("An_BW");
     MatBW = in.Requerido("An_BW_mature");
-    BCS = in.O("An_BCS", 3, "condición corporal media");
-    parity = in.O("An_Parity_rl", novilla ? 0 : 2, novilla ? "novilla" : "vaca multípara");
-    lactDay = lact ? in.Requerido("An_LactDay", " para una vaca en lactación") : in.Silencioso("An_LactDay", 0);
-    gestLength = in.O("An_GestLength", 280, "gestación típica");
+    BCS = in.O("An_BCS", 3, QT_TRANSLATE_NOOP("Requerimientos", "condición corporal media"));
+    parity = in.O("An_Parity_rl", novilla ? 0 : 2,
+                  novilla ? QT_TRANSLATE_NOOP("Requerimientos", "novilla")
+                          : QT_TRANSLATE_NOOP("Requerimientos", "vaca multípara"));
+    lactDay = lact ? in.Requerido("An_LactDay", kFaltaLactante) : in.Silencioso("An_LactDay", 0);
+    gestLength = in.O("An_GestLength", 280, QT_TRANSLATE_NOOP("Requerimientos", "gestación típica"));
     gestDay = in.Silencioso("An_GestDay", 0);
     if (gestDay > gestLength)
-        throw EEntrada("An_GestDay", "\"An_GestDay\" (días de preñez) fuera de rango: " + Numero(gestDay) +
-                                             " (no puede superar la duración de la gestación, An_GestLength = " +
-                                             Numero(gestLength) + " d).");
-    ageDay = in.O("An_AgeDay", 730, "edad no dada: se supone mayor de 240 d");
+        throw EEntrada("An_GestDay",
+                       ConArgumentos(Tr(QT_TRANSLATE_NOOP("Requerimientos",
+                                                          "\"An_GestDay\" (días de preñez) fuera de rango: %1 (no puede "
+                                                          "superar la duración de la gestación, An_GestLength = %2 d).")),
+                                     {Numero(gestDay), Numero(gestLength)}));
+    ageDay = in.O("An_AgeDay", 730, QT_TRANSLATE_NOOP("Requerimientos", "edad no dada: se supone mayor de 240 d"));
     const bool prenada = gestDay > 0 && gestDay <= gestLength;
     const bool involucion = gestDay <= 0 && lactDay > 0 && lactDay < 100;
     fetBW = prenada || involucion
-                ? in.Requerido("Fet_BWbrth", prenada ? " para un animal preñado"
-                                                     : " para la involución del útero tras el parto")
+                ? in.Requerido("Fet_BWbrth",
+                               prenada ? QT_TRANSLATE_NOOP("Requerimientos",
+                                                           "Falta el dato obligatorio %1 para un animal preñado.")
+                                       : QT_TRANSLATE_NOOP("Requerimientos", "Falta el dato obligatorio %1 para la "
+                                                                             "involución del útero tras el parto."))
                 : in.Silencioso("Fet_BWbrth", 0);
     if (lact) {
-        milk = in.Requerido("Trg_MilkProd", " para una vaca en lactación");
-        fatp = in.Requerido("Trg_MilkFatp", " para una vaca en lactación");
-        tpp = in.Requerido("Trg_MilkTPp", " para una vaca en lactación");
+        milk = in.Requerido("Trg_MilkProd", kFaltaLactante);
+        fatp = in.Requerido("Trg_MilkFatp", kFaltaLactante);
+        tpp = in.Requerido("Trg_MilkTPp", kFaltaLactante);
         lacp = in.Num("Trg_MilkLacp");
     } else {
         milk = in.Silencioso("Trg_MilkProd", 0);
@@ -74,9 +84,9 @@ void Calculo::Leche()
     wkLim = An_PrePartWklim(preWk);
     durat = An_PrePartWkDurat(wkLim);
     P(A, "An_PrePartDay", preDay, "d");
-    P(A, "An_PrePartWk", preWk, "sem");
-    P(A, "An_PrePartWklim", wkLim, "sem");
-    P(A, "An_PrePartWkDurat", durat, "sem");
+    P(A, "An_PrePartWk", preWk, kSem);
+    P(A, "An_PrePartWklim", wkLim, kSem);
+    P(A, "An_PrePartWkDurat", durat, kSem);
 }
 
 // Uterus, gravid uterus and body weights.

@@ -19,7 +19,7 @@ void Calculo::ConsumoPredicho()
     else if (anNDF) ndf = *anNDF;
     else {
         ndf = 30;
-        r.omisiones.push_back({"Dt_NDF", ndf, "FDN de la dieta no dada"});
+        r.omisiones.push_back({"Dt_NDF", ndf, Tr(QT_TRANSLATE_NOOP("Requerimientos", "FDN de la dieta no dada"))});
     }
     dc.An_BW = BW;
     dc.An_BW_mature = MatBW;
@@ -35,38 +35,38 @@ void Calculo::ConsumoPredicho()
     dc.An_PrePartWkDurat = durat;
     dc.Dt_NDF = ndf;
     const double kb = Kb_LateGest_DMIn(ndf);
-    P(C, "Kb_LateGest_DMIn", kb, "% PV/sem");
+    P(C, "Kb_LateGest_DMIn", kb, kPctPVsem);
     const double lgI = Dt_DMIn_BW_LateGest_i(wkLim, kb), lgP = Dt_DMIn_BW_LateGest_p(durat, kb);
     int ecuacion = 0;
     if (lact) {
         P(C, "Trg_NEmilkOut", neMilkOut, "Mcal/d");
         ecuacion = 8;
         const auto adf = in.Num("Dt_ADF"), forNDF = in.Num("Dt_ForNDF"), dndf = in.Num("Dt_ForDNDF48_ForNDF");
-        if (adf && forNDF && dndf && ndf > 0) P(C, "Dt_DMIn_Lact2", Dt_DMIn_Lact2(*forNDF, *adf, ndf, *dndf, milk), "kg MS/d");
-        P(C, "Dt_DMIn_Lact1", Dt_DMIn_Lact1(BW, BCS, lactDay, parity, neMilkOut), "kg MS/d");
+        if (adf && forNDF && dndf && ndf > 0) P(C, "Dt_DMIn_Lact2", Dt_DMIn_Lact2(*forNDF, *adf, ndf, *dndf, milk), kKgMSd);
+        P(C, "Dt_DMIn_Lact1", Dt_DMIn_Lact1(BW, BCS, lactDay, parity, neMilkOut), kKgMSd);
     } else if (novilla) {
         ecuacion = 2;
         const double dev = Dt_NDFdev_DMI(BW, ndf);
-        P(C, "Dt_DMIn_BW_LateGest_i", lgI, "% PV");
-        P(C, "Dt_DMIn_BW_LateGest_p", lgP, "% PV");
-        P(C, "Dt_DMIn_Heif_LateGestInd", Dt_DMIn_Heif_LateGestInd(BW, lgI), "kg MS/d");
-        P(C, "Dt_DMIn_Heif_LateGestPen", Dt_DMIn_Heif_LateGestPen(BW, lgP), "kg MS/d");
-        P(C, "Dt_NDFdev_DMI", dev, "% de la MS");
-        P(C, "Dt_DMIn_Heif_NRCad", Dt_DMIn_Heif_NRCad(BW, MatBW, ndf), "kg MS/d");
-        P(C, "Dt_DMIn_Heif_H1", Dt_DMIn_Heif_H1(BW), "kg MS/d");
-        P(C, "Dt_DMIn_Heif_H2", Dt_DMIn_Heif_H2(BW, dev), "kg MS/d");
-        P(C, "Dt_DMIn_Heif_HJ1", Dt_DMIn_Heif_HJ1(BW), "kg MS/d");
-        P(C, "Dt_DMIn_Heif_HJ2", Dt_DMIn_Heif_HJ2(BW, dev), "kg MS/d");
-        P(C, "Dt_DMIn_Heif_NRCa", Dt_DMIn_Heif_NRCa(BW, MatBW), "kg MS/d");
+        P(C, "Dt_DMIn_BW_LateGest_i", lgI, kPctPV);
+        P(C, "Dt_DMIn_BW_LateGest_p", lgP, kPctPV);
+        P(C, "Dt_DMIn_Heif_LateGestInd", Dt_DMIn_Heif_LateGestInd(BW, lgI), kKgMSd);
+        P(C, "Dt_DMIn_Heif_LateGestPen", Dt_DMIn_Heif_LateGestPen(BW, lgP), kKgMSd);
+        P(C, "Dt_NDFdev_DMI", dev, kPctMS);
+        P(C, "Dt_DMIn_Heif_NRCad", Dt_DMIn_Heif_NRCad(BW, MatBW, ndf), kKgMSd);
+        P(C, "Dt_DMIn_Heif_H1", Dt_DMIn_Heif_H1(BW), kKgMSd);
+        P(C, "Dt_DMIn_Heif_H2", Dt_DMIn_Heif_H2(BW, dev), kKgMSd);
+        P(C, "Dt_DMIn_Heif_HJ1", Dt_DMIn_Heif_HJ1(BW), kKgMSd);
+        P(C, "Dt_DMIn_Heif_HJ2", Dt_DMIn_Heif_HJ2(BW, dev), kKgMSd);
+        P(C, "Dt_DMIn_Heif_NRCa", Dt_DMIn_Heif_NRCa(BW, MatBW), kKgMSd);
     } else {
         ecuacion = 10;
         const double adj = Dt_DMIn_DryCow_AdjGest(gestDay, gestLength, BW);
-        P(C, "Dt_DMIn_BW_LateGest_i", lgI, "% PV");
-        P(C, "Dt_DMIn_BW_LateGest_p", lgP, "% PV");
-        P(C, "Dt_DMIn_DryCow1_FarOff", Dt_DMIn_DryCow1_FarOff(BW, lgI), "kg MS/d");
-        P(C, "Dt_DMIn_DryCow1_Close", Dt_DMIn_DryCow1_Close(BW, lgP), "kg MS/d");
-        P(C, "Dt_DMIn_DryCow_AdjGest", adj, "kg MS/d");
-        P(C, "Dt_DMIn_DryCow2", Dt_DMIn_DryCow2(BW, adj), "kg MS/d");
+        P(C, "Dt_DMIn_BW_LateGest_i", lgI, kPctPV);
+        P(C, "Dt_DMIn_BW_LateGest_p", lgP, kPctPV);
+        P(C, "Dt_DMIn_DryCow1_FarOff", Dt_DMIn_DryCow1_FarOff(BW, lgI), kKgMSd);
+        P(C, "Dt_DMIn_DryCow1_Close", Dt_DMIn_DryCow1_Close(BW, lgP), kKgMSd);
+        P(C, "Dt_DMIn_DryCow_AdjGest", adj, kKgMSd);
+        P(C, "Dt_DMIn_DryCow2", Dt_DMIn_DryCow2(BW, adj), kKgMSd);
     }
     // The state's own prediction: with the late-gestation rule the smaller
     // of two equations wins, and the prediction goes by the winner's name.
@@ -99,16 +99,20 @@ void Calculo::ConsumoUsado()
         } catch (const std::invalid_argument& e) {
             throw EEntrada("DMIn_eqn", e.what());
         }
-        r.omisiones.push_back({"An_DMIn", dmi, "consumo predicho con DMIn_eqn = " + Numero(*eqn)});
+        r.omisiones.push_back(
+            {"An_DMIn", dmi,
+             ConArgumentos(Tr(QT_TRANSLATE_NOOP("Requerimientos", "consumo predicho con DMIn_eqn = %1")), {Numero(*eqn)})});
     } else if (trgDMI) {
         dmi = *trgDMI;
     } else {
         dmi = r.consumoPredicho;
-        r.omisiones.push_back({"An_DMIn", dmi, "consumo predicho (" + r.ecuacionConsumo + ")"});
+        r.omisiones.push_back(
+            {"An_DMIn", dmi,
+             ConArgumentos(Tr(QT_TRANSLATE_NOOP("Requerimientos", "consumo predicho (%1)")), {r.ecuacionConsumo})});
     }
     r.consumo = dmi;
-    P(C, "An_DMIn", dmi, "kg MS/d");
-    P(C, "Dt_DMIn", dmi, "kg MS/d");
+    P(C, "An_DMIn", dmi, kKgMSd);
+    P(C, "Dt_DMIn", dmi, kKgMSd);
     P(C, "An_DMIn_BW", dmi / BW, "kg/kg");
     P(C, "Dt_DMIn_BW", dmi / BW, "kg/kg");
     P(C, "Dt_DMIn_MBW", dmi / mbw, "kg/kg^0.75");

@@ -71,8 +71,8 @@ void Calculo::Energia()
 // Predicted milk (the target unless the diet's prediction is given).
 void Calculo::LechePredicha()
 {
-    mlkNPpred = in.O("Mlk_NP_g", lact ? mlkNPg : 0, "proteína de la leche objetivo");
-    const double mlkProd = in.O("Mlk_Prod", milk, "producción de leche objetivo");
+    mlkNPpred = in.O("Mlk_NP_g", lact ? mlkNPg : 0, QT_TRANSLATE_NOOP("Requerimientos", "proteína de la leche objetivo"));
+    const double mlkProd = in.O("Mlk_Prod", milk, QT_TRANSLATE_NOOP("Requerimientos", "producción de leche objetivo"));
     npMilk = MlkNP_Milk(st, mlkNPpred, mlkProd);
     P(A, "Mlk_NP_g", mlkNPpred, "g/d");
     P(A, "Mlk_Prod", mlkProd, "kg/d");

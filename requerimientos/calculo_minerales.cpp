@@ -73,7 +73,7 @@ void Calculo::Minerales()
 // dairy ration (Mg from dietary K when that is known).
 void Calculo::Absorcion()
 {
-    const std::string tipico = "coeficiente típico de una ración lechera mixta";
+    const char* tipico = QT_TRANSLATE_NOOP("Requerimientos", "coeficiente típico de una ración lechera mixta");
     const double acCa = in.O("Dt_acCa", 0.40, tipico);
     const double acP = in.O("Dt_acP", 0.73, tipico);
     const double acNa = in.O("Dt_acNa", 1.0, tipico);
@@ -86,10 +86,11 @@ void Calculo::Absorcion()
     } else if (dtK) {
         const double share = mgIn && *mgIn > 0 ? mgInMin.value_or(0) : 0;
         acMg = Dt_acMg(st, *dtK, share, mgIn && *mgIn > 0 ? *mgIn : 1);
-        r.omisiones.push_back({"Dt_acMg", acMg, "calculado con el K de la dieta (Dt_K)"});
+        r.omisiones.push_back(
+            {"Dt_acMg", acMg, Tr(QT_TRANSLATE_NOOP("Requerimientos", "calculado con el K de la dieta (Dt_K)"))});
     } else {
         acMg = 0.27;
-        r.omisiones.push_back({"Dt_acMg", acMg, tipico});
+        r.omisiones.push_back({"Dt_acMg", acMg, Tr(tipico)});
     }
     P(M, "Dt_acCa", acCa, "g/g");
     P(M, "Dt_acP", acP, "g/g");
@@ -98,13 +99,13 @@ void Calculo::Absorcion()
     P(M, "Dt_acCl", acCl, "g/g");
     P(M, "Dt_acK", acK, "g/g");
     if (mgIn) P(M, "Abs_MgIn", Abs_MgIn(acMg, *mgIn), "g/d");
-    P(M, "Dt_CaReq_DMI", Dt_XReq_DMI(caReq, acCa, dmi), "% de la MS");
-    P(M, "Dt_PReq_DMI", Dt_XReq_DMI(pReq, acP, dmi), "% de la MS");
-    P(M, "Dt_MgReq_DMI", Dt_XReq_DMI(mgReq, acMg, dmi), "% de la MS");
-    P(M, "Dt_NaReq_DMI", Dt_XReq_DMI(naReq, acNa, dmi), "% de la MS");
-    P(M, "Dt_ClReq_DMI", Dt_XReq_DMI(clReq, acCl, dmi), "% de la MS");
-    P(M, "Dt_KReq_DMI", Dt_XReq_DMI(kReq, acK, dmi), "% de la MS");
-    P(M, "Dt_SReq_DMI", Dt_SReq_DMI(sReq, dmi), "% de la MS");
+    P(M, "Dt_CaReq_DMI", Dt_XReq_DMI(caReq, acCa, dmi), kPctMS);
+    P(M, "Dt_PReq_DMI", Dt_XReq_DMI(pReq, acP, dmi), kPctMS);
+    P(M, "Dt_MgReq_DMI", Dt_XReq_DMI(mgReq, acMg, dmi), kPctMS);
+    P(M, "Dt_NaReq_DMI", Dt_XReq_DMI(naReq, acNa, dmi), kPctMS);
+    P(M, "Dt_ClReq_DMI", Dt_XReq_DMI(clReq, acCl, dmi), kPctMS);
+    P(M, "Dt_KReq_DMI", Dt_XReq_DMI(kReq, acK, dmi), kPctMS);
+    P(M, "Dt_SReq_DMI", Dt_SReq_DMI(sReq, dmi), kPctMS);
 }
 
 }  // namespace ovira::req

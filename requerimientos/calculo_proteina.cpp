@@ -26,7 +26,7 @@ void Calculo::Proteina()
     P(Pr, "Ur_Nend_g", urN, "g N/d");
     P(Pr, "Ur_NPend_g", urNP, "g/d");
     P(Pr, "Ur_MPendUse_g", urMP, "g/d");
-    P(Pr, "An_NDF", anNdf, "% de la MS");
+    P(Pr, "An_NDF", anNdf, kPctMS);
     P(Pr, "Fe_CPend_g", feCPg, "g/d");
     P(Pr, "Fe_CPend", feCP, "kg/d");
     P(Pr, "Fe_NPend_g", feNPg, "g/d");
@@ -45,7 +45,8 @@ void Calculo::Proteina()
     const double kgIni = Kg_MP_NP_Trg_initial(st, parity, BW, ebw, MatBW, matEbw);
     const double bodyMPini = Body_MPUse_g_Trg_initial(bodyNPg, kgIni);
     const double mpIni = An_MPuse_g_Trg_initial(mpm, bodyMPini, gestMP, milkMP);
-    const double meIn = in.O("An_MEIn_approx", meUse, "consumo de EM igual al requerimiento (Trg_MEuse)");
+    const double meIn =
+        in.O("An_MEIn_approx", meUse, QT_TRANSLATE_NOOP("Requerimientos", "consumo de EM igual al requerimiento (Trg_MEuse)"));
     const double minMP = Min_MPuse_g(st, mpIni, BW, MatBW, meIn), diff = Diff_MPuse_g(minMP, mpIni);
     const double frmMP = Frm_MPUse_g_Trg(st, frmNPg, kgIni, diff);
     const double kg = Kg_MP_NP_Trg_heifer_adjustment(st, diff, frmNPg, frmMP, kgIni);

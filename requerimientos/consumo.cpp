@@ -1,6 +1,7 @@
 #include "requerimientos/consumo.h"
 
 #include "requerimientos/coeficientes.h"
+#include "requerimientos/texto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +114,9 @@ double Dt_DMIn(int eqn, const DatosConsumo& d)
     case 8: return Dt_DMIn_Lact1(d.An_BW, d.An_BCS, d.An_LactDay, d.An_Parity_rl, d.Trg_NEmilkOut);
     case 9:
         if (!d.Dt_ForDNDF48_ForNDF)
-            throw std::invalid_argument("La ecuación 9 de consumo necesita la digestibilidad de la FDN del forraje "
-                                        "(Dt_ForDNDF48_ForNDF).");
+            throw std::invalid_argument(Tr(QT_TRANSLATE_NOOP(
+                "Requerimientos",
+                "La ecuación 9 de consumo necesita la digestibilidad de la FDN del forraje (Dt_ForDNDF48_ForNDF).")));
         return Dt_DMIn_Lact2(d.Dt_ForNDF, d.Dt_ADF, d.Dt_NDF, *d.Dt_ForDNDF48_ForNDF, d.Trg_MilkProd);
     case 10: {
         const double lejos = Dt_DMIn_DryCow1_FarOff(d.An_BW, Dt_DMIn_BW_LateGest_i(d.An_PrePartWklim, kb));
@@ -124,10 +126,12 @@ double Dt_DMIn(int eqn, const DatosConsumo& d)
     case 11:
         return Dt_DMIn_DryCow2(d.An_BW, Dt_DMIn_DryCow_AdjGest(d.An_GestDay, d.An_GestLength, d.An_BW));
     case 1:
-        throw std::invalid_argument("La ecuación 1 de consumo (terneros) no está disponible.");
+        throw std::invalid_argument(
+            Tr(QT_TRANSLATE_NOOP("Requerimientos", "La ecuación 1 de consumo (terneros) no está disponible.")));
     default:
-        throw std::invalid_argument("Valor no válido para DMIn_eqn: " + std::to_string(eqn) +
-                                    ". Debe estar entre 0 y 17.");
+        throw std::invalid_argument(ConArgumentos(
+            Tr(QT_TRANSLATE_NOOP("Requerimientos", "Valor no válido para DMIn_eqn: %1. Debe estar entre 0 y 17.")),
+            {std::to_string(eqn)}));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "requerimientos/modelo.h"
 #include "requerimientos/reglas.h"
+#include "requerimientos/texto.h"
 
 #include <optional>
 #include <set>
@@ -22,18 +23,22 @@ public:
         if (it == e_.end()) return std::nullopt;
         return std::get<double>(it->second);
     }
-    double Requerido(const char* nombre, const char* cuando = "")
+    // `plantilla`: the whole message, marked for translation; %1 stands for
+    // the input's name, label and unit.
+    double Requerido(const char* nombre,
+                     const char* plantilla = QT_TRANSLATE_NOOP("Requerimientos", "Falta el dato obligatorio %1."))
     {
         if (auto v = Num(nombre)) return *v;
         const Regla* r = BuscarRegla(nombre);
-        std::string m = "Falta el dato obligatorio " + Comillas(nombre);
-        if (r) m += std::string(" (") + r->etiqueta + (*r->unidad ? std::string(", ") + r->unidad : "") + ")";
-        throw EEntrada(nombre, m + cuando + ".");
+        std::string dato = Comillas(nombre);
+        if (r) dato += " (" + Tr(r->etiqueta) + (*r->unidad ? ", " + Tr(r->unidad) : std::string()) + ")";
+        throw EEntrada(nombre, ConArgumentos(Tr(plantilla), {dato}));
     }
-    double O(const char* nombre, double porOmision, const std::string& motivo)
+    // `motivo`: where the default comes from, marked for translation.
+    double O(const char* nombre, double porOmision, const char* motivo)
     {
         if (auto v = Num(nombre)) return *v;
-        r_.omisiones.push_back({nombre, porOmision, motivo});
+        r_.omisiones.push_back({nombre, porOmision, Tr(motivo)});
         return porOmision;
     }
     double Silencioso(const char* nombre, double porOmision) { return Num(nombre).value_or(porOmision); }

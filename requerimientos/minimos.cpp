@@ -1,5 +1,7 @@
 #include "requerimientos/minimos.h"
 
+#include "requerimientos/texto.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -40,13 +42,13 @@ struct Mineral {
 const std::vector<Mineral>& Minerales()
 {
     static const std::vector<Mineral> m = {
-        {"Ca", "Calcio (Ca)", "An_Ca_req", "Dt_acCa", {"ca", "calcio"}},
-        {"P", "Fósforo (P)", "An_P_req", "Dt_acP", {"p", "fósforo", "fosforo"}},
-        {"Mg", "Magnesio (Mg)", "An_Mg_req", "Dt_acMg", {"mg", "magnesio"}},
-        {"Na", "Sodio (Na)", "An_Na_req", "Dt_acNa", {"na", "sodio"}},
-        {"Cl", "Cloro (Cl)", "An_Cl_req", "Dt_acCl", {"cl", "cloro", "cloruro"}},
-        {"K", "Potasio (K)", "An_K_req", "Dt_acK", {"k", "potasio"}},
-        {"S", "Azufre (S)", "An_S_req", nullptr, {"s", "azufre"}},
+        {"Ca", QT_TRANSLATE_NOOP("Requerimientos", "Calcio (Ca)"), "An_Ca_req", "Dt_acCa", {"ca", "calcio"}},
+        {"P", QT_TRANSLATE_NOOP("Requerimientos", "Fósforo (P)"), "An_P_req", "Dt_acP", {"p", "fósforo", "fosforo"}},
+        {"Mg", QT_TRANSLATE_NOOP("Requerimientos", "Magnesio (Mg)"), "An_Mg_req", "Dt_acMg", {"mg", "magnesio"}},
+        {"Na", QT_TRANSLATE_NOOP("Requerimientos", "Sodio (Na)"), "An_Na_req", "Dt_acNa", {"na", "sodio"}},
+        {"Cl", QT_TRANSLATE_NOOP("Requerimientos", "Cloro (Cl)"), "An_Cl_req", "Dt_acCl", {"cl", "cloro", "cloruro"}},
+        {"K", QT_TRANSLATE_NOOP("Requerimientos", "Potasio (K)"), "An_K_req", "Dt_acK", {"k", "potasio"}},
+        {"S", QT_TRANSLATE_NOOP("Requerimientos", "Azufre (S)"), "An_S_req", nullptr, {"s", "azufre"}},
     };
     return m;
 }
@@ -65,12 +67,14 @@ std::vector<std::string> NombresDe(const Requisito& q)
 std::vector<Requisito> RequisitosDeDieta(const Resultado& r)
 {
     std::vector<Requisito> v;
-    v.push_back({"ENl", "Energía neta de lactancia (ENl)", r.Valor("Trg_NELuse").value_or(0), Clase::Energia});
-    v.push_back({"PM", "Proteína metabolizable", r.Valor("An_MPuse_g_Trg").value_or(0), Clase::Masa});
+    v.push_back({"ENl", Tr(QT_TRANSLATE_NOOP("Requerimientos", "Energía neta de lactancia (ENl)")),
+                 r.Valor("Trg_NELuse").value_or(0), Clase::Energia});
+    v.push_back({"PM", Tr(QT_TRANSLATE_NOOP("Requerimientos", "Proteína metabolizable")),
+                 r.Valor("An_MPuse_g_Trg").value_or(0), Clase::Masa});
     for (const Mineral& m : Minerales()) {
         double d = r.Valor(m.req).value_or(0);
         if (m.ac) d /= r.Valor(m.ac).value_or(1);
-        v.push_back({m.clave, m.etiqueta, d, Clase::Masa});
+        v.push_back({m.clave, Tr(m.etiqueta), d, Clase::Masa});
     }
     return v;
 }

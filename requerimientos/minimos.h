@@ -16,7 +16,7 @@ enum class Clase { Energia, Masa };  // Mcal per day, or grams per day
 
 struct Requisito {
     std::string clave;     // short name, remembered per group: "ENl", "PM", "Ca"...
-    std::string etiqueta;  // Spanish
+    std::string etiqueta;  // in the program's language
     double diario = 0;     // Mcal/d or g/d the diet must supply
     Clase clase = Clase::Masa;
 };

@@ -1,5 +1,7 @@
 #include "requerimientos/modelo.h"
 
+#include "core/traduccion.h"
+
 #include "requerimientos/calculo.h"
 #include "requerimientos/reglas.h"
 
@@ -8,11 +10,11 @@ namespace ovira::req {
 const char* TituloArea(Area a)
 {
     switch (a) {
-    case Area::Consumo: return "Consumo de materia seca";
-    case Area::Animal: return "Animal";
-    case Area::Energia: return "Energía";
-    case Area::Proteina: return "Proteína metabolizable";
-    case Area::Minerales: return "Minerales";
+    case Area::Consumo: return QT_TRANSLATE_NOOP("Requerimientos", "Consumo de materia seca");
+    case Area::Animal: return QT_TRANSLATE_NOOP("Requerimientos", "Animal");
+    case Area::Energia: return QT_TRANSLATE_NOOP("Requerimientos", "Energía");
+    case Area::Proteina: return QT_TRANSLATE_NOOP("Requerimientos", "Proteína metabolizable");
+    case Area::Minerales: return QT_TRANSLATE_NOOP("Requerimientos", "Minerales");
     }
     return "";
 }

@@ -17,7 +17,7 @@ using Entradas = std::map<std::string, Valor, std::less<>>;
 
 enum class Area { Consumo, Animal, Energia, Proteina, Minerales };
 inline constexpr Area kAreas[] = {Area::Consumo, Area::Animal, Area::Energia, Area::Proteina, Area::Minerales};
-const char* TituloArea(Area a);  // Spanish title
+const char* TituloArea(Area a);  // Spanish title, marked for translation ("Requerimientos")
 const char* ClaveArea(Area a);   // key of the area's object in JSON output
 
 struct Cantidad {
@@ -31,7 +31,7 @@ struct Cantidad {
 struct Omision {
     std::string nombre;
     double valor = 0;
-    std::string motivo;  // Spanish: where the value came from
+    std::string motivo;  // where the value came from, in the program's language
 };
 
 struct Resultado {
@@ -63,7 +63,8 @@ inline constexpr const char* kEstados[] = {"Lactating Cow", "Dry Cow", "Heifer"}
 // required input or a value out of range.
 Resultado Calcular(const Entradas& entradas);
 
-// Spanish label and unit of an input the model reads (empty when it reads no such input).
+// Spanish label and unit of an input the model reads (empty when it reads no such input),
+// marked for translation in the context "Requerimientos".
 struct DescripcionEntrada {
     const char* nombre;
     const char* etiqueta;
