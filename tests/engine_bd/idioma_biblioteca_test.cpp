@@ -95,7 +95,7 @@ TEST_F(EnIngles, StoreErrorsAndDiagnosisAreEnglish)
 // A list copied under either language pastes back without its title line.
 TEST_F(EnIngles, PasteSkipsTitleLinesInSpanishAndEnglish)
 {
-    EXPECT_EQ(Traducido(kTituloNombre), "Name");
+    EXPECT_EQ(TituloPortapapeles(kTituloNombre), "Name");
     for (const QString& titulo : {QStringLiteral("Nombre\tUnidad"), QStringLiteral("Name\tUnit")}) {
         const QList<TFilaNombre> filas = LeerNombresNutrientes(titulo + "\r\nProteína\t%\r\n");
         ASSERT_EQ(filas.size(), 1) << titulo.toStdString();

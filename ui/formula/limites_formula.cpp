@@ -112,8 +112,15 @@ QVariant TLimitesFormula::headerData(int seccion, Qt::Orientation o, int role) c
         static const char* const nut[] = {QT_TR_NOOP("Id"),       QT_TR_NOOP("Usar"),      QT_TR_NOOP("Nutriente"),
                                           QT_TR_NOOP("Unidad"),   QT_TR_NOOP("R. Mínima"), QT_TR_NOOP("Resultado"),
                                           QT_TR_NOOP("R. Máxima")};
-        if (Insumos && seccion >= 0 && seccion < 8) return tr(ins[seccion]);
-        if (!Insumos && seccion >= 0 && seccion < 7) return tr(nut[seccion]);
+        const char* t = nullptr;
+        if (Insumos && seccion >= 0 && seccion < 8) t = ins[seccion];
+        if (!Insumos && seccion >= 0 && seccion < 7) t = nut[seccion];
+        if (!t) return TConsulta::headerData(seccion, o, role);
+        // The headings a pasted grid is recognised by are the clipboard's own
+        // words, so that a copy pastes back in any language.
+        for (const char* c : {kTituloInsumo, kTituloNutriente, kTituloMaximaResultado})
+            if (qstrcmp(t, c) == 0) return TituloPortapapeles(c);
+        return tr(t);
     }
     return TConsulta::headerData(seccion, o, role);
 }

@@ -45,7 +45,7 @@ TfInsDM::TfInsDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgIns
     setMinimumWidth(544);
 
     tab = new TModeloTabla(dm, QStringLiteral("Ins"), {"Id", "Nombre", "Red", "IdT"}, {{cNombre, 35}}, this);
-    tab->SetTitulo(cNombre, Traducido(kTituloNombre));
+    tab->SetTitulo(cNombre, TituloPortapapeles(kTituloNombre));
     que = new TConsultaValores(dm,
                                {"SELECT IdN, Nombre, Unidad, Valor, IdT ", "FROM NUT, Vals  ", "WHERE IdI = :Id AND IdN = Id", "",
                                 "ORDER BY ", "NOMBRE ASC"},

@@ -41,8 +41,8 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     setMinimumWidth(560);
 
     tab = new TModeloTabla(dm, QStringLiteral("Nut"), {"Id", "Nombre", "Unidad", "IdT"}, {{cNombre, 35}, {cUnidad, 12}}, this);
-    tab->SetTitulo(cNombre, Traducido(kTituloNombre));
-    tab->SetTitulo(cUnidad, Traducido(kTituloUnidad));
+    tab->SetTitulo(cNombre, TituloPortapapeles(kTituloNombre));
+    tab->SetTitulo(cUnidad, TituloPortapapeles(kTituloUnidad));
     que = new TConsultaValores(dm, {"SELECT IdI, Nombre, Valor ", "FROM Ins, Vals", kDetalle, "ORDER BY ", "NOMBRE ASC"}, vValor, this);
     que->SetTitulo(vNombre, tr("Insumos"));
     que->SetTitulo(vValor, tr("Valor"));

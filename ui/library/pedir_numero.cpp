@@ -15,7 +15,7 @@ std::optional<Currency> PedirNumero(QWidget* padre, const QString& titulo, const
         const std::optional<QString> t = Preguntas().Entrada(padre, titulo, etiqueta, texto);
         if (!t) return std::nullopt;
         if (const std::optional<Currency> v = LecturaEscrita(*t, QLocale())) return v;
-        Preguntas().Avisar(padre, Traducido(kNoEsNumero), TIcono::Error);
+        Preguntas().Avisar(padre, TituloPortapapeles(kNoEsNumero), TIcono::Error);
         texto = *t;
     }
 }
@@ -25,7 +25,7 @@ bool NumerosLegibles(QWidget* dialogo, std::initializer_list<QLineEdit*> edits, 
     for (QLineEdit* e : edits) {
         if (vacioValido && e->text().trimmed().isEmpty()) continue;
         if (LecturaEscrita(e->text(), QLocale())) continue;
-        Preguntas().Avisar(dialogo, Traducido(kNoEsNumero), TIcono::Error);
+        Preguntas().Avisar(dialogo, TituloPortapapeles(kNoEsNumero), TIcono::Error);
         e->setFocus();
         e->selectAll();
         return false;

@@ -37,11 +37,11 @@ std::optional<Currency> LecturaSimple(const QString& texto, const QLocale& local
 // separators, letters and exponents are refused.
 std::optional<Currency> LecturaEscrita(const QString& texto, const QLocale& locale);
 // The text every dialog shows when it refuses a typed number (its Spanish
-// source: shown through Traducido).
+// source: shown through TituloPortapapeles).
 inline constexpr const char* kNoEsNumero = QT_TRANSLATE_NOOP("Portapapeles", "El dato ingresado no es un valor numérico.");
 
 // The titles of the copied columns that paste recognises. The grids show
-// them translated (Traducido); paste skips a title line in Spanish or in
+// them translated (TituloPortapapeles); paste skips a title line in Spanish or in
 // the language shown, so a list copied under either pastes back as it was.
 inline constexpr const char* kTituloNombre = QT_TRANSLATE_NOOP("Portapapeles", "Nombre");
 inline constexpr const char* kTituloUnidad = QT_TRANSLATE_NOOP("Portapapeles", "Unidad");
@@ -49,7 +49,7 @@ inline constexpr const char* kTituloInsumo = QT_TRANSLATE_NOOP("Portapapeles", "
 inline constexpr const char* kTituloNutriente = QT_TRANSLATE_NOOP("Portapapeles", "Nutriente");
 inline constexpr const char* kTituloMaximaResultado = QT_TRANSLATE_NOOP("Portapapeles", "R. Máxima");
 // One of the texts above in the user's language.
-QString Traducido(const char* texto);
+QString TituloPortapapeles(const char* texto);
 // Whether a pasted field is the title `texto`, in Spanish or translated.
 bool EsTitulo(const QString& campo, const char* texto);
 // The locale reading: the locale's own conversion (which accepts its

@@ -143,9 +143,9 @@ QString TextoTabla(const QStringList& titulos, const QList<QStringList>& filas)
 
 // ---- Readers ----
 
-QString Traducido(const char* texto) { return QCoreApplication::translate("Portapapeles", texto); }
+QString TituloPortapapeles(const char* texto) { return QCoreApplication::translate("Portapapeles", texto); }
 
-bool EsTitulo(const QString& campo, const char* texto) { return campo == QString::fromUtf8(texto) || campo == Traducido(texto); }
+bool EsTitulo(const QString& campo, const char* texto) { return campo == QString::fromUtf8(texto) || campo == TituloPortapapeles(texto); }
 
 namespace {
 // segundo: the second field's title; null for an empty one.

@@ -8,7 +8,8 @@ namespace {
 // A heading of the formula's grid, in Spanish or as the program shows it.
 bool EsTitulo(const QString& texto, const char* titulo)
 {
-    return texto == QLatin1String(titulo) || texto == QCoreApplication::translate("TLimitesFormula", titulo);
+    return texto == QString::fromUtf8(titulo) || texto == QCoreApplication::translate("TLimitesFormula", titulo) ||
+           texto == QCoreApplication::translate("Portapapeles", titulo);
 }
 }  // namespace
 
