@@ -118,6 +118,440 @@
     </message>
 </context>
 <context>
+    <name>Barrido</name>
+    <message>
+        <location filename="../barrido/barrido.cpp" line="59"/>
+        <source>El número de pasos va de 2 a %1.</source>
+        <translation>O número de passos vai de 2 a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../barrido/barrido.cpp" line="66"/>
+        <source>El rango es demasiado corto para %n pasos: cada paso debe ser de al menos 0.0001.</source>
+        <translation>
+            <numerusform>A faixa é curta demais para %n passo: cada passo deve ser de pelo menos 0.0001.</numerusform>
+            <numerusform>A faixa é curta demais para %n passos: cada passo deve ser de pelo menos 0.0001.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../barrido/barrido.cpp" line="142"/>
+        <source>La fórmula no tiene esa línea.</source>
+        <translation>A fórmula não tem essa linha.</translation>
+    </message>
+    <message>
+        <location filename="../barrido/parametro.cpp" line="45"/>
+        <source>Precio de %1</source>
+        <translation>Preço de %1</translation>
+    </message>
+    <message>
+        <location filename="../barrido/parametro.cpp" line="46"/>
+        <source>Mínimo de %1</source>
+        <translation>Mínimo de %1</translation>
+    </message>
+    <message>
+        <location filename="../barrido/parametro.cpp" line="47"/>
+        <source>Máximo de %1</source>
+        <translation>Máximo de %1</translation>
+    </message>
+    <message>
+        <location filename="../barrido/parametro.cpp" line="48"/>
+        <source>Mínimo de %1 (% MS)</source>
+        <translation>Mínimo de %1 (% MS)</translation>
+    </message>
+    <message>
+        <location filename="../barrido/parametro.cpp" line="49"/>
+        <source>Máximo de %1 (% MS)</source>
+        <translation>Máximo de %1 (% MS)</translation>
+    </message>
+    <message>
+        <location filename="../barrido/parametro.cpp" line="116"/>
+        <source>La fórmula no usa el insumo «%1».</source>
+        <translation>A fórmula não usa o ingrediente “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../barrido/parametro.cpp" line="117"/>
+        <source>La fórmula no usa el nutriente «%1».</source>
+        <translation>A fórmula não usa o nutriente “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../barrido/parametro.cpp" line="122"/>
+        <source>Hay %n insumos llamados «%1» en la fórmula: use su número.</source>
+        <translation>
+            <numerusform>Há %n ingrediente chamado “%1” na fórmula: use o número.</numerusform>
+            <numerusform>Há %n ingredientes chamados “%1” na fórmula: use o número.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../barrido/parametro.cpp" line="123"/>
+        <source>Hay %n nutrientes llamados «%1» en la fórmula: use su número.</source>
+        <translation>
+            <numerusform>Há %n nutriente chamado “%1” na fórmula: use o número.</numerusform>
+            <numerusform>Há %n nutrientes chamados “%1” na fórmula: use o número.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../barrido/parametro.cpp" line="132"/>
+        <source>El valor inicial debe ser menor que el final.</source>
+        <translation>O valor inicial deve ser menor que o final.</translation>
+    </message>
+    <message>
+        <location filename="../barrido/parametro.cpp" line="135"/>
+        <source>Los límites de un insumo van de 0 a 100.</source>
+        <translation>Os limites de um ingrediente vão de 0 a 100.</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDatos</name>
+    <message>
+        <location filename="../store/biblioteca.cpp" line="29"/>
+        <source>No existe el insumo %1.</source>
+        <translation>Não existe o ingrediente %1.</translation>
+    </message>
+    <message>
+        <location filename="../store/biblioteca.cpp" line="70"/>
+        <source>No existe el nutriente %1.</source>
+        <translation>Não existe o nutriente %1.</translation>
+    </message>
+    <message>
+        <location filename="../store/biblioteca.cpp" line="149"/>
+        <source>El insumo «%1» no tiene materia seca: no se puede convertir un valor en base fresca a base seca.</source>
+        <translation>O ingrediente “%1” não tem matéria seca: não é possível converter um valor na matéria natural para a matéria seca.</translation>
+    </message>
+    <message>
+        <location filename="../store/copias_trabajo.cpp" line="29"/>
+        <location filename="../store/formulas.cpp" line="27"/>
+        <source>No existe la fórmula %1.</source>
+        <translation>Não existe a fórmula %1.</translation>
+    </message>
+    <message>
+        <location filename="../store/copias_trabajo.cpp" line="47"/>
+        <location filename="../store/copias_trabajo.cpp" line="91"/>
+        <source>No existe la copia de trabajo %1.</source>
+        <translation>Não existe a cópia de trabalho %1.</translation>
+    </message>
+    <message>
+        <location filename="../store/crear_nuevo.cpp" line="51"/>
+        <source>Creado el %1</source>
+        <translation>Criado em %1</translation>
+    </message>
+    <message>
+        <location filename="../store/crear_nuevo.cpp" line="89"/>
+        <source>Base de datos creada!!</source>
+        <translation>Banco de dados criado!!</translation>
+    </message>
+    <message>
+        <location filename="../store/dmov4.cpp" line="26"/>
+        <source>%1 (versión no válida: «%2»)</source>
+        <translation>%1 (versão inválida: “%2”)</translation>
+    </message>
+    <message>
+        <location filename="../store/dmov4.cpp" line="79"/>
+        <source>No se encontró el archivo «%1».</source>
+        <translation>O arquivo “%1” não foi encontrado.</translation>
+    </message>
+    <message>
+        <location filename="../store/dmov4.cpp" line="93"/>
+        <source>Advertencia</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location filename="../store/dmov4.cpp" line="94"/>
+        <source>La base de datos es de una versión más nueva del programa; se abre sólo para lectura.</source>
+        <translation>O banco de dados é de uma versão mais recente do programa; é aberto somente para leitura.</translation>
+    </message>
+    <message>
+        <location filename="../store/dmov4.cpp" line="123"/>
+        <source>La base de datos es de una versión anterior: ábrala primero con el programa para actualizarla.</source>
+        <translation>O banco de dados é de uma versão anterior: abra-o primeiro com o programa para atualizá-lo.</translation>
+    </message>
+    <message>
+        <location filename="../store/dmov4.cpp" line="161"/>
+        <source>La base de datos que intenta cargar es incompatible con el software</source>
+        <translation>O banco de dados que você tenta carregar é incompatível com o programa</translation>
+    </message>
+    <message>
+        <location filename="../store/dmov4.cpp" line="163"/>
+        <source>Error al cargar Base de datos</source>
+        <translation>Erro ao carregar o banco de dados</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="42"/>
+        <source>El campo %1 está fuera de sus límites.</source>
+        <translation>O campo %1 está fora de seus limites.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="49"/>
+        <source>El campo %1 admite a lo sumo %2 caracteres.</source>
+        <translation>O campo %1 admite no máximo %2 caracteres.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="52"/>
+        <source>El campo %1 no admite valores menores que %2.</source>
+        <translation>O campo %1 não admite valores menores que %2.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="55"/>
+        <source>El campo %1 sólo admite 0 o 1.</source>
+        <translation>O campo %1 só admite 0 ou 1.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="56"/>
+        <source>Un valor está fuera de los límites de su campo.</source>
+        <translation>Um valor está fora dos limites de seu campo.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="74"/>
+        <source>Error de la base de datos.</source>
+        <translation>Erro do banco de dados.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="80"/>
+        <source>El disco está lleno: no se pudo escribir en la base de datos.</source>
+        <translation>O disco está cheio: não foi possível gravar no banco de dados.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="82"/>
+        <source>No se puede escribir en la base de datos: el archivo o su carpeta es de sólo lectura.</source>
+        <translation>Não é possível gravar no banco de dados: o arquivo ou sua pasta é somente leitura.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="85"/>
+        <source>No se pudo abrir el archivo de la base de datos (o su carpeta no admite escritura).</source>
+        <translation>Não foi possível abrir o arquivo do banco de dados (ou sua pasta não admite gravação).</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="91"/>
+        <source>Error de lectura o escritura en el disco.</source>
+        <translation>Erro de leitura ou gravação no disco.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="92"/>
+        <source>No hay memoria suficiente.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="93"/>
+        <source>Un valor es demasiado grande para la base de datos.</source>
+        <translation>Um valor é grande demais para o banco de dados.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="95"/>
+        <source>No hay permiso para usar la base de datos.</source>
+        <translation>Não há permissão para usar o banco de dados.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="99"/>
+        <source>Falta un valor obligatorio.</source>
+        <translation>Falta um valor obrigatório.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="101"/>
+        <source>El registro ya existe.</source>
+        <translation>O registro já existe.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="102"/>
+        <source>La base de datos rechazó el cambio.</source>
+        <translation>O banco de dados recusou a alteração.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.cpp" line="109"/>
+        <location filename="../store/error_bd.cpp" line="110"/>
+        <source>Error de la base de datos (código %1).</source>
+        <translation>Erro do banco de dados (código %1).</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.h" line="20"/>
+        <source>La base de datos está en uso por otro programa. Intente de nuevo.</source>
+        <translation>O banco de dados está em uso por outro programa. Tente novamente.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.h" line="22"/>
+        <source>El archivo no es una base de datos de Ovira DM o está dañado.</source>
+        <translation>O arquivo não é um banco de dados do Ovira DM ou está danificado.</translation>
+    </message>
+    <message>
+        <location filename="../store/error_bd.h" line="25"/>
+        <source>El resultado no cabe en un número de punto fijo</source>
+        <translation>O resultado não cabe em um número de ponto fixo</translation>
+    </message>
+    <message>
+        <location filename="../store/esquema.cpp" line="149"/>
+        <location filename="../store/grupos.cpp" line="120"/>
+        <source>Tabla desconocida: %1</source>
+        <translation>Tabela desconhecida: %1</translation>
+    </message>
+    <message>
+        <location filename="../store/esquema.cpp" line="151"/>
+        <source>No existe la tabla %1</source>
+        <translation>Não existe a tabela %1</translation>
+    </message>
+    <message>
+        <location filename="../store/filas.cpp" line="22"/>
+        <source>La tabla «%1» no se edita por filas.</source>
+        <translation>A tabela “%1” não é editada por linhas.</translation>
+    </message>
+    <message>
+        <location filename="../store/filas.cpp" line="26"/>
+        <source>La tabla «%1» no tiene el campo «%2».</source>
+        <translation>A tabela “%1” não tem o campo “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../store/funciones_sql.cpp" line="76"/>
+        <source>La conexión no es SQLite</source>
+        <translation>A conexão não é SQLite</translation>
+    </message>
+    <message>
+        <location filename="../store/funciones_sql.cpp" line="100"/>
+        <source>No se pudo registrar el orden alfabético español</source>
+        <translation>Não foi possível registrar a ordem alfabética espanhola</translation>
+    </message>
+    <message>
+        <location filename="../store/funciones_sql.cpp" line="135"/>
+        <source>No se pudo registrar la función %1</source>
+        <translation>Não foi possível registrar a função %1</translation>
+    </message>
+    <message>
+        <location filename="../store/grupos.cpp" line="76"/>
+        <source>No existe el grupo %1.</source>
+        <translation>Não existe o grupo %1.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="18"/>
+        <source>Línea %1, columna %2: %3</source>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="19"/>
+        <source>Línea %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="37"/>
+        <source>%1 «%2» tiene más de %3 caracteres.</source>
+        <translation>%1 “%2” tem mais de %3 caracteres.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="111"/>
+        <source>El archivo está vacío.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="116"/>
+        <source>El encabezado debe empezar con «Nombre» y «Tipo».</source>
+        <translation>O cabeçalho deve começar com “Nombre” e “Tipo”.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="127"/>
+        <source>la columna no tiene nombre.</source>
+        <translation>a coluna não tem nome.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="128"/>
+        <location filename="../store/importar_biblioteca.cpp" line="152"/>
+        <source>El nombre</source>
+        <translation>O nome</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="129"/>
+        <source>La unidad</source>
+        <translation>A unidade</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="132"/>
+        <source>«%1» está repetido.</source>
+        <translation>“%1” está repetido.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="144"/>
+        <source>la fila está separada con «%1» y el encabezado con «%2».</source>
+        <translation>a linha está separada com “%1” e o cabeçalho com “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="145"/>
+        <source>tabulador</source>
+        <translation>tabulação</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="151"/>
+        <source>falta el nombre del insumo.</source>
+        <translation>falta o nome do ingrediente.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="157"/>
+        <source>hay más columnas que en el encabezado.</source>
+        <translation>há mais colunas do que no cabeçalho.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="166"/>
+        <source>tipo desconocido «%1» (se espera «Forraje» o «Concentrado»).</source>
+        <translation>tipo desconhecido “%1” (espera-se “Forraje” ou “Concentrado”).</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="189"/>
+        <location filename="../store/importar_biblioteca.cpp" line="197"/>
+        <source>«%1» está fuera de rango (máximo 1e9 en valor absoluto).</source>
+        <translation>“%1” está fora da faixa (máximo 1e9 em valor absoluto).</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="192"/>
+        <source>«%1» no es un número.</source>
+        <translation>“%1” não é um número.</translation>
+    </message>
+    <message>
+        <location filename="../store/importar_biblioteca.cpp" line="202"/>
+        <source>la materia seca «%1» debe estar entre 0 y 100.</source>
+        <translation>a matéria seca “%1” deve estar entre 0 e 100.</translation>
+    </message>
+    <message>
+        <location filename="../store/mezclas.cpp" line="42"/>
+        <source>No existe la mezcla %1.</source>
+        <translation>Não existe a mistura %1.</translation>
+    </message>
+    <message>
+        <location filename="../store/valores_formula.cpp" line="27"/>
+        <source>El insumo «%1» tiene una materia seca fuera de 0 a 100 («%2»); corríjala antes de formular.</source>
+        <translation>O ingrediente “%1” tem uma matéria seca fora de 0 a 100 (“%2”); corrija-a antes de formular.</translation>
+    </message>
+    <message>
+        <location filename="../store/valores_formula.cpp" line="30"/>
+        <source>El insumo «%1» tiene un valor fuera de rango en «%2» («%3»); corríjalo antes de formular.</source>
+        <translation>O ingrediente “%1” tem um valor fora da faixa em “%2” (“%3”); corrija-o antes de formular.</translation>
+    </message>
+    <message>
+        <location filename="../store/version.cpp" line="45"/>
+        <source>el nombre del insumo %1</source>
+        <translation>o nome do ingrediente %1</translation>
+    </message>
+    <message>
+        <location filename="../store/version.cpp" line="46"/>
+        <source>el nombre del nutriente %1</source>
+        <translation>o nome do nutriente %1</translation>
+    </message>
+    <message>
+        <location filename="../store/version.cpp" line="47"/>
+        <source>la unidad del nutriente %1</source>
+        <translation>a unidade do nutriente %1</translation>
+    </message>
+    <message>
+        <location filename="../store/version.cpp" line="56"/>
+        <source>No se pudo convertir la base de datos: %1 («%2») tiene más de %3 caracteres, el máximo.</source>
+        <translation>Não foi possível converter o banco de dados: %1 (“%2”) tem mais de %3 caracteres, o máximo.</translation>
+    </message>
+    <message>
+        <location filename="../store/version.cpp" line="107"/>
+        <source>No se pudo convertir la base de datos: %1</source>
+        <translation>Não foi possível converter o banco de dados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Biblioteca</name>
+    <message>
+        <location filename="../ui/library/biblioteca_comun.cpp" line="67"/>
+        <source>Editar contenido</source>
+        <translation>Editar conteúdo</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <location filename="../cli/cmd_archivo.cpp" line="29"/>
@@ -740,11 +1174,109 @@ Comandos:
     </message>
 </context>
 <context>
+    <name>Logo</name>
+    <message>
+        <location filename="../app/logo.h" line="13"/>
+        <source>Formulación en materia seca</source>
+        <translation>Formulação na matéria seca</translation>
+    </message>
+</context>
+<context>
+    <name>Mezcla</name>
+    <message>
+        <location filename="../engine/bd/consultas_formula.cpp" line="29"/>
+        <location filename="../engine/bd/consultas_formula.cpp" line="35"/>
+        <source>Orden no válido: %1</source>
+        <translation>Ordem inválida: %1</translation>
+    </message>
+    <message>
+        <location filename="../engine/bd/consultas_formula.cpp" line="73"/>
+        <source>No existe la copia de trabajo %1.</source>
+        <translation>Não existe a cópia de trabalho %1.</translation>
+    </message>
+    <message>
+        <location filename="../engine/mix_lectura.cpp" line="197"/>
+        <source>No existe información de Materia Seca</source>
+        <translation>Não existe informação de Matéria Seca</translation>
+    </message>
+    <message>
+        <location filename="../engine/mix_object.cpp" line="44"/>
+        <source>Solución Alterna:</source>
+        <translation>Solução Alternativa:</translation>
+    </message>
+    <message>
+        <location filename="../engine/mix_object.cpp" line="46"/>
+        <source>Bajo en %1 %2</source>
+        <translation>Baixo em %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../engine/mix_object.cpp" line="47"/>
+        <source>Alto en %1 %2</source>
+        <translation>Alto em %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../engine/modelo_mezcla.cpp" line="22"/>
+        <source>Error: El insumo &quot;%1&quot; no tiene información de Materia Seca; no se puede formular en base seca.</source>
+        <translation>Erro: O ingrediente &quot;%1&quot; não tem informação de Matéria Seca; não é possível formular na matéria seca.</translation>
+    </message>
+    <message>
+        <location filename="../engine/simplex_construccion.cpp" line="38"/>
+        <source>Error: Se intentó mezclar una fórmula sin insumos</source>
+        <translation>Erro: Tentou-se misturar uma fórmula sem ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../engine/simplex_construccion.cpp" line="41"/>
+        <source>Error: La suma de máximos es menor al 100% en la lista de insumos.</source>
+        <translation>Erro: A soma dos máximos na lista de ingredientes é menor que 100%.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../engine/simplex_fases.cpp" line="242"/>
+        <source>Error: El cálculo de la fórmula no terminó después de %n iteraciones del método simplex.</source>
+        <translation>
+            <numerusform>Erro: O cálculo da fórmula não terminou após %n iteração do método simplex.</numerusform>
+            <numerusform>Erro: O cálculo da fórmula não terminou após %n iterações do método simplex.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Moneda</name>
     <message>
         <location filename="../core/currency.cpp" line="18"/>
         <source>El valor %1 no cabe en un número de punto fijo</source>
         <translation>O valor %1 não cabe em um número de ponto fixo</translation>
+    </message>
+</context>
+<context>
+    <name>Portapapeles</name>
+    <message>
+        <location filename="../ui/library/portapapeles.h" line="41"/>
+        <source>El dato ingresado no es un valor numérico.</source>
+        <translation>O dado informado não é um valor numérico.</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/portapapeles.h" line="46"/>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/portapapeles.h" line="47"/>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/portapapeles.h" line="48"/>
+        <source>Insumo</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/portapapeles.h" line="49"/>
+        <source>Nutriente</source>
+        <translation>Nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/portapapeles.h" line="50"/>
+        <source>R. Máxima</source>
+        <translation>R. Máxima</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1787,3058 @@ Comandos:
         <location filename="../reports/solucion.cpp" line="103"/>
         <source>Rest. Máx</source>
         <translation>Rest. Máx</translation>
+    </message>
+</context>
+<context>
+    <name>ReportesFormula</name>
+    <message>
+        <location filename="../ui/formula/reportes_formula.cpp" line="32"/>
+        <source>No se pudo abrir el reporte: no hay una aplicación para archivos .xls o no pudo abrirlo.
+
+El reporte quedó guardado en:
+%1
+
+¿Desea abrir la carpeta que lo contiene?</source>
+        <translation>Não foi possível abrir o relatório: não há um aplicativo para arquivos .xls ou ele não conseguiu abri-lo.
+
+O relatório foi salvo em:
+%1
+
+Deseja abrir a pasta que o contém?</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/reportes_formula.cpp" line="40"/>
+        <source>Tampoco se pudo abrir la carpeta del reporte:
+%1</source>
+        <translation>Também não foi possível abrir a pasta do relatório:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Requerimientos</name>
+    <message>
+        <location filename="../requerimientos/calculo_animal.cpp" line="15"/>
+        <source>Falta el dato obligatorio %1 para una vaca en lactación.</source>
+        <translation>Falta o dado obrigatório %1 para uma vaca em lactação.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_animal.cpp" line="27"/>
+        <source>condición corporal media</source>
+        <translation>escore de condição corporal médio</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_animal.cpp" line="29"/>
+        <source>novilla</source>
+        <translation>novilha</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_animal.cpp" line="30"/>
+        <source>vaca multípara</source>
+        <translation>vaca multípara</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_animal.cpp" line="32"/>
+        <source>gestación típica</source>
+        <translation>gestação típica</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_animal.cpp" line="36"/>
+        <source>&quot;An_GestDay&quot; (días de preñez) fuera de rango: %1 (no puede superar la duración de la gestación, An_GestLength = %2 d).</source>
+        <translation>&quot;An_GestDay&quot; (dias de gestação) fora da faixa: %1 (não pode superar a duração da gestação, An_GestLength = %2 d).</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_animal.cpp" line="40"/>
+        <source>edad no dada: se supone mayor de 240 d</source>
+        <translation>idade não informada: supõe-se maior que 240 d</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_animal.cpp" line="45"/>
+        <source>Falta el dato obligatorio %1 para un animal preñado.</source>
+        <translation>Falta o dado obrigatório %1 para um animal prenhe.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_animal.cpp" line="47"/>
+        <source>Falta el dato obligatorio %1 para la involución del útero tras el parto.</source>
+        <translation>Falta o dado obrigatório %1 para a involução uterina após o parto.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_consumo.cpp" line="22"/>
+        <source>FDN de la dieta no dada</source>
+        <translation>FDN da dieta não informada</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_consumo.cpp" line="104"/>
+        <source>consumo predicho con DMIn_eqn = %1</source>
+        <translation>consumo previsto com DMIn_eqn = %1</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_consumo.cpp" line="111"/>
+        <source>consumo predicho (%1)</source>
+        <translation>consumo previsto (%1)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_energia.cpp" line="74"/>
+        <source>proteína de la leche objetivo</source>
+        <translation>proteína do leite desejada</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_energia.cpp" line="75"/>
+        <source>producción de leche objetivo</source>
+        <translation>produção de leite desejada</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_minerales.cpp" line="76"/>
+        <source>coeficiente típico de una ración lechera mixta</source>
+        <translation>coeficiente típico de uma ração leiteira mista</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_minerales.cpp" line="90"/>
+        <source>calculado con el K de la dieta (Dt_K)</source>
+        <translation>calculado com o K da dieta (Dt_K)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/calculo_proteina.cpp" line="49"/>
+        <source>consumo de EM igual al requerimiento (Trg_MEuse)</source>
+        <translation>consumo de EM igual à exigência (Trg_MEuse)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/consumo.cpp" line="117"/>
+        <source>La ecuación 9 de consumo necesita la digestibilidad de la FDN del forraje (Dt_ForDNDF48_ForNDF).</source>
+        <translation>A equação 9 de consumo precisa da digestibilidade da FDN do volumoso (Dt_ForDNDF48_ForNDF).</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/consumo.cpp" line="130"/>
+        <source>La ecuación 1 de consumo (terneros) no está disponible.</source>
+        <translation>A equação 1 de consumo (bezerros) não está disponível.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/consumo.cpp" line="133"/>
+        <source>Valor no válido para DMIn_eqn: %1. Debe estar entre 0 y 17.</source>
+        <translation>Valor inválido para DMIn_eqn: %1. Deve estar entre 0 e 17.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="12"/>
+        <source>consumo de materia seca usado</source>
+        <translation>consumo de matéria seca usado</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="13"/>
+        <source>consumo predicho, vaca en lactación</source>
+        <translation>consumo previsto, vaca em lactação</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="14"/>
+        <source>consumo predicho con la dieta, vaca en lactación</source>
+        <translation>consumo previsto com a dieta, vaca em lactação</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="15"/>
+        <source>consumo predicho, novilla</source>
+        <translation>consumo previsto, novilha</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="16"/>
+        <source>consumo predicho, novilla al final de la gestación</source>
+        <translation>consumo previsto, novilha no final da gestação</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="17"/>
+        <source>consumo predicho, vaca seca</source>
+        <translation>consumo previsto, vaca seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="18"/>
+        <source>consumo predicho, vaca seca próxima al parto</source>
+        <translation>consumo previsto, vaca seca pré-parto</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="19"/>
+        <source>peso vacío</source>
+        <translation>peso de corpo vazio</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="20"/>
+        <source>peso del útero grávido</source>
+        <translation>peso do útero gravídico</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="21"/>
+        <source>ENm de mantenimiento con actividad</source>
+        <translation>ELm de mantença com atividade</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="22"/>
+        <source>ENl de la leche</source>
+        <translation>ELl do leite</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="23"/>
+        <source>gestación, en ENl</source>
+        <translation>gestação, em ELl</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="24"/>
+        <source>ganancia, en ENl</source>
+        <translation>ganho, em ELl</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="25"/>
+        <source>requerimiento de energía metabolizable</source>
+        <translation>exigência de energia metabolizável</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="26"/>
+        <source>requerimiento de ENl</source>
+        <translation>exigência de ELl</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="27"/>
+        <source>proteína metabolizable de mantenimiento</source>
+        <translation>proteína metabolizável de mantença</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="28"/>
+        <source>proteína metabolizable de la leche</source>
+        <translation>proteína metabolizável do leite</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="29"/>
+        <source>proteína metabolizable de la gestación</source>
+        <translation>proteína metabolizável da gestação</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="30"/>
+        <source>proteína metabolizable de la ganancia</source>
+        <translation>proteína metabolizável do ganho</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="31"/>
+        <source>requerimiento de proteína metabolizable</source>
+        <translation>exigência de proteína metabolizável</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="32"/>
+        <source>Ca absorbido</source>
+        <translation>Ca absorvido</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="33"/>
+        <source>P absorbido</source>
+        <translation>P absorvido</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="34"/>
+        <source>Mg absorbido</source>
+        <translation>Mg absorvido</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="35"/>
+        <source>Na absorbido</source>
+        <translation>Na absorvido</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="36"/>
+        <source>Cl absorbido</source>
+        <translation>Cl absorvido</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="37"/>
+        <source>K absorbido</source>
+        <translation>K absorvido</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="38"/>
+        <source>S de la dieta</source>
+        <translation>S da dieta</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="39"/>
+        <source>Ca en la materia seca</source>
+        <translation>Ca na matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="40"/>
+        <source>P en la materia seca</source>
+        <translation>P na matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="41"/>
+        <source>Mg en la materia seca</source>
+        <translation>Mg na matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="42"/>
+        <source>Na en la materia seca</source>
+        <translation>Na na matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="43"/>
+        <source>Cl en la materia seca</source>
+        <translation>Cl na matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="44"/>
+        <source>K en la materia seca</source>
+        <translation>K na matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/etiquetas.cpp" line="45"/>
+        <source>S en la materia seca</source>
+        <translation>S na matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/lector.h" line="29"/>
+        <source>Falta el dato obligatorio %1.</source>
+        <translation>Falta o dado obrigatório %1.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/minimos.cpp" line="45"/>
+        <source>Calcio (Ca)</source>
+        <translation>Cálcio (Ca)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/minimos.cpp" line="46"/>
+        <source>Fósforo (P)</source>
+        <translation>Fósforo (P)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/minimos.cpp" line="47"/>
+        <source>Magnesio (Mg)</source>
+        <translation>Magnésio (Mg)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/minimos.cpp" line="48"/>
+        <source>Sodio (Na)</source>
+        <translation>Sódio (Na)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/minimos.cpp" line="49"/>
+        <source>Cloro (Cl)</source>
+        <translation>Cloro (Cl)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/minimos.cpp" line="50"/>
+        <source>Potasio (K)</source>
+        <translation>Potássio (K)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/minimos.cpp" line="51"/>
+        <source>Azufre (S)</source>
+        <translation>Enxofre (S)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/minimos.cpp" line="70"/>
+        <source>Energía neta de lactancia (ENl)</source>
+        <translation>Energia líquida de lactação (ELl)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/minimos.cpp" line="72"/>
+        <location filename="../requerimientos/modelo.cpp" line="16"/>
+        <source>Proteína metabolizable</source>
+        <translation>Proteína metabolizável</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/modelo.cpp" line="13"/>
+        <source>Consumo de materia seca</source>
+        <translation>Consumo de matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/modelo.cpp" line="14"/>
+        <source>Animal</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/modelo.cpp" line="15"/>
+        <source>Energía</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/modelo.cpp" line="17"/>
+        <source>Minerales</source>
+        <translation>Minerais</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="15"/>
+        <source>peso vivo</source>
+        <translation>peso vivo</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="16"/>
+        <source>peso adulto</source>
+        <translation>peso adulto</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="17"/>
+        <source>condición corporal</source>
+        <translation>escore de condição corporal</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="18"/>
+        <source>partos (0 novilla, 1 primípara, 2 multípara)</source>
+        <translation>partos (0 novilha, 1 primípara, 2 multípara)</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="19"/>
+        <source>días en leche</source>
+        <translation>dias em lactação</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="20"/>
+        <source>días de preñez</source>
+        <translation>dias de gestação</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="21"/>
+        <source>duración de la gestación</source>
+        <translation>duração da gestação</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="22"/>
+        <source>edad</source>
+        <translation>idade</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="23"/>
+        <source>peso al nacer del ternero</source>
+        <translation>peso ao nascer do bezerro</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="24"/>
+        <source>producción de leche</source>
+        <translation>produção de leite</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="25"/>
+        <source>grasa de la leche</source>
+        <translation>gordura do leite</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="26"/>
+        <source>proteína verdadera de la leche</source>
+        <translation>proteína verdadeira do leite</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="27"/>
+        <source>lactosa de la leche</source>
+        <translation>lactose do leite</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="28"/>
+        <source>ganancia de estructura</source>
+        <translation>ganho de estrutura</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="29"/>
+        <source>ganancia de reservas</source>
+        <translation>ganho de reservas</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="30"/>
+        <source>distancia a la sala de ordeño</source>
+        <translation>distância até a sala de ordenha</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="31"/>
+        <source>viajes a la sala de ordeño</source>
+        <translation>viagens à sala de ordenha</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="32"/>
+        <source>desnivel subido</source>
+        <translation>desnível subido</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="33"/>
+        <location filename="../requerimientos/reglas.cpp" line="34"/>
+        <source>consumo de materia seca</source>
+        <translation>consumo de matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="35"/>
+        <source>ecuación de consumo</source>
+        <translation>equação de consumo</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="36"/>
+        <location filename="../requerimientos/reglas.cpp" line="37"/>
+        <source>FDN de la dieta</source>
+        <translation>FDN da dieta</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="38"/>
+        <source>FDA de la dieta</source>
+        <translation>FDA da dieta</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="39"/>
+        <source>FDN de forrajes</source>
+        <translation>FDN dos volumosos</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="40"/>
+        <source>digestibilidad a 48 h de la FDN de forrajes</source>
+        <translation>digestibilidade em 48 h da FDN dos volumosos</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="42"/>
+        <source>consumo de pasto</source>
+        <translation>consumo de pasto</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="43"/>
+        <source>consumo de suplemento</source>
+        <translation>consumo de suplemento</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="44"/>
+        <source>consumo de energía metabolizable</source>
+        <translation>consumo de energia metabolizável</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="45"/>
+        <source>proteína verdadera de la leche predicha</source>
+        <translation>proteína verdadeira do leite prevista</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="46"/>
+        <source>producción de leche predicha</source>
+        <translation>produção de leite prevista</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="47"/>
+        <source>grasa de la leche predicha</source>
+        <translation>gordura do leite prevista</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="48"/>
+        <source>coeficiente de absorción del Ca</source>
+        <translation>coeficiente de absorção do Ca</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="49"/>
+        <source>coeficiente de absorción del P</source>
+        <translation>coeficiente de absorção do P</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="50"/>
+        <source>coeficiente de absorción del Mg</source>
+        <translation>coeficiente de absorção do Mg</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="51"/>
+        <source>coeficiente de absorción del Na</source>
+        <translation>coeficiente de absorção do Na</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="52"/>
+        <source>coeficiente de absorción del Cl</source>
+        <translation>coeficiente de absorção do Cl</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="53"/>
+        <source>coeficiente de absorción del K</source>
+        <translation>coeficiente de absorção do K</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="54"/>
+        <source>K de la dieta</source>
+        <translation>K da dieta</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="55"/>
+        <source>consumo de Mg</source>
+        <translation>consumo de Mg</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="56"/>
+        <source>consumo de Mg de insumos minerales</source>
+        <translation>consumo de Mg de ingredientes minerais</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="97"/>
+        <source>%1 (%2) fuera de rango: %3 (debe ser mayor que %4 y no mayor que %5).</source>
+        <translation>%1 (%2) fora da faixa: %3 (deve ser maior que %4 e não maior que %5).</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="99"/>
+        <source>%1 (%2) fuera de rango: %3 (debe estar entre %4 y %5).</source>
+        <translation>%1 (%2) fora da faixa: %3 (deve estar entre %4 e %5).</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="112"/>
+        <source>Clave desconocida: %1.</source>
+        <translation>Chave desconhecida: %1.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="116"/>
+        <source>%1 debe ser un texto.</source>
+        <translation>%1 deve ser um texto.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="121"/>
+        <source>%1 debe ser un número.</source>
+        <translation>%1 deve ser um número.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="127"/>
+        <source>Falta el dato obligatorio &quot;An_StatePhys&quot; (estado fisiológico).</source>
+        <translation>Falta o dado obrigatório &quot;An_StatePhys&quot; (estado fisiológico).</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="132"/>
+        <source>&quot;An_StatePhys&quot; no admitido: %1 (admitidos: &quot;Lactating Cow&quot;, &quot;Dry Cow&quot;, &quot;Heifer&quot;).</source>
+        <translation>&quot;An_StatePhys&quot; não admitido: %1 (admitidos: &quot;Lactating Cow&quot;, &quot;Dry Cow&quot;, &quot;Heifer&quot;).</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/reglas.cpp" line="137"/>
+        <source>&quot;DMIn_eqn&quot; debe ser un número entero de 0 a 17.</source>
+        <translation>&quot;DMIn_eqn&quot; deve ser um número inteiro de 0 a 17.</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/texto.h" line="16"/>
+        <source>kg MS/d</source>
+        <translation>kg MS/d</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/texto.h" line="17"/>
+        <source>% de la MS</source>
+        <translation>% da MS</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/texto.h" line="18"/>
+        <source>% PV</source>
+        <translation>% PV</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/texto.h" line="19"/>
+        <source>% PV/sem</source>
+        <translation>% PV/sem</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/texto.h" line="20"/>
+        <source>sem</source>
+        <translation>sem</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/texto.h" line="21"/>
+        <source>% de la FDN</source>
+        <translation>% da FDN</translation>
+    </message>
+    <message>
+        <location filename="../requerimientos/texto.h" line="22"/>
+        <source>viajes/d</source>
+        <translation>viagens/d</translation>
+    </message>
+</context>
+<context>
+    <name>TPreguntasCuadros</name>
+    <message>
+        <location filename="../ui/comun/preguntas.cpp" line="33"/>
+        <source>&amp;Sí</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <location filename="../ui/comun/preguntas.cpp" line="34"/>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <location filename="../ui/comun/preguntas.cpp" line="44"/>
+        <location filename="../ui/comun/preguntas.cpp" line="51"/>
+        <location filename="../ui/comun/preguntas.cpp" line="62"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/comun/preguntas.cpp" line="63"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TfBarridoDlg</name>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
+        <source>Precio de un insumo</source>
+        <translation>Preço de um ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
+        <source>Mínimo de un insumo (% MS)</source>
+        <translation>Mínimo de um ingrediente (% MS)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
+        <source>Máximo de un insumo (% MS)</source>
+        <translation>Máximo de um ingrediente (% MS)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
+        <source>Mínimo de un nutriente</source>
+        <translation>Mínimo de um nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="24"/>
+        <source>Máximo de un nutriente</source>
+        <translation>Máximo de um nutriente</translation>
+    </message>
+</context>
+<context>
+    <name>TfRequerimientos</name>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="34"/>
+        <source>Peso vivo (kg)</source>
+        <translation>Peso vivo (kg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="35"/>
+        <source>Peso adulto (kg)</source>
+        <translation>Peso adulto (kg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="36"/>
+        <source>Condición corporal (1-5)</source>
+        <translation>Escore de condição corporal (1-5)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="37"/>
+        <source>Partos (0 novilla, 1 primípara, 2 multípara)</source>
+        <translation>Partos (0 novilha, 1 primípara, 2 multípara)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="38"/>
+        <source>Edad (d)</source>
+        <translation>Idade (d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="39"/>
+        <source>Días en leche</source>
+        <translation>Dias em lactação</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="40"/>
+        <source>Días de preñez (0 vacía)</source>
+        <translation>Dias de gestação (0 vazia)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="41"/>
+        <source>Duración de la gestación (d)</source>
+        <translation>Duração da gestação (d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="42"/>
+        <source>Peso al nacer del ternero (kg)</source>
+        <translation>Peso ao nascer do bezerro (kg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="43"/>
+        <source>Producción de leche (kg/d)</source>
+        <translation>Produção de leite (kg/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="44"/>
+        <source>Grasa de la leche (%)</source>
+        <translation>Gordura do leite (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="45"/>
+        <source>Proteína verdadera de la leche (%)</source>
+        <translation>Proteína verdadeira do leite (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="46"/>
+        <source>Lactosa de la leche (%)</source>
+        <translation>Lactose do leite (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="47"/>
+        <source>Ganancia de estructura (kg/d)</source>
+        <translation>Ganho de estrutura (kg/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="48"/>
+        <source>Ganancia de reservas (kg/d)</source>
+        <translation>Ganho de reservas (kg/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="49"/>
+        <source>Distancia a la sala de ordeño (m)</source>
+        <translation>Distância até a sala de ordenha (m)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="50"/>
+        <source>Viajes a la sala de ordeño por día</source>
+        <translation>Viagens à sala de ordenha por dia</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="51"/>
+        <source>Desnivel subido (m/d)</source>
+        <translation>Desnível subido (m/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="56"/>
+        <source>FDN de la dieta (% de la MS)</source>
+        <translation>FDN da dieta (% da MS)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="57"/>
+        <source>Coeficiente de absorción del Ca</source>
+        <translation>Coeficiente de absorção do Ca</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="58"/>
+        <source>Coeficiente de absorción del P</source>
+        <translation>Coeficiente de absorção do P</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="59"/>
+        <source>Coeficiente de absorción del Mg</source>
+        <translation>Coeficiente de absorção do Mg</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="60"/>
+        <source>Coeficiente de absorción del Na</source>
+        <translation>Coeficiente de absorção do Na</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="61"/>
+        <source>Coeficiente de absorción del Cl</source>
+        <translation>Coeficiente de absorção do Cl</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="62"/>
+        <source>Coeficiente de absorción del K</source>
+        <translation>Coeficiente de absorção do K</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="66"/>
+        <source>Vaca en lactación</source>
+        <translation>Vaca em lactação</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="67"/>
+        <source>Vaca seca</source>
+        <translation>Vaca seca</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="68"/>
+        <source>Novilla</source>
+        <translation>Novilha</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="70"/>
+        <source>Otra</source>
+        <translation>Outra</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <location filename="../app/version.cpp" line="28"/>
+        <source>Diseñado por </source>
+        <translation>Projetado por </translation>
+    </message>
+    <message>
+        <location filename="../app/version.cpp" line="28"/>
+        <source>Proyecto Ovira DM</source>
+        <translation>Projeto Ovira DM</translation>
+    </message>
+    <message>
+        <location filename="../app/version.cpp" line="29"/>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <location filename="../app/version.cpp" line="30"/>
+        <source>Formulación de raciones al mínimo costo en materia seca</source>
+        <translation>Formulação de rações de custo mínimo na matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../app/version.cpp" line="31"/>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <location filename="../app/version.cpp" line="31"/>
+        <source>© 2026 Proyecto Ovira DM</source>
+        <translation>© 2026 Projeto Ovira DM</translation>
+    </message>
+    <message>
+        <location filename="../app/version.cpp" line="32"/>
+        <source>Nombre original</source>
+        <translation>Nome original</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TAboutBox</name>
+    <message>
+        <location filename="../app/acerca.cpp" line="16"/>
+        <source>Acerca de %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <location filename="../app/acerca.cpp" line="28"/>
+        <source>Versión: </source>
+        <translation>Versão: </translation>
+    </message>
+    <message>
+        <location filename="../app/acerca.cpp" line="31"/>
+        <source>Base de datos: %1</source>
+        <translation>Banco de dados: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/acerca.cpp" line="38"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TBuscar</name>
+    <message>
+        <location filename="../ui/library/biblioteca_comun.cpp" line="88"/>
+        <location filename="../ui/library/buscar.cpp" line="47"/>
+        <source>&amp;Buscar siguiente</source>
+        <translation>Localizar &amp;próximo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/buscar.cpp" line="41"/>
+        <source>Buscar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/buscar.cpp" line="44"/>
+        <source>&amp;Mayúsculas y minúsculas</source>
+        <translation>&amp;Maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/buscar.cpp" line="45"/>
+        <source>Sólo palabras &amp;completas</source>
+        <translation>Somente palavras &amp;inteiras</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/buscar.cpp" line="49"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/buscar.cpp" line="54"/>
+        <source>&amp;Buscar:</source>
+        <translation>&amp;Localizar:</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TConsultaMezcla</name>
+    <message>
+        <location filename="../ui/mix/listas_mezcla.cpp" line="41"/>
+        <source>Usar</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/listas_mezcla.cpp" line="42"/>
+        <source>Insumo</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/listas_mezcla.cpp" line="43"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/listas_mezcla.cpp" line="45"/>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/listas_mezcla.cpp" line="46"/>
+        <source>Costo</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/listas_mezcla.cpp" line="47"/>
+        <source>ValorMS</source>
+        <translation>ValorMS</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TLimitesFormula</name>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="109"/>
+        <location filename="../ui/formula/limites_formula.cpp" line="112"/>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="109"/>
+        <location filename="../ui/formula/limites_formula.cpp" line="112"/>
+        <source>Usar</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="109"/>
+        <source>Insumo</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="110"/>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="110"/>
+        <location filename="../ui/formula/limites_formula.cpp" line="113"/>
+        <source>R. Mínima</source>
+        <translation>R. Mínima</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="110"/>
+        <location filename="../ui/formula/limites_formula.cpp" line="113"/>
+        <source>Resultado</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="111"/>
+        <location filename="../ui/formula/limites_formula.cpp" line="114"/>
+        <source>R. Máxima</source>
+        <translation>R. Máxima</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="111"/>
+        <source>B. Fresca%</source>
+        <translation>M. Natural%</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="112"/>
+        <source>Nutriente</source>
+        <translation>Nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/limites_formula.cpp" line="113"/>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TModeloDET</name>
+    <message>
+        <location filename="../ui/mix/listas_mezcla.cpp" line="184"/>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/listas_mezcla.cpp" line="184"/>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/listas_mezcla.cpp" line="184"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TModeloGrupos</name>
+    <message>
+        <location filename="../ui/library/modelo_grupos.cpp" line="39"/>
+        <source>Nuevo grupo</source>
+        <translation>Novo grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/modelo_grupos.cpp" line="82"/>
+        <source>Nombre del grupo</source>
+        <translation>Nome do grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/modelo_grupos.cpp" line="82"/>
+        <source>Ítem Precio</source>
+        <translation>Item Preço</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TSplash</name>
+    <message>
+        <location filename="../app/splash.cpp" line="99"/>
+        <source>Iniciando aplicación...</source>
+        <translation>Iniciando o aplicativo...</translation>
+    </message>
+    <message>
+        <location filename="../app/splash.cpp" line="100"/>
+        <source>Cargando archivo .INI...</source>
+        <translation>Carregando o arquivo .INI...</translation>
+    </message>
+    <message>
+        <location filename="../app/splash.cpp" line="101"/>
+        <source>Archivo .INI no encontrado.</source>
+        <translation>Arquivo .INI não encontrado.</translation>
+    </message>
+    <message>
+        <location filename="../app/splash.cpp" line="102"/>
+        <source>Cargando base de datos...</source>
+        <translation>Carregando o banco de dados...</translation>
+    </message>
+    <message>
+        <location filename="../app/splash.cpp" line="104"/>
+        <source>Advertencia: No se encontró la base de datos...</source>
+        <translation>Aviso: O banco de dados não foi encontrado...</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TdmDM</name>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="30"/>
+        <source>&amp;Salir</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="30"/>
+        <source>Salir|Terminar el uso de la aplicación</source>
+        <translation>Sair|Encerrar o uso do aplicativo</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="31"/>
+        <source>Acerca de Ovira DM</source>
+        <translation>Sobre o Ovira DM</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="32"/>
+        <source>&amp;Abrir base de datos</source>
+        <translation>&amp;Abrir banco de dados</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="32"/>
+        <source>Abrir|Abre una base de datos existente</source>
+        <translation>Abrir|Abre um banco de dados existente</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="33"/>
+        <source>&amp;Guardar como...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="33"/>
+        <source>Guardar como|Guardar la base de datos con un nuevo nombre</source>
+        <translation>Salvar como|Salvar o banco de dados com um novo nome</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="34"/>
+        <source>&amp;Cerrar ventana</source>
+        <translation>&amp;Fechar janela</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="34"/>
+        <source>Cerrar la ventana actual</source>
+        <translation>Fechar a janela atual</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="35"/>
+        <source>&amp;Nutrientes</source>
+        <translation>&amp;Nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="35"/>
+        <source>Ver la tabla de nutrientes</source>
+        <translation>Ver a tabela de nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="36"/>
+        <source>&amp;Insumos</source>
+        <translation>&amp;Ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="36"/>
+        <source>Ver la tabla de insumos</source>
+        <translation>Ver a tabela de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="37"/>
+        <source>&amp;Grupos</source>
+        <translation>&amp;Grupos</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="37"/>
+        <source>Ver los grupos de fórmulas</source>
+        <translation>Ver os grupos de fórmulas</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="40"/>
+        <source>&amp;Buscar tópico</source>
+        <translation>&amp;Buscar tópico</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="40"/>
+        <source>Topic Search</source>
+        <translation>Buscar tópico</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="41"/>
+        <source>Ayuda de contexto</source>
+        <translation>Ajuda de contexto</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="42"/>
+        <source>&amp;Buscar actualizaciones...</source>
+        <translation>&amp;Procurar atualizações...</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="43"/>
+        <source>Crear &amp;nueva...</source>
+        <translation>Criar &amp;novo...</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="43"/>
+        <source>Nuevo|Crear una base de datos en blanco</source>
+        <translation>Novo|Criar um banco de dados em branco</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="197"/>
+        <source>¿Desea cerrar el archivo actual?</source>
+        <translation>Deseja fechar o arquivo atual?</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="206"/>
+        <source>No se pudo abrir el archivo especificado.</source>
+        <translation>Não foi possível abrir o arquivo especificado.</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="227"/>
+        <source>No se pudo crear la base de datos especificada.</source>
+        <translation>Não foi possível criar o banco de dados especificado.</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="248"/>
+        <source>No se puede crear un archivo que ya existe.</source>
+        <translation>Não é possível criar um arquivo que já existe.</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="264"/>
+        <source>Esta acción requiere cerrar la aplicación. ¿Desea cerrar la aplicación?</source>
+        <translation>Esta ação requer fechar o aplicativo. Deseja fechar o aplicativo?</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="269"/>
+        <source>No se encontró la aplicación de actualización.</source>
+        <translation>O programa de atualização não foi encontrado.</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="314"/>
+        <source>Abrir base de datos de Ovira DM</source>
+        <translation>Abrir banco de dados do Ovira DM</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="314"/>
+        <source>Base de datos Ovira DM (*.ovd *.OVD)</source>
+        <translation>Banco de dados Ovira DM (*.ovd *.OVD)</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="320"/>
+        <source>Guardar base de datos como...</source>
+        <translation>Salvar banco de dados como...</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="320"/>
+        <source>Base de datos Ovira DM (*.OVD *.ovd)</source>
+        <translation>Banco de dados Ovira DM (*.OVD *.ovd)</translation>
+    </message>
+    <message>
+        <location filename="../app/tdm_dm.cpp" line="326"/>
+        <source>Base de datos Ovira DM 4.0 (*.OVD *.ovd)</source>
+        <translation>Banco de dados Ovira DM 4.0 (*.OVD *.ovd)</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfAddRec</name>
+    <message>
+        <location filename="../ui/formula/add_rec.cpp" line="18"/>
+        <source>Insertar restricción</source>
+        <translation>Inserir restrição</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/add_rec.cpp" line="27"/>
+        <source>Insumo</source>
+        <translation>Ingrediente</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfBarrido</name>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="80"/>
+        <source>Barrido: %1 — %2</source>
+        <translation>Varredura: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="86"/>
+        <source>Barrido cancelado: %1 de %2 pasos.</source>
+        <translation>Varredura cancelada: %1 de %2 passos.</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="88"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="90"/>
+        <source>Ver reporte</source>
+        <translation>Ver relatório</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="92"/>
+        <source>C&amp;errar</source>
+        <translation>F&amp;echar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="134"/>
+        <source>Costo de la ración</source>
+        <translation>Custo da ração</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="134"/>
+        <source>Costo</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="135"/>
+        <source>Inclusión de los insumos</source>
+        <translation>Inclusão dos ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="135"/>
+        <source>% de la MS</source>
+        <translation>% da MS</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="141"/>
+        <location filename="../ui/formula/fbarrido.cpp" line="192"/>
+        <source>Costo base fresca</source>
+        <translation>Custo na matéria natural</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="143"/>
+        <location filename="../ui/formula/fbarrido.cpp" line="192"/>
+        <source>Costo por kg de MS</source>
+        <translation>Custo por kg de MS</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="174"/>
+        <source>Quiebre</source>
+        <translation>Ponto de quebra</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="192"/>
+        <source>Solución</source>
+        <translation>Solução</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="193"/>
+        <source> % MS</source>
+        <translation> % MS</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="209"/>
+        <location filename="../ui/formula/fbarrido.cpp" line="250"/>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="214"/>
+        <location filename="../ui/formula/fbarrido.cpp" line="254"/>
+        <source>Óptima</source>
+        <translation>Ótima</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="214"/>
+        <location filename="../ui/formula/fbarrido.cpp" line="254"/>
+        <source>Imposible</source>
+        <translation>Impossível</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="226"/>
+        <source>Desde</source>
+        <translation>A partir de</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="226"/>
+        <source>Entran</source>
+        <translation>Entram</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/fbarrido.cpp" line="226"/>
+        <source>Salen</source>
+        <translation>Saem</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfBarridoDlg</name>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="30"/>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="130"/>
+        <source>Barrido</source>
+        <translation>Varredura</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="46"/>
+        <source>&amp;Parámetro:</source>
+        <translation>&amp;Parâmetro:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="47"/>
+        <source>&amp;Línea:</source>
+        <translation>&amp;Linha:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="48"/>
+        <source>&amp;Desde:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="49"/>
+        <source>&amp;Hasta:</source>
+        <translation>&amp;Até:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="50"/>
+        <source>P&amp;asos:</source>
+        <translation>&amp;Passos:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="53"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="54"/>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="127"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="115"/>
+        <source>La fórmula no tiene líneas de esa clase.</source>
+        <translation>A fórmula não tem linhas desse tipo.</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="117"/>
+        <source>Escriba los valores inicial y final del barrido.</source>
+        <translation>Digite os valores inicial e final da varredura.</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="127"/>
+        <source>Formulando el barrido...</source>
+        <translation>Formulando a varredura...</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfBatch</name>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="23"/>
+        <source>Preparar lote...</source>
+        <translation>Preparar lote...</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="25"/>
+        <source>&amp;Cantidad a preparar</source>
+        <translation>&amp;Quantidade a preparar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="32"/>
+        <source>Generar reporte para:</source>
+        <translation>Gerar relatório para:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="37"/>
+        <source>Forraje y Concentrado</source>
+        <translation>Volumoso e Concentrado</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="37"/>
+        <source>Sólo Forraje</source>
+        <translation>Somente Volumoso</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="37"/>
+        <source>Sólo Concentrado</source>
+        <translation>Somente Concentrado</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="45"/>
+        <source>Peso en base</source>
+        <translation>Peso na base</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="49"/>
+        <source>Fresca</source>
+        <translation>Matéria natural</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="50"/>
+        <source>Seca</source>
+        <translation>Matéria seca</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="59"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="61"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/batch.cpp" line="81"/>
+        <source>El dato ingresado no es un valor numérico.</source>
+        <translation>O dado informado não é um valor numérico.</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfEdtR</name>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="31"/>
+        <source>Editar restricción</source>
+        <translation>Editar restrição</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="34"/>
+        <source>Restricción: </source>
+        <translation>Restrição: </translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="49"/>
+        <source>&amp;Mínima:</source>
+        <translation>&amp;Mínima:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="51"/>
+        <source>&amp;Máxima:</source>
+        <translation>Má&amp;xima:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="98"/>
+        <source>Mínima en 0</source>
+        <translation>Mínima em 0</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="99"/>
+        <source>Mínima igual a la máxima</source>
+        <translation>Mínima igual à máxima</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="100"/>
+        <source>Máxima igual a la mínima</source>
+        <translation>Máxima igual à mínima</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="101"/>
+        <source>Mínima igual al último resultado: %1</source>
+        <translation>Mínima igual ao último resultado: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="102"/>
+        <source>Máxima igual al último resultado: %1</source>
+        <translation>Máxima igual ao último resultado: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="104"/>
+        <source>Sin máxima (la deja vacía)</source>
+        <translation>Sem máxima (deixa vazia)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="106"/>
+        <source>Máxima igual a la cantidad: %1</source>
+        <translation>Máxima igual à quantidade: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="108"/>
+        <source>Máxima en %1</source>
+        <translation>Máxima em %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="163"/>
+        <source>La cantidad de materia seca debe ser mayor que cero para editar las restricciones en peso.</source>
+        <translation>A quantidade de matéria seca deve ser maior que zero para editar as restrições em peso.</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfForDM</name>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="88"/>
+        <source>&amp;Formular</source>
+        <translation>&amp;Formular</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="92"/>
+        <source>&amp;Ver Solución</source>
+        <translation>&amp;Ver Solução</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="93"/>
+        <source>S&amp;olución fraccionada</source>
+        <translation>S&amp;olução fracionada</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="94"/>
+        <source>&amp;Sensibilidades</source>
+        <translation>&amp;Sensibilidades</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="96"/>
+        <source>&amp;Aporte nutricional</source>
+        <translation>&amp;Aporte nutricional</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="96"/>
+        <source>Muestra el aporte de cada insumo por restricción de nutriente</source>
+        <translation>Mostra o aporte de cada ingrediente por restrição de nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="97"/>
+        <source>Hacer &amp;Lote</source>
+        <translation>Fazer &amp;Lote</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="99"/>
+        <source>G&amp;uardar como insumo</source>
+        <translation>Sa&amp;lvar como ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="99"/>
+        <source>Guardar resultado de la fórmula como insumo</source>
+        <translation>Salvar o resultado da fórmula como ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="100"/>
+        <source>&amp;Crear mezcla...</source>
+        <translation>&amp;Criar mistura...</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="101"/>
+        <source>Requerimientos del &amp;animal...</source>
+        <translation>Exigências do &amp;animal...</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="102"/>
+        <source>Lleva los requerimientos del animal a los mínimos de nutrientes</source>
+        <translation>Leva as exigências do animal aos mínimos de nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="103"/>
+        <location filename="../ui/formula/for_dm.cpp" line="397"/>
+        <source>Guardar al &amp;Salir</source>
+        <translation>Salvar ao Sai&amp;r</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="107"/>
+        <source>C&amp;errar</source>
+        <translation>F&amp;echar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="122"/>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="124"/>
+        <source>Fórmula:</source>
+        <translation>Fórmula:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="131"/>
+        <source>Aceptar cambios</source>
+        <translation>Aceitar alterações</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="135"/>
+        <source>Cancelar cambios</source>
+        <translation>Cancelar alterações</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="141"/>
+        <source>Modificado:</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="143"/>
+        <source>Costo</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="145"/>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="147"/>
+        <source>Diferencia</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="162"/>
+        <source>Propiedades</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="163"/>
+        <source>Restricciones</source>
+        <translation>Restrições</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="187"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="189"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="195"/>
+        <source>Restricciones de insumo en</source>
+        <translation>Restrições de ingrediente em</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="198"/>
+        <source>Porcentaje (%)</source>
+        <translation>Porcentagem (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="200"/>
+        <source>Peso (Materia Seca)</source>
+        <translation>Peso (Matéria Seca)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="208"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="210"/>
+        <source>Cantidad (Materia Seca)</source>
+        <translation>Quantidade (Matéria Seca)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="215"/>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="218"/>
+        <source>Kilogramos</source>
+        <translation>Quilogramas</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="218"/>
+        <source>Gramos</source>
+        <translation>Gramas</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="251"/>
+        <source>Restricciones de Insumos</source>
+        <translation>Restrições de Ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="251"/>
+        <source>Restricciones de Nutrientes</source>
+        <translation>Restrições de Nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="257"/>
+        <location filename="../ui/formula/for_dm.cpp" line="262"/>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="258"/>
+        <source>&amp;Precio</source>
+        <translation>&amp;Preço</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="259"/>
+        <location filename="../ui/formula/for_dm.cpp" line="263"/>
+        <source>&amp;Agregar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="260"/>
+        <source>Eliminar</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="264"/>
+        <source>&amp;Eliminar</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="265"/>
+        <source>&amp;Factorizar</source>
+        <translation>Es&amp;calar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="266"/>
+        <source>&amp;Inspeccionar</source>
+        <translation>&amp;Inspecionar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="289"/>
+        <source>Seleccionar &amp;todos</source>
+        <translation>Selecionar &amp;todos</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="292"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="295"/>
+        <source>&amp;Pegar</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="299"/>
+        <location filename="../ui/formula/for_dm.cpp" line="328"/>
+        <source>Barrido...</source>
+        <translation>Varredura...</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="324"/>
+        <source>&amp;Fórmula</source>
+        <translation>&amp;Fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="328"/>
+        <source>Formula una y otra vez mientras varía un precio o un límite</source>
+        <translation>Formula repetidamente enquanto varia um preço ou um limite</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="330"/>
+        <source>Copiar lista de insumos</source>
+        <translation>Copiar lista de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="331"/>
+        <source>Copiar lista de nutrientes</source>
+        <translation>Copiar lista de nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="397"/>
+        <source>No Guardar</source>
+        <translation>Não Salvar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="416"/>
+        <location filename="../ui/formula/for_dm.cpp" line="470"/>
+        <source>Fórmula %1</source>
+        <translation>Fórmula %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="421"/>
+        <source>Costo (%1):</source>
+        <translation>Custo (%1):</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="422"/>
+        <source>Anterior (%1):</source>
+        <translation>Anterior (%1):</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm.cpp" line="423"/>
+        <source>Diferencia (%1):</source>
+        <translation>Diferença (%1):</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="99"/>
+        <source>Cambiar precio del insumo %1</source>
+        <translation>Alterar preço do ingrediente %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="100"/>
+        <source>Ingrese el nuevo valor:</source>
+        <translation>Digite o novo valor:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="116"/>
+        <source>Factorizar</source>
+        <translation>Escalar</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="116"/>
+        <source>Ingrese el nuevo valor de la restricción:</source>
+        <translation>Digite o novo valor da restrição:</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="170"/>
+        <source>Sin nutriente de la fórmula, no se aplicaron: %1</source>
+        <translation>Não aplicados, sem nutriente da fórmula: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm_resultados.cpp" line="33"/>
+        <source>Este reporte no está disponible en esta versión.</source>
+        <translation>Este relatório não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm_resultados.cpp" line="119"/>
+        <source>Guardar como insumo</source>
+        <translation>Salvar como ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/for_dm_resultados.cpp" line="119"/>
+        <source>Ingrese el nombre del nuevo insumo:</source>
+        <translation>Digite o nome do novo ingrediente:</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfGrupo</name>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="90"/>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="111"/>
+        <source>Nombre de la fórmula</source>
+        <translation>Nome da fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="112"/>
+        <location filename="../ui/library/fgrupo.cpp" line="117"/>
+        <source>Ult. modificación</source>
+        <translation>Últ. modificação</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="113"/>
+        <source>Costo</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="116"/>
+        <source>Nombre de la mezcla</source>
+        <translation>Nome da mistura</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="120"/>
+        <source>Usar</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="123"/>
+        <source>Nutriente</source>
+        <translation>Nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="124"/>
+        <source>Insumo</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="225"/>
+        <source>&amp;Fórmulas</source>
+        <translation>&amp;Fórmulas</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="226"/>
+        <source>&amp;Mezclas</source>
+        <translation>&amp;Misturas</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="227"/>
+        <source>Nutrientes</source>
+        <translation>Nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="228"/>
+        <source>&amp;Insumos</source>
+        <translation>&amp;Ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="279"/>
+        <source>&amp;Nuevo grupo</source>
+        <translation>&amp;Novo grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="279"/>
+        <source>Crear nuevo grupo</source>
+        <translation>Criar novo grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="280"/>
+        <source>&amp;Copiar grupo</source>
+        <translation>&amp;Copiar grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="280"/>
+        <source>Copiar grupo</source>
+        <translation>Copiar grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="281"/>
+        <source>&amp;Eliminar grupo</source>
+        <translation>E&amp;xcluir grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="281"/>
+        <source>Eliminar grupo</source>
+        <translation>Excluir grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="282"/>
+        <source>&amp;Editar </source>
+        <translation>&amp;Editar </translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="282"/>
+        <source>Modificar datos del grupo</source>
+        <translation>Modificar dados do grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="284"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="284"/>
+        <source>Aceptar cambios</source>
+        <translation>Aceitar alterações</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="285"/>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="285"/>
+        <source>Cancelar cambios</source>
+        <translation>Cancelar alterações</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="288"/>
+        <source>&amp;Ver fórmula</source>
+        <translation>&amp;Ver fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="288"/>
+        <source>Editar fórmula</source>
+        <translation>Editar fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="291"/>
+        <source>&amp;Nueva fórmula</source>
+        <translation>&amp;Nova fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="291"/>
+        <source>Crear una nueva fórmula</source>
+        <translation>Criar uma nova fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="292"/>
+        <source>Nueva fórmula</source>
+        <translation>Nova fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="293"/>
+        <source>&amp;Eliminar fórmula</source>
+        <translation>E&amp;xcluir fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="293"/>
+        <source>Eliminar fórmula seleccionada</source>
+        <translation>Excluir a fórmula selecionada</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="295"/>
+        <source>Copiar fórmula</source>
+        <translation>Copiar fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="295"/>
+        <source>Copiar la fórmula seleccionada</source>
+        <translation>Copiar a fórmula selecionada</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="297"/>
+        <source>&amp;Buscar fórmula...</source>
+        <translation>&amp;Localizar fórmula...</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="297"/>
+        <source>Buscar|Buscar una fórmula por nombre </source>
+        <translation>Localizar|Localizar uma fórmula pelo nome </translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="299"/>
+        <source>&amp;Editar mezcla</source>
+        <translation>&amp;Editar mistura</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="299"/>
+        <source>Editar o ejecutar mezcla</source>
+        <translation>Editar ou executar a mistura</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="302"/>
+        <source>Nueva &amp;mezcla</source>
+        <translation>Nova &amp;mistura</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="302"/>
+        <source>Crear una nueva mezcla</source>
+        <translation>Criar uma nova mistura</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="303"/>
+        <source>Nueva mezcla</source>
+        <translation>Nova mistura</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="304"/>
+        <source>&amp;Eliminar mezcla</source>
+        <translation>E&amp;xcluir mistura</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="304"/>
+        <source>Eliminar mezcla seleccionada</source>
+        <translation>Excluir a mistura selecionada</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="306"/>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="306"/>
+        <source>Copiar la mezcla seleccionada</source>
+        <translation>Copiar a mistura selecionada</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="308"/>
+        <source>&amp;Buscar mezcla...</source>
+        <translation>&amp;Localizar mistura...</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="308"/>
+        <source>Buscar|Buscar una mezcla por nombre </source>
+        <translation>Localizar|Localizar uma mistura pelo nome </translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="310"/>
+        <location filename="../ui/library/fgrupo.cpp" line="314"/>
+        <source>Seleccionar todos</source>
+        <translation>Selecionar todos</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="310"/>
+        <source>Seleccionar todos los nutrientes</source>
+        <translation>Selecionar todos os nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="312"/>
+        <location filename="../ui/library/fgrupo.cpp" line="316"/>
+        <source>Deseleccionar todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="312"/>
+        <source>Deseleccionar todos los nutrientes</source>
+        <translation>Desmarcar todos os nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="314"/>
+        <source>Seleccionar todos los insumos</source>
+        <translation>Selecionar todos os ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="316"/>
+        <source>Deseleccionar todos los insumos</source>
+        <translation>Desmarcar todos os ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="318"/>
+        <source>Cancelar selección</source>
+        <translation>Cancelar seleção</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="321"/>
+        <source>&amp;Cerrar ventana</source>
+        <translation>&amp;Fechar janela</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="321"/>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="443"/>
+        <source>¿Desea eliminar el grupo %1?
+<byte value="xd"/> El cambio será permanente.</source>
+        <translation>Deseja excluir o grupo %1?
+<byte value="xd"/> A alteração será permanente.</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="500"/>
+        <source>¿Desea eliminar la fórmula %1?
+<byte value="xd"/> El cambio será permanente.</source>
+        <translation>Deseja excluir a fórmula %1?
+<byte value="xd"/> A alteração será permanente.</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fgrupo.cpp" line="512"/>
+        <source>¿Desea eliminar la mezcla %1?
+<byte value="xd"/> El cambio será permanente.</source>
+        <translation>Deseja excluir a mistura %1?
+<byte value="xd"/> A alteração será permanente.</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfInsDM</name>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="44"/>
+        <source>Insumos</source>
+        <translation>Ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="53"/>
+        <location filename="../ui/library/fins_dm.cpp" line="70"/>
+        <source>Nutrientes</source>
+        <translation>Nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="54"/>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="55"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="67"/>
+        <source>Todo</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="67"/>
+        <source>Concentrado</source>
+        <translation>Concentrado</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="67"/>
+        <source>Forraje</source>
+        <translation>Volumoso</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="70"/>
+        <source>Precios</source>
+        <translation>Preços</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="70"/>
+        <source>Materia Seca</source>
+        <translation>Matéria Seca</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="136"/>
+        <source>&amp;Nuevo insumo</source>
+        <translation>&amp;Novo ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="136"/>
+        <source>Crear nuevo insumo</source>
+        <translation>Criar novo ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="138"/>
+        <source>&amp;Borrar insumo</source>
+        <translation>E&amp;xcluir ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="138"/>
+        <source>Borrar insumo</source>
+        <translation>Excluir ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="140"/>
+        <location filename="../ui/library/fins_dm.cpp" line="167"/>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="140"/>
+        <source>Cambiar datos del insumo</source>
+        <translation>Alterar dados do ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="142"/>
+        <source>P&amp;ost</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="142"/>
+        <source>Aceptar cambios</source>
+        <translation>Aceitar alterações</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="145"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="146"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="146"/>
+        <source>Cancelar cambios</source>
+        <translation>Cancelar alterações</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="148"/>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="149"/>
+        <source>Copiar insumo</source>
+        <translation>Copiar ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="151"/>
+        <location filename="../ui/library/fins_dm.cpp" line="157"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="151"/>
+        <source>Copiar datos del insumo al clipboard</source>
+        <translation>Copiar dados do ingrediente para a área de transferência</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="153"/>
+        <location filename="../ui/library/fins_dm.cpp" line="159"/>
+        <source>&amp;Pegar</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="153"/>
+        <source>Pegar datos del clipboard como insumo</source>
+        <translation>Colar dados da área de transferência como ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="155"/>
+        <source>&amp;Buscar...</source>
+        <translation>&amp;Localizar...</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="155"/>
+        <source>Buscar insumo</source>
+        <translation>Localizar ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="157"/>
+        <source>Copiar datos del contenido nutricional al clipboard</source>
+        <translation>Copiar dados do conteúdo nutricional para a área de transferência</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="159"/>
+        <source>Pegar datos del clipboard al contenido nutricional</source>
+        <translation>Colar dados da área de transferência no conteúdo nutricional</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="161"/>
+        <source>Mostrar ceros</source>
+        <translation>Mostrar zeros</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="165"/>
+        <source>Agregar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="168"/>
+        <source>&amp;Borrar</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="169"/>
+        <location filename="../ui/library/fins_dm.cpp" line="171"/>
+        <source>Seleccionar &amp;Todo</source>
+        <translation>Selecionar &amp;Tudo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="173"/>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="173"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="174"/>
+        <source>Convertir en &amp;Concentrado</source>
+        <translation>Converter em &amp;Concentrado</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="177"/>
+        <source>Convertir en &amp;Forraje</source>
+        <translation>Converter em &amp;Volumoso</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="182"/>
+        <source>&amp;Insumos</source>
+        <translation>&amp;Ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="256"/>
+        <source>Nuevo insumo</source>
+        <translation>Novo ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fins_dm.cpp" line="321"/>
+        <source>¿Desea eliminar el insumo %1?
+<byte value="xd"/> El cambio será permanente.</source>
+        <translation>Deseja excluir o ingrediente %1?
+<byte value="xd"/> A alteração será permanente.</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfMM</name>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="62"/>
+        <source>Mezcla: </source>
+        <translation>Mistura: </translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="88"/>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="89"/>
+        <source>&amp;Agregar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="90"/>
+        <source>Eliminar</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="91"/>
+        <source>Cambiar &amp;precio</source>
+        <translation>Alterar &amp;preço</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="92"/>
+        <source>&amp;Llevar a </source>
+        <translation>&amp;Levar a </translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="93"/>
+        <location filename="../ui/mix/fmm.cpp" line="555"/>
+        <source>Guardar como insumo</source>
+        <translation>Salvar como ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="93"/>
+        <source>Permite guardar la mezcla como un insumo</source>
+        <translation>Permite salvar a mistura como um ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="95"/>
+        <source>&amp;Ver reporte</source>
+        <translation>&amp;Ver relatório</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="96"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="96"/>
+        <source>Copiar|Copia los datos al Clipboard</source>
+        <translation>Copiar|Copia os dados para a área de transferência</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="98"/>
+        <source>&amp;Pegar</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="98"/>
+        <source>Pegar|Copia los datos del Clipboard</source>
+        <translation>Colar|Copia os dados da área de transferência</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="100"/>
+        <source>Selecciona &amp;todos</source>
+        <translation>Seleciona &amp;todos</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="100"/>
+        <source>Selecciona todos|Selecciona todos los datos</source>
+        <translation>Seleciona todos|Seleciona todos os dados</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="102"/>
+        <location filename="../ui/mix/fmm.cpp" line="103"/>
+        <source>&amp;Deseleccionar</source>
+        <translation>&amp;Desmarcar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="104"/>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="104"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="110"/>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="111"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="218"/>
+        <source>&amp;Mezcla</source>
+        <translation>&amp;Mistura</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="230"/>
+        <source>Mezcla</source>
+        <translation>Mistura</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="248"/>
+        <source>Última modificación</source>
+        <translation>Última modificação</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="271"/>
+        <source>Suma:</source>
+        <translation>Soma:</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="272"/>
+        <source>Costo:</source>
+        <translation>Custo:</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="273"/>
+        <source>Suma en base seca:</source>
+        <translation>Soma na matéria seca:</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="409"/>
+        <location filename="../ui/mix/fmm.cpp" line="643"/>
+        <source>Mezcla: %1</source>
+        <translation>Mistura: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="459"/>
+        <location filename="../ui/mix/fmm.cpp" line="487"/>
+        <source>Cambiar el valor del insumo %1</source>
+        <translation>Alterar o valor do ingrediente %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="459"/>
+        <location filename="../ui/mix/fmm.cpp" line="488"/>
+        <location filename="../ui/mix/fmm.cpp" line="519"/>
+        <source>Ingrese el nuevo valor:</source>
+        <translation>Digite o novo valor:</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="519"/>
+        <source>Cambiar precio del insumo %1</source>
+        <translation>Alterar preço do ingrediente %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="536"/>
+        <source>Nuevo total</source>
+        <translation>Novo total</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="536"/>
+        <source>Ingrese nuevo total:</source>
+        <translation>Digite o novo total:</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="540"/>
+        <source>El total de la mezcla es 0: no se puede llevar a otro total.</source>
+        <translation>O total da mistura é 0: não é possível levá-lo a outro total.</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="555"/>
+        <source>Ingrese el nombre del nuevo insumo:</source>
+        <translation>Digite o nome do novo ingrediente:</translation>
+    </message>
+    <message>
+        <location filename="../ui/mix/fmm.cpp" line="566"/>
+        <source>La mezcla no tiene cantidades: no se puede calcular el precio del insumo.</source>
+        <translation>A mistura não tem quantidades: não é possível calcular o preço do ingrediente.</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfMainDM</name>
+    <message>
+        <location filename="../app/main_dm.cpp" line="48"/>
+        <source>&amp;Sistema</source>
+        <translation>&amp;Sistema</translation>
+    </message>
+    <message>
+        <location filename="../app/main_dm.cpp" line="54"/>
+        <source>Edición</source>
+        <translation>Edição</translation>
+    </message>
+    <message>
+        <location filename="../app/main_dm.cpp" line="58"/>
+        <source>&amp;Ventana</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <location filename="../app/main_dm.cpp" line="61"/>
+        <source>&amp;Ayuda</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <location filename="../app/main_dm.cpp" line="80"/>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <location filename="../app/main_dm.cpp" line="102"/>
+        <source>No se pudo guardar el idioma elegido.</source>
+        <translation>Não foi possível salvar o idioma escolhido.</translation>
+    </message>
+    <message>
+        <location filename="../app/main_dm.cpp" line="104"/>
+        <source>El idioma se aplicará la próxima vez que inicie el programa.</source>
+        <translation>O idioma será aplicado na próxima vez que você iniciar o programa.</translation>
+    </message>
+    <message>
+        <location filename="../app/main_dm.cpp" line="113"/>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Cascata</translation>
+    </message>
+    <message>
+        <location filename="../app/main_dm.cpp" line="116"/>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Lado a lado</translation>
+    </message>
+    <message>
+        <location filename="../app/main_dm.cpp" line="174"/>
+        <source>No puede abrir otra instancia del software.</source>
+        <translation>Não é possível abrir outra instância do programa.</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfNutDM</name>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="40"/>
+        <location filename="../ui/library/fnut_dm.cpp" line="62"/>
+        <location filename="../ui/library/fnut_dm.cpp" line="166"/>
+        <source>Nutrientes</source>
+        <translation>Nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="47"/>
+        <source>Insumos</source>
+        <translation>Ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="48"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="62"/>
+        <source>Precios</source>
+        <translation>Preços</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="62"/>
+        <source>Materia Seca</source>
+        <translation>Matéria Seca</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="120"/>
+        <location filename="../ui/library/fnut_dm.cpp" line="126"/>
+        <source>&amp;Pegar</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="120"/>
+        <source>Pega datos del clipboard al contenido nutricional</source>
+        <translation>Cola dados da área de transferência no conteúdo nutricional</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="122"/>
+        <location filename="../ui/library/fnut_dm.cpp" line="124"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="122"/>
+        <source>Copia los datos del contenido nutricional al clipboard</source>
+        <translation>Copia os dados do conteúdo nutricional para a área de transferência</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="124"/>
+        <source>Copiar los nombres de nutrientes al clipboard</source>
+        <translation>Copiar os nomes dos nutrientes para a área de transferência</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="126"/>
+        <source>Pega los datos del clipboard como nutrientes</source>
+        <translation>Cola os dados da área de transferência como nutrientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="128"/>
+        <location filename="../ui/library/fnut_dm.cpp" line="239"/>
+        <source>Nuevo nutriente</source>
+        <translation>Novo nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="128"/>
+        <source>Crear nuevo nutriente</source>
+        <translation>Criar novo nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="130"/>
+        <source>&amp;Borrar nutriente</source>
+        <translation>E&amp;xcluir nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="130"/>
+        <source>Borrar nutriente</source>
+        <translation>Excluir nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="132"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="132"/>
+        <source>Modificar nutriente</source>
+        <translation>Modificar nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="134"/>
+        <source>P&amp;ost</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="134"/>
+        <source>Aceptar cambios</source>
+        <translation>Aceitar alterações</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="135"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="135"/>
+        <source>Cancelar cambios</source>
+        <translation>Cancelar alterações</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="137"/>
+        <source>Copiar nutriente</source>
+        <translation>Copiar nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="139"/>
+        <source>&amp;Buscar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="139"/>
+        <source>Buscar nutriente por nombre</source>
+        <translation>Localizar nutriente pelo nome</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="141"/>
+        <source>Mostrar ceros</source>
+        <translation>Mostrar zeros</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="141"/>
+        <source>Muestra/oculta los datos con valor de cero</source>
+        <translation>Mostra/oculta os dados com valor zero</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="145"/>
+        <source>Convertir a tipo Precio</source>
+        <translation>Converter para o tipo Preço</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="148"/>
+        <source>Eliminar valor</source>
+        <translation>Excluir valor</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="148"/>
+        <source>Borrar valor de contenido</source>
+        <translation>Excluir valor de conteúdo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="150"/>
+        <source>&amp;Agregar valor</source>
+        <translation>&amp;Adicionar valor</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="150"/>
+        <source>Ingresar nuevo valor de contenido</source>
+        <translation>Inserir novo valor de conteúdo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="152"/>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="153"/>
+        <source>Selecciona &amp;Todo</source>
+        <translation>Seleciona &amp;Tudo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="155"/>
+        <source>Seleccionar &amp;Todo</source>
+        <translation>Selecionar &amp;Tudo</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="157"/>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="157"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="158"/>
+        <source>Convertir a tipo Nutriente</source>
+        <translation>Converter para o tipo Nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="161"/>
+        <source>Convertir a tipo MS</source>
+        <translation>Converter para o tipo MS</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/fnut_dm.cpp" line="313"/>
+        <source>¿Desea eliminar el nutriente %1?
+<byte value="xd"/> El cambio será permanente.</source>
+        <translation>Deseja excluir o nutriente %1?
+<byte value="xd"/> A alteração será permanente.</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfRequerimientos</name>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="88"/>
+        <source>Requerimientos del animal</source>
+        <translation>Exigências do animal</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="120"/>
+        <source>Animal</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="125"/>
+        <source>&amp;Estado fisiológico</source>
+        <translation>&amp;Estado fisiológico</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="129"/>
+        <source>&amp;Raza</source>
+        <translation>&amp;Raça</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="134"/>
+        <source>Dieta</source>
+        <translation>Dieta</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="139"/>
+        <source>Consumo predicho</source>
+        <translation>Consumo previsto</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="148"/>
+        <source>&amp;Usar el predicho</source>
+        <translation>&amp;Usar o previsto</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="155"/>
+        <source>&amp;Consumo (kg MS/d)</source>
+        <translation>&amp;Consumo (kg MS/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="162"/>
+        <source>Requerimiento</source>
+        <translation>Exigência</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="162"/>
+        <source>Por día</source>
+        <translation>Por dia</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="162"/>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="162"/>
+        <source>Nutriente</source>
+        <translation>Nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="162"/>
+        <source>Mínimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="183"/>
+        <source>Formular el &amp;peso del consumo (kg de materia seca)</source>
+        <translation>Formular o &amp;peso do consumo (kg de matéria seca)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="189"/>
+        <source>&amp;Aplicar a la fórmula</source>
+        <translation>&amp;Aplicar à fórmula</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="222"/>
+        <source>(ninguno)</source>
+        <translation>(nenhum)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="330"/>
+        <source>%1 kg MS/d</source>
+        <translation>%1 kg MS/d</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="339"/>
+        <source>Valores supuestos: %1</source>
+        <translation>Valores assumidos: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="359"/>
+        <source>unidad no corresponde</source>
+        <translation>unidade não corresponde</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="365"/>
+        <source>Sin nutriente de la fórmula (no se aplican): %1</source>
+        <translation>Sem nutriente da fórmula (não aplicados): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfrmAddGIns</name>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="46"/>
+        <source>Agregar restricción de insumos</source>
+        <translation>Adicionar restrição de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="48"/>
+        <source>&amp;Búsqueda rápida</source>
+        <translation>&amp;Busca rápida</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="58"/>
+        <source>Sel</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="104"/>
+        <source>No hay más datos por insertar</source>
+        <translation>Não há mais dados para inserir</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="142"/>
+        <source>Agregar restricción de nutriente</source>
+        <translation>Adicionar restrição de nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="148"/>
+        <source>Agregar nutriente</source>
+        <translation>Adicionar nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="153"/>
+        <source>Agregar insumo</source>
+        <translation>Adicionar ingrediente</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TfrmAddR</name>
+    <message>
+        <location filename="../ui/formula/add_r.cpp" line="23"/>
+        <location filename="../ui/formula/add_r.cpp" line="92"/>
+        <source>Agregar restricciones de insumo</source>
+        <translation>Adicionar restrições de ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/add_r.cpp" line="30"/>
+        <source>&amp;Búsqueda rápida</source>
+        <translation>&amp;Busca rápida</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/add_r.cpp" line="31"/>
+        <source>&amp;Grupo</source>
+        <translation>&amp;Grupo</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/add_r.cpp" line="97"/>
+        <source>Agregar restricciones de nutriente</source>
+        <translation>Adicionar restrições de nutriente</translation>
+    </message>
+</context>
+<context>
+    <name>ovira::TmsgEditValor</name>
+    <message>
+        <location filename="../ui/library/edit_valor.cpp" line="23"/>
+        <source>Editar valor</source>
+        <translation>Editar valor</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/edit_valor.cpp" line="27"/>
+        <source>En base</source>
+        <translation>Na base</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/edit_valor.cpp" line="29"/>
+        <source>&amp;Fresca</source>
+        <translation>Matéria &amp;natural</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/edit_valor.cpp" line="30"/>
+        <source>&amp;Seca</source>
+        <translation>Matéria &amp;seca</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/edit_valor.cpp" line="35"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/edit_valor.cpp" line="36"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

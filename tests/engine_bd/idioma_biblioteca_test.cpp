@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace ovira;
-using namespace ovira::prueba;
+using namespace ovira::test;
 
 namespace {
 

@@ -6,7 +6,7 @@ namespace ovira {
 
 namespace {
 // A heading of the formula's grid, in Spanish or as the program shows it.
-bool EsTitulo(const QString& texto, const char* titulo)
+bool EsTituloFormula(const QString& texto, const char* titulo)
 {
     return texto == QString::fromUtf8(titulo) || texto == QCoreApplication::translate("TLimitesFormula", titulo) ||
            texto == QCoreApplication::translate("Portapapeles", titulo);
@@ -21,15 +21,15 @@ QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& loca
     int columna = 1;
     int primera = 0;
     const QStringList& titulo = tabla.front();
-    if (EsTitulo(titulo.value(0), "Insumo")) {
+    if (EsTituloFormula(titulo.value(0), "Insumo")) {
         primera = 1;
         // A formula's grid: its as-fed column when it was copied, since a
         // mix's amounts are as fed; else its result column.
         int fresca = -1;
         for (int c = 1; c < titulo.size() && fresca < 0; ++c)
-            if (EsTitulo(titulo.at(c), "B. Fresca%")) fresca = c;
+            if (EsTituloFormula(titulo.at(c), "B. Fresca%")) fresca = c;
         if (fresca > 0) columna = fresca;
-        else if (titulo.size() > 2 && EsTitulo(titulo.at(2), "Resultado"))
+        else if (titulo.size() > 2 && EsTituloFormula(titulo.at(2), "Resultado"))
             columna = 2;
     }
     for (int i = primera; i < tabla.size(); ++i) {
