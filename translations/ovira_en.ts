@@ -2456,182 +2456,6 @@ Do you want to open the folder that holds it?</translation>
     </message>
 </context>
 <context>
-    <name>TfBarridoDlg</name>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
-        <source>Precio de un insumo</source>
-        <translation>Price of an ingredient</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
-        <source>Mínimo de un insumo (% MS)</source>
-        <translation>Minimum of an ingredient (% DM)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
-        <source>Máximo de un insumo (% MS)</source>
-        <translation>Maximum of an ingredient (% DM)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
-        <source>Mínimo de un nutriente</source>
-        <translation>Minimum of a nutrient</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="24"/>
-        <source>Máximo de un nutriente</source>
-        <translation>Maximum of a nutrient</translation>
-    </message>
-</context>
-<context>
-    <name>TfRequerimientos</name>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="34"/>
-        <source>Peso vivo (kg)</source>
-        <translation>Body weight (kg)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="35"/>
-        <source>Peso adulto (kg)</source>
-        <translation>Mature body weight (kg)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="36"/>
-        <source>Condición corporal (1-5)</source>
-        <translation>Body condition score (1-5)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="37"/>
-        <source>Partos (0 novilla, 1 primípara, 2 multípara)</source>
-        <translation>Parity (0 heifer, 1 primiparous, 2 multiparous)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="38"/>
-        <source>Edad (d)</source>
-        <translation>Age (d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="39"/>
-        <source>Días en leche</source>
-        <translation>Days in milk</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="40"/>
-        <source>Días de preñez (0 vacía)</source>
-        <translation>Days pregnant (0 open)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="41"/>
-        <source>Duración de la gestación (d)</source>
-        <translation>Gestation length (d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="42"/>
-        <source>Peso al nacer del ternero (kg)</source>
-        <translation>Calf birth weight (kg)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="43"/>
-        <source>Producción de leche (kg/d)</source>
-        <translation>Milk yield (kg/d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="44"/>
-        <source>Grasa de la leche (%)</source>
-        <translation>Milk fat (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="45"/>
-        <source>Proteína verdadera de la leche (%)</source>
-        <translation>Milk true protein (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="46"/>
-        <source>Lactosa de la leche (%)</source>
-        <translation>Milk lactose (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="47"/>
-        <source>Ganancia de estructura (kg/d)</source>
-        <translation>Frame gain (kg/d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="48"/>
-        <source>Ganancia de reservas (kg/d)</source>
-        <translation>Body reserves gain (kg/d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="49"/>
-        <source>Distancia a la sala de ordeño (m)</source>
-        <translation>Distance to the milking parlor (m)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="50"/>
-        <source>Viajes a la sala de ordeño por día</source>
-        <translation>Trips to the milking parlor per day</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="51"/>
-        <source>Desnivel subido (m/d)</source>
-        <translation>Elevation climbed (m/d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="56"/>
-        <source>FDN de la dieta (% de la MS)</source>
-        <translation>Diet NDF (% of DM)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="57"/>
-        <source>Coeficiente de absorción del Ca</source>
-        <translation>Ca absorption coefficient</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="58"/>
-        <source>Coeficiente de absorción del P</source>
-        <translation>P absorption coefficient</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="59"/>
-        <source>Coeficiente de absorción del Mg</source>
-        <translation>Mg absorption coefficient</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="60"/>
-        <source>Coeficiente de absorción del Na</source>
-        <translation>Na absorption coefficient</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="61"/>
-        <source>Coeficiente de absorción del Cl</source>
-        <translation>Cl absorption coefficient</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="62"/>
-        <source>Coeficiente de absorción del K</source>
-        <translation>K absorption coefficient</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="66"/>
-        <source>Vaca en lactación</source>
-        <translation>Lactating cow</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="67"/>
-        <source>Vaca seca</source>
-        <translation>Dry cow</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="68"/>
-        <source>Novilla</source>
-        <translation>Heifer</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="70"/>
-        <source>Otra</source>
-        <translation>Other</translation>
-    </message>
-</context>
-<context>
     <name>Version</name>
     <message>
         <location filename="../app/version.cpp" line="28"/>
@@ -3167,6 +2991,31 @@ Do you want to open the folder that holds it?</translation>
 </context>
 <context>
     <name>ovira::TfBarridoDlg</name>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
+        <source>Precio de un insumo</source>
+        <translation>Price of an ingredient</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
+        <source>Mínimo de un insumo (% MS)</source>
+        <translation>Minimum of an ingredient (% DM)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
+        <source>Máximo de un insumo (% MS)</source>
+        <translation>Maximum of an ingredient (% DM)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
+        <source>Mínimo de un nutriente</source>
+        <translation>Minimum of a nutrient</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="24"/>
+        <source>Máximo de un nutriente</source>
+        <translation>Maximum of a nutrient</translation>
+    </message>
     <message>
         <location filename="../ui/formula/barrido_dlg.cpp" line="30"/>
         <location filename="../ui/formula/barrido_dlg.cpp" line="130"/>
@@ -4645,6 +4494,151 @@ Do you want to open the folder that holds it?</translation>
 </context>
 <context>
     <name>ovira::TfRequerimientos</name>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="34"/>
+        <source>Peso vivo (kg)</source>
+        <translation>Body weight (kg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="35"/>
+        <source>Peso adulto (kg)</source>
+        <translation>Mature body weight (kg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="36"/>
+        <source>Condición corporal (1-5)</source>
+        <translation>Body condition score (1-5)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="37"/>
+        <source>Partos (0 novilla, 1 primípara, 2 multípara)</source>
+        <translation>Parity (0 heifer, 1 primiparous, 2 multiparous)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="38"/>
+        <source>Edad (d)</source>
+        <translation>Age (d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="39"/>
+        <source>Días en leche</source>
+        <translation>Days in milk</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="40"/>
+        <source>Días de preñez (0 vacía)</source>
+        <translation>Days pregnant (0 open)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="41"/>
+        <source>Duración de la gestación (d)</source>
+        <translation>Gestation length (d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="42"/>
+        <source>Peso al nacer del ternero (kg)</source>
+        <translation>Calf birth weight (kg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="43"/>
+        <source>Producción de leche (kg/d)</source>
+        <translation>Milk yield (kg/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="44"/>
+        <source>Grasa de la leche (%)</source>
+        <translation>Milk fat (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="45"/>
+        <source>Proteína verdadera de la leche (%)</source>
+        <translation>Milk true protein (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="46"/>
+        <source>Lactosa de la leche (%)</source>
+        <translation>Milk lactose (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="47"/>
+        <source>Ganancia de estructura (kg/d)</source>
+        <translation>Frame gain (kg/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="48"/>
+        <source>Ganancia de reservas (kg/d)</source>
+        <translation>Body reserves gain (kg/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="49"/>
+        <source>Distancia a la sala de ordeño (m)</source>
+        <translation>Distance to the milking parlor (m)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="50"/>
+        <source>Viajes a la sala de ordeño por día</source>
+        <translation>Trips to the milking parlor per day</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="51"/>
+        <source>Desnivel subido (m/d)</source>
+        <translation>Elevation climbed (m/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="56"/>
+        <source>FDN de la dieta (% de la MS)</source>
+        <translation>Diet NDF (% of DM)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="57"/>
+        <source>Coeficiente de absorción del Ca</source>
+        <translation>Ca absorption coefficient</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="58"/>
+        <source>Coeficiente de absorción del P</source>
+        <translation>P absorption coefficient</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="59"/>
+        <source>Coeficiente de absorción del Mg</source>
+        <translation>Mg absorption coefficient</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="60"/>
+        <source>Coeficiente de absorción del Na</source>
+        <translation>Na absorption coefficient</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="61"/>
+        <source>Coeficiente de absorción del Cl</source>
+        <translation>Cl absorption coefficient</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="62"/>
+        <source>Coeficiente de absorción del K</source>
+        <translation>K absorption coefficient</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="66"/>
+        <source>Vaca en lactación</source>
+        <translation>Lactating cow</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="67"/>
+        <source>Vaca seca</source>
+        <translation>Dry cow</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="68"/>
+        <source>Novilla</source>
+        <translation>Heifer</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="70"/>
+        <source>Otra</source>
+        <translation>Other</translation>
+    </message>
     <message>
         <location filename="../ui/formula/requerimientos.cpp" line="88"/>
         <source>Requerimientos del animal</source>

@@ -2456,182 +2456,6 @@ Deseja abrir a pasta que o contém?</translation>
     </message>
 </context>
 <context>
-    <name>TfBarridoDlg</name>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
-        <source>Precio de un insumo</source>
-        <translation>Preço de um ingrediente</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
-        <source>Mínimo de un insumo (% MS)</source>
-        <translation>Mínimo de um ingrediente (% MS)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
-        <source>Máximo de un insumo (% MS)</source>
-        <translation>Máximo de um ingrediente (% MS)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
-        <source>Mínimo de un nutriente</source>
-        <translation>Mínimo de um nutriente</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/barrido_dlg.cpp" line="24"/>
-        <source>Máximo de un nutriente</source>
-        <translation>Máximo de um nutriente</translation>
-    </message>
-</context>
-<context>
-    <name>TfRequerimientos</name>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="34"/>
-        <source>Peso vivo (kg)</source>
-        <translation>Peso vivo (kg)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="35"/>
-        <source>Peso adulto (kg)</source>
-        <translation>Peso adulto (kg)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="36"/>
-        <source>Condición corporal (1-5)</source>
-        <translation>Escore de condição corporal (1-5)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="37"/>
-        <source>Partos (0 novilla, 1 primípara, 2 multípara)</source>
-        <translation>Partos (0 novilha, 1 primípara, 2 multípara)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="38"/>
-        <source>Edad (d)</source>
-        <translation>Idade (d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="39"/>
-        <source>Días en leche</source>
-        <translation>Dias em lactação</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="40"/>
-        <source>Días de preñez (0 vacía)</source>
-        <translation>Dias de gestação (0 vazia)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="41"/>
-        <source>Duración de la gestación (d)</source>
-        <translation>Duração da gestação (d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="42"/>
-        <source>Peso al nacer del ternero (kg)</source>
-        <translation>Peso ao nascer do bezerro (kg)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="43"/>
-        <source>Producción de leche (kg/d)</source>
-        <translation>Produção de leite (kg/d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="44"/>
-        <source>Grasa de la leche (%)</source>
-        <translation>Gordura do leite (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="45"/>
-        <source>Proteína verdadera de la leche (%)</source>
-        <translation>Proteína verdadeira do leite (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="46"/>
-        <source>Lactosa de la leche (%)</source>
-        <translation>Lactose do leite (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="47"/>
-        <source>Ganancia de estructura (kg/d)</source>
-        <translation>Ganho de estrutura (kg/d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="48"/>
-        <source>Ganancia de reservas (kg/d)</source>
-        <translation>Ganho de reservas (kg/d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="49"/>
-        <source>Distancia a la sala de ordeño (m)</source>
-        <translation>Distância até a sala de ordenha (m)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="50"/>
-        <source>Viajes a la sala de ordeño por día</source>
-        <translation>Viagens à sala de ordenha por dia</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="51"/>
-        <source>Desnivel subido (m/d)</source>
-        <translation>Desnível subido (m/d)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="56"/>
-        <source>FDN de la dieta (% de la MS)</source>
-        <translation>FDN da dieta (% da MS)</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="57"/>
-        <source>Coeficiente de absorción del Ca</source>
-        <translation>Coeficiente de absorção do Ca</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="58"/>
-        <source>Coeficiente de absorción del P</source>
-        <translation>Coeficiente de absorção do P</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="59"/>
-        <source>Coeficiente de absorción del Mg</source>
-        <translation>Coeficiente de absorção do Mg</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="60"/>
-        <source>Coeficiente de absorción del Na</source>
-        <translation>Coeficiente de absorção do Na</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="61"/>
-        <source>Coeficiente de absorción del Cl</source>
-        <translation>Coeficiente de absorção do Cl</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="62"/>
-        <source>Coeficiente de absorción del K</source>
-        <translation>Coeficiente de absorção do K</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="66"/>
-        <source>Vaca en lactación</source>
-        <translation>Vaca em lactação</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="67"/>
-        <source>Vaca seca</source>
-        <translation>Vaca seca</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="68"/>
-        <source>Novilla</source>
-        <translation>Novilha</translation>
-    </message>
-    <message>
-        <location filename="../ui/formula/requerimientos.cpp" line="70"/>
-        <source>Otra</source>
-        <translation>Outra</translation>
-    </message>
-</context>
-<context>
     <name>Version</name>
     <message>
         <location filename="../app/version.cpp" line="28"/>
@@ -3167,6 +2991,31 @@ Deseja abrir a pasta que o contém?</translation>
 </context>
 <context>
     <name>ovira::TfBarridoDlg</name>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
+        <source>Precio de un insumo</source>
+        <translation>Preço de um ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="22"/>
+        <source>Mínimo de un insumo (% MS)</source>
+        <translation>Mínimo de um ingrediente (% MS)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
+        <source>Máximo de un insumo (% MS)</source>
+        <translation>Máximo de um ingrediente (% MS)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="23"/>
+        <source>Mínimo de un nutriente</source>
+        <translation>Mínimo de um nutriente</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/barrido_dlg.cpp" line="24"/>
+        <source>Máximo de un nutriente</source>
+        <translation>Máximo de um nutriente</translation>
+    </message>
     <message>
         <location filename="../ui/formula/barrido_dlg.cpp" line="30"/>
         <location filename="../ui/formula/barrido_dlg.cpp" line="130"/>
@@ -4645,6 +4494,151 @@ Deseja abrir a pasta que o contém?</translation>
 </context>
 <context>
     <name>ovira::TfRequerimientos</name>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="34"/>
+        <source>Peso vivo (kg)</source>
+        <translation>Peso vivo (kg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="35"/>
+        <source>Peso adulto (kg)</source>
+        <translation>Peso adulto (kg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="36"/>
+        <source>Condición corporal (1-5)</source>
+        <translation>Escore de condição corporal (1-5)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="37"/>
+        <source>Partos (0 novilla, 1 primípara, 2 multípara)</source>
+        <translation>Partos (0 novilha, 1 primípara, 2 multípara)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="38"/>
+        <source>Edad (d)</source>
+        <translation>Idade (d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="39"/>
+        <source>Días en leche</source>
+        <translation>Dias em lactação</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="40"/>
+        <source>Días de preñez (0 vacía)</source>
+        <translation>Dias de gestação (0 vazia)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="41"/>
+        <source>Duración de la gestación (d)</source>
+        <translation>Duração da gestação (d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="42"/>
+        <source>Peso al nacer del ternero (kg)</source>
+        <translation>Peso ao nascer do bezerro (kg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="43"/>
+        <source>Producción de leche (kg/d)</source>
+        <translation>Produção de leite (kg/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="44"/>
+        <source>Grasa de la leche (%)</source>
+        <translation>Gordura do leite (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="45"/>
+        <source>Proteína verdadera de la leche (%)</source>
+        <translation>Proteína verdadeira do leite (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="46"/>
+        <source>Lactosa de la leche (%)</source>
+        <translation>Lactose do leite (%)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="47"/>
+        <source>Ganancia de estructura (kg/d)</source>
+        <translation>Ganho de estrutura (kg/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="48"/>
+        <source>Ganancia de reservas (kg/d)</source>
+        <translation>Ganho de reservas (kg/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="49"/>
+        <source>Distancia a la sala de ordeño (m)</source>
+        <translation>Distância até a sala de ordenha (m)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="50"/>
+        <source>Viajes a la sala de ordeño por día</source>
+        <translation>Viagens à sala de ordenha por dia</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="51"/>
+        <source>Desnivel subido (m/d)</source>
+        <translation>Desnível subido (m/d)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="56"/>
+        <source>FDN de la dieta (% de la MS)</source>
+        <translation>FDN da dieta (% da MS)</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="57"/>
+        <source>Coeficiente de absorción del Ca</source>
+        <translation>Coeficiente de absorção do Ca</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="58"/>
+        <source>Coeficiente de absorción del P</source>
+        <translation>Coeficiente de absorção do P</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="59"/>
+        <source>Coeficiente de absorción del Mg</source>
+        <translation>Coeficiente de absorção do Mg</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="60"/>
+        <source>Coeficiente de absorción del Na</source>
+        <translation>Coeficiente de absorção do Na</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="61"/>
+        <source>Coeficiente de absorción del Cl</source>
+        <translation>Coeficiente de absorção do Cl</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="62"/>
+        <source>Coeficiente de absorción del K</source>
+        <translation>Coeficiente de absorção do K</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="66"/>
+        <source>Vaca en lactación</source>
+        <translation>Vaca em lactação</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="67"/>
+        <source>Vaca seca</source>
+        <translation>Vaca seca</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="68"/>
+        <source>Novilla</source>
+        <translation>Novilha</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="70"/>
+        <source>Otra</source>
+        <translation>Outra</translation>
+    </message>
     <message>
         <location filename="../ui/formula/requerimientos.cpp" line="88"/>
         <source>Requerimientos del animal</source>

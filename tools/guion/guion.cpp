@@ -298,7 +298,7 @@ void Capturas(const QString& carpeta, TGuion* g)
     g->pasos << [] {
         QWidget* s = Superior("Splash");
         auto* info = s ? s->findChild<QLabel*>(QStringLiteral("lblInfo")) : nullptr;
-        return info && s->isVisible() && info->text() == QCoreApplication::translate("TSplash", "Cargando base de datos...");
+        return info && s->isVisible() && info->text() == QCoreApplication::translate("ovira::TSplash", "Cargando base de datos...");
     } << [carpeta] { return Guardar(Superior("Splash"), carpeta, "inicio.png"); };
 
     // The home screen: the group window on the sample database.

@@ -19,9 +19,9 @@ namespace {
 constexpr TipoParametro kTipos[] = {TipoParametro::Precio, TipoParametro::MinimoInsumo, TipoParametro::MaximoInsumo,
                                     TipoParametro::MinimoNutriente, TipoParametro::MaximoNutriente};
 const char* const kTextos[] = {
-    QT_TRANSLATE_NOOP("TfBarridoDlg", "Precio de un insumo"), QT_TRANSLATE_NOOP("TfBarridoDlg", "Mínimo de un insumo (% MS)"),
-    QT_TRANSLATE_NOOP("TfBarridoDlg", "Máximo de un insumo (% MS)"), QT_TRANSLATE_NOOP("TfBarridoDlg", "Mínimo de un nutriente"),
-    QT_TRANSLATE_NOOP("TfBarridoDlg", "Máximo de un nutriente")};
+    QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Precio de un insumo"), QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Mínimo de un insumo (% MS)"),
+    QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Máximo de un insumo (% MS)"), QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Mínimo de un nutriente"),
+    QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Máximo de un nutriente")};
 }  // namespace
 
 TfBarridoDlg::TfBarridoDlg(const TLineasFormula& lineas, QWidget* parent) : QDialog(parent), f_(lineas)

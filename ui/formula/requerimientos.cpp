@@ -31,43 +31,43 @@ struct CampoDef {
 };
 
 const CampoDef kAnimal[] = {
-    {"An_BW", QT_TRANSLATE_NOOP("TfRequerimientos", "Peso vivo (kg)"), 1, 2000, 1, 650, false},
-    {"An_BW_mature", QT_TRANSLATE_NOOP("TfRequerimientos", "Peso adulto (kg)"), 1, 2000, 1, 700, false},
-    {"An_BCS", QT_TRANSLATE_NOOP("TfRequerimientos", "Condición corporal (1-5)"), 1, 5, 2, 3, false},
-    {"An_Parity_rl", QT_TRANSLATE_NOOP("TfRequerimientos", "Partos (0 novilla, 1 primípara, 2 multípara)"), 0, 2, 1, 2, false},
-    {"An_AgeDay", QT_TRANSLATE_NOOP("TfRequerimientos", "Edad (d)"), 0, 20000, 0, 1500, false},
-    {"An_LactDay", QT_TRANSLATE_NOOP("TfRequerimientos", "Días en leche"), 0, 1000, 0, 100, true},
-    {"An_GestDay", QT_TRANSLATE_NOOP("TfRequerimientos", "Días de preñez (0 vacía)"), 0, 400, 0, 0, false},
-    {"An_GestLength", QT_TRANSLATE_NOOP("TfRequerimientos", "Duración de la gestación (d)"), 1, 400, 0, 280, false},
-    {"Fet_BWbrth", QT_TRANSLATE_NOOP("TfRequerimientos", "Peso al nacer del ternero (kg)"), 1, 150, 1, 44.1, false},
-    {"Trg_MilkProd", QT_TRANSLATE_NOOP("TfRequerimientos", "Producción de leche (kg/d)"), 0, 150, 1, 35, true},
-    {"Trg_MilkFatp", QT_TRANSLATE_NOOP("TfRequerimientos", "Grasa de la leche (%)"), 0, 10, 2, 3.8, true},
-    {"Trg_MilkTPp", QT_TRANSLATE_NOOP("TfRequerimientos", "Proteína verdadera de la leche (%)"), 0, 10, 2, 3.1, true},
-    {"Trg_MilkLacp", QT_TRANSLATE_NOOP("TfRequerimientos", "Lactosa de la leche (%)"), 0, 10, 2, 4.85, true},
-    {"Trg_FrmGain", QT_TRANSLATE_NOOP("TfRequerimientos", "Ganancia de estructura (kg/d)"), 0, 5, 2, 0, false},
-    {"Trg_RsrvGain", QT_TRANSLATE_NOOP("TfRequerimientos", "Ganancia de reservas (kg/d)"), -5, 5, 2, 0, false},
-    {"Env_DistParlor", QT_TRANSLATE_NOOP("TfRequerimientos", "Distancia a la sala de ordeño (m)"), 0, 50000, 0, 0, false},
-    {"Env_TripsParlor", QT_TRANSLATE_NOOP("TfRequerimientos", "Viajes a la sala de ordeño por día"), 0, 50, 0, 0, false},
-    {"Env_Topo", QT_TRANSLATE_NOOP("TfRequerimientos", "Desnivel subido (m/d)"), 0, 10000, 0, 0, false},
+    {"An_BW", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Peso vivo (kg)"), 1, 2000, 1, 650, false},
+    {"An_BW_mature", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Peso adulto (kg)"), 1, 2000, 1, 700, false},
+    {"An_BCS", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Condición corporal (1-5)"), 1, 5, 2, 3, false},
+    {"An_Parity_rl", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Partos (0 novilla, 1 primípara, 2 multípara)"), 0, 2, 1, 2, false},
+    {"An_AgeDay", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Edad (d)"), 0, 20000, 0, 1500, false},
+    {"An_LactDay", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Días en leche"), 0, 1000, 0, 100, true},
+    {"An_GestDay", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Días de preñez (0 vacía)"), 0, 400, 0, 0, false},
+    {"An_GestLength", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Duración de la gestación (d)"), 1, 400, 0, 280, false},
+    {"Fet_BWbrth", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Peso al nacer del ternero (kg)"), 1, 150, 1, 44.1, false},
+    {"Trg_MilkProd", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Producción de leche (kg/d)"), 0, 150, 1, 35, true},
+    {"Trg_MilkFatp", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Grasa de la leche (%)"), 0, 10, 2, 3.8, true},
+    {"Trg_MilkTPp", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Proteína verdadera de la leche (%)"), 0, 10, 2, 3.1, true},
+    {"Trg_MilkLacp", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Lactosa de la leche (%)"), 0, 10, 2, 4.85, true},
+    {"Trg_FrmGain", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Ganancia de estructura (kg/d)"), 0, 5, 2, 0, false},
+    {"Trg_RsrvGain", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Ganancia de reservas (kg/d)"), -5, 5, 2, 0, false},
+    {"Env_DistParlor", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Distancia a la sala de ordeño (m)"), 0, 50000, 0, 0, false},
+    {"Env_TripsParlor", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Viajes a la sala de ordeño por día"), 0, 50, 0, 0, false},
+    {"Env_Topo", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Desnivel subido (m/d)"), 0, 10000, 0, 0, false},
 };
 
 // Diet-level values: NDF and the absorption coefficients of a mixed dairy ration.
 const CampoDef kDieta[] = {
-    {"Dt_NDF", QT_TRANSLATE_NOOP("TfRequerimientos", "FDN de la dieta (% de la MS)"), 0, 100, 1, 30, false},
-    {"Dt_acCa", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del Ca"), 0.01, 1, 3, 0.40, false},
-    {"Dt_acP", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del P"), 0.01, 1, 3, 0.73, false},
-    {"Dt_acMg", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del Mg"), 0.01, 1, 3, 0.27, false},
-    {"Dt_acNa", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del Na"), 0.01, 1, 3, 1.0, false},
-    {"Dt_acCl", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del Cl"), 0.01, 1, 3, 0.92, false},
-    {"Dt_acK", QT_TRANSLATE_NOOP("TfRequerimientos", "Coeficiente de absorción del K"), 0.01, 1, 3, 1.0, false},
+    {"Dt_NDF", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "FDN de la dieta (% de la MS)"), 0, 100, 1, 30, false},
+    {"Dt_acCa", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Coeficiente de absorción del Ca"), 0.01, 1, 3, 0.40, false},
+    {"Dt_acP", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Coeficiente de absorción del P"), 0.01, 1, 3, 0.73, false},
+    {"Dt_acMg", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Coeficiente de absorción del Mg"), 0.01, 1, 3, 0.27, false},
+    {"Dt_acNa", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Coeficiente de absorción del Na"), 0.01, 1, 3, 1.0, false},
+    {"Dt_acCl", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Coeficiente de absorción del Cl"), 0.01, 1, 3, 0.92, false},
+    {"Dt_acK", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Coeficiente de absorción del K"), 0.01, 1, 3, 1.0, false},
 };
 
 const std::pair<const char*, const char*> kEstados[] = {
-    {"Lactating Cow", QT_TRANSLATE_NOOP("TfRequerimientos", "Vaca en lactación")},
-    {"Dry Cow", QT_TRANSLATE_NOOP("TfRequerimientos", "Vaca seca")},
-    {"Heifer", QT_TRANSLATE_NOOP("TfRequerimientos", "Novilla")}};
+    {"Lactating Cow", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Vaca en lactación")},
+    {"Dry Cow", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Vaca seca")},
+    {"Heifer", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Novilla")}};
 const std::pair<const char*, const char*> kRazas[] = {
-    {"Holstein", "Holstein"}, {"Jersey", "Jersey"}, {"Other", QT_TRANSLATE_NOOP("TfRequerimientos", "Otra")}};
+    {"Holstein", "Holstein"}, {"Jersey", "Jersey"}, {"Other", QT_TRANSLATE_NOOP("ovira::TfRequerimientos", "Otra")}};
 
 enum Columna { cReq, cDiario, cUnidad, cNutriente, cMinimo };
 

@@ -8,7 +8,7 @@ namespace {
 // A heading of the formula's grid, in Spanish or as the program shows it.
 bool EsTituloFormula(const QString& texto, const char* titulo)
 {
-    return texto == QString::fromUtf8(titulo) || texto == QCoreApplication::translate("TLimitesFormula", titulo) ||
+    return texto == QString::fromUtf8(titulo) || texto == QCoreApplication::translate("ovira::TLimitesFormula", titulo) ||
            texto == QCoreApplication::translate("Portapapeles", titulo);
 }
 }  // namespace
