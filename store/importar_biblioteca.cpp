@@ -98,6 +98,27 @@ std::optional<Currency> LeerNumero(QString s, char separador)
     return Currency::Parse(s.toStdString());
 }
 
+// The item of each value column of the heading, created when the library
+// has none of that name.
+std::vector<int> ItemsDelEncabezado(TdmOVD& dm, const TFilaCsv& cab, TResumenImportacion& r)
+{
+    std::vector<int> items;
+    std::set<int> vistos;
+    for (size_t c = 2; c < cab.campos.size(); ++c) {
+        const int col = static_cast<int>(c) + 1;
+        const auto [nombre, unidad] = NombreYUnidad(Texto(cab.campos[c]));
+        if (nombre.isEmpty())
+            throw EImportacion(cab.linea, col, QCoreApplication::translate("BaseDatos", "la columna no tiene nombre."));
+        ComprobarLargo(nombre, kLargoNombre, cab.linea, col, QCoreApplication::translate("BaseDatos", "El nombre"));
+        ComprobarLargo(unidad, kLargoUnidad, cab.linea, col, QCoreApplication::translate("BaseDatos", "La unidad"));
+        const int id = ItemDeColumna(dm, nombre, unidad, r);
+        if (!vistos.insert(id).second)
+            throw EImportacion(cab.linea, col, QCoreApplication::translate("BaseDatos", "«%1» está repetido.").arg(nombre));
+        items.push_back(id);
+    }
+    return items;
+}
+
 }  // namespace
 
 TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
@@ -118,20 +139,7 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
     TResumenImportacion r;
     auto deshacer = qScopeGuard([&dm] { dm.SetMS(); });  // a dry-matter item created by the import is gone again
     EnTransaccion(dm.Base(), [&] {
-        std::vector<int> items;
-        std::set<int> vistos;
-        for (size_t c = 2; c < cab.campos.size(); ++c) {
-            const int col = static_cast<int>(c) + 1;
-            const auto [nombre, unidad] = NombreYUnidad(Texto(cab.campos[c]));
-            if (nombre.isEmpty())
-                throw EImportacion(cab.linea, col, QCoreApplication::translate("BaseDatos", "la columna no tiene nombre."));
-            ComprobarLargo(nombre, kLargoNombre, cab.linea, col, QCoreApplication::translate("BaseDatos", "El nombre"));
-            ComprobarLargo(unidad, kLargoUnidad, cab.linea, col, QCoreApplication::translate("BaseDatos", "La unidad"));
-            const int id = ItemDeColumna(dm, nombre, unidad, r);
-            if (!vistos.insert(id).second)
-                throw EImportacion(cab.linea, col, QCoreApplication::translate("BaseDatos", "«%1» está repetido.").arg(nombre));
-            items.push_back(id);
-        }
+        const std::vector<int> items = ItemsDelEncabezado(dm, cab, r);
 
         for (size_t f = 1; f < tabla.filas.size(); ++f) {
             const TFilaCsv& fila = tabla.filas[f];
