@@ -75,7 +75,7 @@ TfEdtR::TfEdtR(QWidget* parent) : QDialog(parent)
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    connect(sbCero_, &QToolButton::clicked, this, [this] { edMin_->setText(QStringLiteral("0.0000")); });
+    connect(sbCero_, &QToolButton::clicked, this, [this] { edMin_->setText(Fijo4(0)); });
     connect(sbIgualMin_, &QToolButton::clicked, this, [this] { edMin_->setText(edMax_->text()); });
     connect(sbIgualMax_, &QToolButton::clicked, this, [this] { edMax_->setText(edMin_->text()); });
     connect(sbMax_, &QToolButton::clicked, this, [this] {
