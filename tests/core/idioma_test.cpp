@@ -1,3 +1,4 @@
+#include "tests/core/entorno.h"
 #include "core/idioma.h"
 #include "tests/support/temp_dir.h"
 
@@ -7,15 +8,7 @@
 
 using namespace ovira;
 
-namespace {
-LeerEntorno Entorno(std::map<std::string, std::string> vars)
-{
-    return [vars](const char* n) {
-        auto it = vars.find(n);
-        return it == vars.end() ? std::string() : it->second;
-    };
-}
-}  // namespace
+using ovira::test::Entorno;
 
 TEST(Idioma, FromALocaleName)
 {

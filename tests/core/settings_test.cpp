@@ -1,3 +1,4 @@
+#include "tests/core/entorno.h"
 #include "core/ini_file.h"
 #include "core/settings.h"
 #include "tests/support/temp_dir.h"
@@ -8,15 +9,7 @@
 
 using namespace ovira;
 
-namespace {
-LeerEntorno Entorno(std::map<std::string, std::string> vars)
-{
-    return [vars](const char* n) {
-        auto it = vars.find(n);
-        return it == vars.end() ? std::string() : it->second;
-    };
-}
-}  // namespace
+using ovira::test::Entorno;
 
 TEST(IniFile, ReadsSectionsAndKeys)
 {

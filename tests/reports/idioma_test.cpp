@@ -2,6 +2,7 @@
 // back with xlrd: sheet names, titles, labels and column heads in English or
 // Portuguese, numbers in the text of a title with the language's decimal
 // separator; file-name prefixes and number cells stay as they are.
+#include "tests/support/comando.h"
 #include "tests/support/temp_dir.h"
 #include "tests/xls/lector.h"
 
@@ -14,18 +15,6 @@
 
 namespace ovira::test {
 namespace {
-
-std::string Ejecutar(const std::string& cmd, int& codigo)
-{
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    const int st = pclose(p);
-    codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
 
 class ReporteIdioma : public ::testing::Test {
 protected:

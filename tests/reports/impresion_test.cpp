@@ -2,6 +2,7 @@
 // the command line writes them, printed to PDF by gnumeric: one page wide
 // per sheet (one page, two for a sheet of more than 55 rows), the library's
 // whole names, and no number with more than four decimals.
+#include "tests/support/comando.h"
 #include "tests/support/temp_dir.h"
 #include "tests/xls/lector.h"
 
@@ -16,18 +17,6 @@
 
 namespace ovira::test {
 namespace {
-
-std::string Ejecutar(const std::string& cmd, int& codigo)
-{
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    const int st = pclose(p);
-    codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
 
 // The sample library's names longer than the engine's 25-character copy.
 std::vector<std::string> NombresLargos()
