@@ -431,74 +431,74 @@
         <translation>%1 “%2” has more than %3 characters.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="111"/>
+        <location filename="../store/importar_biblioteca.cpp" line="132"/>
         <source>El archivo está vacío.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="116"/>
+        <location filename="../store/importar_biblioteca.cpp" line="137"/>
         <source>El encabezado debe empezar con «Nombre» y «Tipo».</source>
         <translation>The header must begin with “Nombre” and “Tipo”.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="127"/>
+        <location filename="../store/importar_biblioteca.cpp" line="111"/>
         <source>la columna no tiene nombre.</source>
         <translation>the column has no name.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="128"/>
-        <location filename="../store/importar_biblioteca.cpp" line="152"/>
+        <location filename="../store/importar_biblioteca.cpp" line="112"/>
+        <location filename="../store/importar_biblioteca.cpp" line="160"/>
         <source>El nombre</source>
         <translation>The name</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="129"/>
+        <location filename="../store/importar_biblioteca.cpp" line="113"/>
         <source>La unidad</source>
         <translation>The unit</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="132"/>
+        <location filename="../store/importar_biblioteca.cpp" line="116"/>
         <source>«%1» está repetido.</source>
         <translation>“%1” is repeated.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="144"/>
+        <location filename="../store/importar_biblioteca.cpp" line="152"/>
         <source>la fila está separada con «%1» y el encabezado con «%2».</source>
         <translation>the row is separated by “%1” and the header by “%2”.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="145"/>
+        <location filename="../store/importar_biblioteca.cpp" line="153"/>
         <source>tabulador</source>
         <translation>tab</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="151"/>
+        <location filename="../store/importar_biblioteca.cpp" line="159"/>
         <source>falta el nombre del insumo.</source>
         <translation>the ingredient&apos;s name is missing.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="157"/>
+        <location filename="../store/importar_biblioteca.cpp" line="165"/>
         <source>hay más columnas que en el encabezado.</source>
         <translation>there are more columns than in the header.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="166"/>
+        <location filename="../store/importar_biblioteca.cpp" line="174"/>
         <source>tipo desconocido «%1» (se espera «Forraje» o «Concentrado»).</source>
         <translation>unknown type “%1” (“Forraje” or “Concentrado” expected).</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="189"/>
         <location filename="../store/importar_biblioteca.cpp" line="197"/>
+        <location filename="../store/importar_biblioteca.cpp" line="205"/>
         <source>«%1» está fuera de rango (máximo 1e9 en valor absoluto).</source>
         <translation>“%1” is out of range (at most 1e9 in absolute value).</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="192"/>
+        <location filename="../store/importar_biblioteca.cpp" line="200"/>
         <source>«%1» no es un número.</source>
         <translation>“%1” is not a number.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="202"/>
+        <location filename="../store/importar_biblioteca.cpp" line="210"/>
         <source>la materia seca «%1» debe estar entre 0 y 100.</source>
         <translation>the dry matter “%1” must be between 0 and 100.</translation>
     </message>
@@ -3160,6 +3160,16 @@ Do you want to open the folder that holds it?</translation>
         <translation>Ma&amp;ximum:</translation>
     </message>
     <message>
+        <location filename="../ui/formula/edt_r.cpp" line="72"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="73"/>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <location filename="../ui/formula/edt_r.cpp" line="98"/>
         <source>Mínima en 0</source>
         <translation>Minimum at 0</translation>
@@ -4715,6 +4725,11 @@ Do you want to open the folder that holds it?</translation>
         <translation>&amp;Apply to the formula</translation>
     </message>
     <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="192"/>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <location filename="../ui/formula/requerimientos.cpp" line="222"/>
         <source>(ninguno)</source>
         <translation>(none)</translation>
@@ -4742,6 +4757,16 @@ Do you want to open the folder that holds it?</translation>
 </context>
 <context>
     <name>ovira::TfrmAddGIns</name>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="22"/>
+        <source>Agregar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="23"/>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
     <message>
         <location filename="../ui/library/add_gins.cpp" line="46"/>
         <source>Agregar restricción de insumos</source>

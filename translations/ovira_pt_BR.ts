@@ -431,74 +431,74 @@
         <translation>%1 “%2” tem mais de %3 caracteres.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="111"/>
+        <location filename="../store/importar_biblioteca.cpp" line="132"/>
         <source>El archivo está vacío.</source>
         <translation>O arquivo está vazio.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="116"/>
+        <location filename="../store/importar_biblioteca.cpp" line="137"/>
         <source>El encabezado debe empezar con «Nombre» y «Tipo».</source>
         <translation>O cabeçalho deve começar com “Nombre” e “Tipo”.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="127"/>
+        <location filename="../store/importar_biblioteca.cpp" line="111"/>
         <source>la columna no tiene nombre.</source>
         <translation>a coluna não tem nome.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="128"/>
-        <location filename="../store/importar_biblioteca.cpp" line="152"/>
+        <location filename="../store/importar_biblioteca.cpp" line="112"/>
+        <location filename="../store/importar_biblioteca.cpp" line="160"/>
         <source>El nombre</source>
         <translation>O nome</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="129"/>
+        <location filename="../store/importar_biblioteca.cpp" line="113"/>
         <source>La unidad</source>
         <translation>A unidade</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="132"/>
+        <location filename="../store/importar_biblioteca.cpp" line="116"/>
         <source>«%1» está repetido.</source>
         <translation>“%1” está repetido.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="144"/>
+        <location filename="../store/importar_biblioteca.cpp" line="152"/>
         <source>la fila está separada con «%1» y el encabezado con «%2».</source>
         <translation>a linha está separada com “%1” e o cabeçalho com “%2”.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="145"/>
+        <location filename="../store/importar_biblioteca.cpp" line="153"/>
         <source>tabulador</source>
         <translation>tabulação</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="151"/>
+        <location filename="../store/importar_biblioteca.cpp" line="159"/>
         <source>falta el nombre del insumo.</source>
         <translation>falta o nome do ingrediente.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="157"/>
+        <location filename="../store/importar_biblioteca.cpp" line="165"/>
         <source>hay más columnas que en el encabezado.</source>
         <translation>há mais colunas do que no cabeçalho.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="166"/>
+        <location filename="../store/importar_biblioteca.cpp" line="174"/>
         <source>tipo desconocido «%1» (se espera «Forraje» o «Concentrado»).</source>
         <translation>tipo desconhecido “%1” (espera-se “Forraje” ou “Concentrado”).</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="189"/>
         <location filename="../store/importar_biblioteca.cpp" line="197"/>
+        <location filename="../store/importar_biblioteca.cpp" line="205"/>
         <source>«%1» está fuera de rango (máximo 1e9 en valor absoluto).</source>
         <translation>“%1” está fora da faixa (máximo 1e9 em valor absoluto).</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="192"/>
+        <location filename="../store/importar_biblioteca.cpp" line="200"/>
         <source>«%1» no es un número.</source>
         <translation>“%1” não é um número.</translation>
     </message>
     <message>
-        <location filename="../store/importar_biblioteca.cpp" line="202"/>
+        <location filename="../store/importar_biblioteca.cpp" line="210"/>
         <source>la materia seca «%1» debe estar entre 0 y 100.</source>
         <translation>a matéria seca “%1” deve estar entre 0 e 100.</translation>
     </message>
@@ -3160,6 +3160,16 @@ Deseja abrir a pasta que o contém?</translation>
         <translation>Má&amp;xima:</translation>
     </message>
     <message>
+        <location filename="../ui/formula/edt_r.cpp" line="72"/>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="73"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <location filename="../ui/formula/edt_r.cpp" line="98"/>
         <source>Mínima en 0</source>
         <translation>Mínima em 0</translation>
@@ -4715,6 +4725,11 @@ Deseja abrir a pasta que o contém?</translation>
         <translation>&amp;Aplicar à fórmula</translation>
     </message>
     <message>
+        <location filename="../ui/formula/requerimientos.cpp" line="192"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <location filename="../ui/formula/requerimientos.cpp" line="222"/>
         <source>(ninguno)</source>
         <translation>(nenhum)</translation>
@@ -4742,6 +4757,16 @@ Deseja abrir a pasta que o contém?</translation>
 </context>
 <context>
     <name>ovira::TfrmAddGIns</name>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="22"/>
+        <source>Agregar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <location filename="../ui/library/add_gins.cpp" line="23"/>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
     <message>
         <location filename="../ui/library/add_gins.cpp" line="46"/>
         <source>Agregar restricción de insumos</source>

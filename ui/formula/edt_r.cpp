@@ -69,8 +69,8 @@ TfEdtR::TfEdtR(QWidget* parent) : QDialog(parent)
     v->addLayout(g);
 
     auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAceptar"));
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
+    botones->addButton(tr("&Aceptar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAceptar"));
+    botones->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
     v->addWidget(botones);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -189,7 +189,7 @@ void TfRequerimientos::Construir()
     btAplicar_ = botones->addButton(tr("&Aplicar a la fórmula"), QDialogButtonBox::AcceptRole);
     btAplicar_->setObjectName(QStringLiteral("btAplicar"));
     btAplicar_->setDefault(true);
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
+    botones->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     v->addWidget(botones);

@@ -19,8 +19,8 @@ namespace ovira {
 QDialogButtonBox* BotonesAgregar(QDialog& d)
 {
     auto* botones = new QDialogButtonBox(&d);
-    botones->addButton(QStringLiteral("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
-    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
+    botones->addButton(TfrmAddGIns::tr("Agregar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAgregar"));
+    botones->addButton(TfrmAddGIns::tr("&Cancelar"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btCancelar"));
     QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     return botones;
