@@ -94,12 +94,13 @@ TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar)
     return d;
 }
 
-void AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
-                    const std::function<QPair<int, int>(int fila)>& parDeFila,
-                    const std::function<int(const QString&)>& buscarId,
-                    const std::function<QPair<int, int>(int id)>& parDeId)
+QList<TRechazo> AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
+                               const std::function<QPair<int, int>(int fila)>& parDeFila,
+                               const std::function<int(const QString&)>& buscarId,
+                               const std::function<QPair<int, int>(int id)>& parDeId)
 {
-    for (const TFilaValor& f : LeerValores(texto, QLocale())) {
+    QList<TRechazo> rechazos;
+    for (const TFilaValor& f : LeerValores(texto, QLocale(), &rechazos)) {
         const int fila = lista.FilaDeNombre(f.nombre);
         if (fila >= 0) {
             const auto [i, n] = parDeFila(fila);
@@ -109,6 +110,7 @@ void AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
             dm.AddValor(i, n, f.valor);
         }
     }
+    return rechazos;
 }
 
 TCursorEspera::TCursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
