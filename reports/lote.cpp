@@ -72,6 +72,7 @@ QString PrintLoteXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float M
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
         nombre.SetValue(ins->NombreLargo());
+        nombre.AutoFitColumns();
         EstiloNumero(h.Range(fila, 3, fila, 6));
         h.Cells(fila, 3).SetValue(Dinero(cantidad));
         h.Cells(fila, 4).SetValue(Dinero(p));
@@ -138,6 +139,7 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
         nombre.SetValue(ins->NombreLargo());
+        nombre.AutoFitColumns();
         EstiloNumero(h.Range(fila, 3, fila, 7));
         h.Cells(fila, 3).SetValue(Dinero(kgSeca));
         h.Cells(fila, 4).SetValue(Dinero(pctSeca));
