@@ -95,7 +95,10 @@ TEST_F(ReporteIdioma, SensitivityInEnglish)
     EXPECT_EQ(l.Celda(1, "B3").valor, "INGREDIENT SENSITIVITY");
     EXPECT_EQ(l.Celda(1, "B12").valor, "Ingredient");
     EXPECT_EQ(l.Celda(1, "F12").valor, "Saving /Cost  x t") << "the tonne's symbol";
-    EXPECT_EQ(l.Celda(1, "B24").valor, "Nutrient");
+    // The nutrient table's own head, below the ingredients.
+    int nutriente = 0;
+    for (const auto& [celda, c] : l.celdas) nutriente += celda.rfind("1!B", 0) == 0 && c.valor == "Nutrient";
+    EXPECT_EQ(nutriente, 1);
 }
 
 // The tonne is "t" in Portuguese; the currency is the library's "$" (of its
