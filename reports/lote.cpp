@@ -172,10 +172,11 @@ void PrintContenidoFracXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook
     const char* titulos[] = {QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DE LA RACIÓN"),
                              QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DEL FORRAJE"),
                              QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DEL CONCENTRADO")};
-    // The part's title runs over two lines.
+    // The part's title runs over two lines, at its full 16 points.
     TContenidoXLS hoja(Workbook, Traducido(titulos[Comp >= 0 && Comp <= 2 ? Comp : 0]),
                        {QT_TRANSLATE_NOOP("Reportes", "Cantidad")}, [](IXLSWorksheet& h) {
                            h.Range("B3", "D3").SetWrapText(true);
+                           h.Range("B3", "D3").Font().SetSize(16);
                            h.Range("A3").SetRowHeight(45);
                        });
     IXLSWorksheet& h = hoja.Hoja();

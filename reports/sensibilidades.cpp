@@ -92,7 +92,12 @@ QString PrintSensXLS(TMixDM& Mix)
                                                  "cuando el límite sube una unidad.")
                                   : Reportes::tr("Ahorro /Gasto: cambio del costo de una %1 de la ración cuando el límite "
                                                  "sube una unidad.");
-    TextoCalibri(h.Cells(n + 2, 2), nota.arg(tonelada).toStdString());
+    IXLSRange filaNota = h.Range(n + 2, 2, n + 2, 6);
+    filaNota.Merge(true);
+    filaNota.SetWrapText(true);
+    filaNota.SetVerticalAlignment(xlVAlignTop);
+    TextoCalibri(filaNota.Cells(1, 1), nota.arg(tonelada).toStdString());
+    filaNota.AutoFitRows();
 
     EstiloTitulo(h.Range(n + 4, 2, n + 4, 6), Reportes::tr("SENSIBILIDAD DE NUTRIENTES").toStdString());
     Cabeceras(h, n + 6, QT_TRANSLATE_NOOP("Reportes", "Nutriente"));
