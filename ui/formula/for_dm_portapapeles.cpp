@@ -54,17 +54,29 @@ void PegarLimites(TdmOV4& dm, int F, const QList<TFilaLimite>& filas, bool insum
 }
 }  // namespace
 
-void TfForDM::CopiarR(TLado lado) { CopiarSin(*grids_[lado], {TLimitesFormula::cUsar, TLimitesFormula::cValor}); }
+// The grid as shown, the price (or unit) and the weights of weight mode
+// included; only the check column is left out.
+void TfForDM::CopiarR(TLado lado) { CopiarSin(*grids_[lado], {TLimitesFormula::cUsar}); }
 
 void TfForDM::PegarR(TLado lado)
 {
     const QString t = QGuiApplication::clipboard()->text();
     const bool insumos = lado == kLadoRI;
     // The lines pasted before a failure show all the same.
-    auto refrescar = qScopeGuard([&] { Refrescar(lado, -2); });
-    PegarLimites(dm_, R.tIdM, insumos ? LeerLimitesInsumos(t, QLocale()) : LeerLimitesNutrientes(t, QLocale()), insumos);
+    auto refrescar = qScopeGuard([&] { Cambio(lado, -2); });
+    QList<TFilaLimite> filas = insumos ? LeerLimitesInsumos(t, QLocale()) : LeerLimitesNutrientes(t, QLocale());
+    // In weight mode the grid shows, copies and so takes weights of the
+    // amount formulated: back to per cent.
+    if (insumos && useCons_ && consumo_ > Currency()) {
+        const double escala = 100.0 / consumo_.ToDouble();
+        for (TFilaLimite& f : filas) {
+            f.minimo = Currency::FromDoubleOr(f.minimo.ToDouble() * escala, f.minimo);
+            f.maximo = Currency::FromDoubleOr(f.maximo.ToDouble() * escala, f.maximo);
+        }
+    }
+    PegarLimites(dm_, R.tIdM, filas, insumos);
     refrescar.dismiss();
-    Refrescar(lado, -2);
+    Cambio(lado, -2);
 }
 
 }  // namespace ovira

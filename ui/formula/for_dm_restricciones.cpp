@@ -35,7 +35,7 @@ void TfForDM::AgregarR(TLado lado)
     if (!(insumos ? SelInsumosGrupo(dm_, R.IdG, R.tIdM, true, this) : SelNutrientesGrupo(dm_, R.IdG, R.tIdM, this))) return;
     int ultimo = 0;
     // The lines added before a failure show all the same.
-    auto refrescar = qScopeGuard([&] { Refrescar(lado, ultimo); });
+    auto refrescar = qScopeGuard([&] { ultimo ? Cambio(lado, ultimo) : Refrescar(lado, ultimo); });
     RecorrerElegidos(dm_, [&](int id, const QString& nombre) {
         Currency mn, mx = insumos ? Currency::FromInt(100) : Currency();
         if (!(insumos ? edtR_->EditRestriccion(nombre, mn, mx) : edtR_->EditRestriccionN(nombre, mn, mx))) return;
@@ -43,7 +43,7 @@ void TfForDM::AgregarR(TLado lado)
         ultimo = id;
     });
     refrescar.dismiss();
-    Refrescar(lado, ultimo);
+    ultimo ? Cambio(lado, ultimo) : Refrescar(lado, ultimo);
 }
 
 void TfForDM::EditarR(TLado lado)
@@ -67,7 +67,7 @@ void TfForDM::EditarR(TLado lado)
     }
     if (!ok) return;
     lado == kLadoRI ? dm_.EditarRI(R.tIdM, id, mn, mx) : dm_.EditarRN(R.tIdM, id, mn, mx);
-    Refrescar(lado);
+    Cambio(lado);
 }
 
 void TfForDM::EliminarR(TLado lado)
@@ -75,7 +75,7 @@ void TfForDM::EliminarR(TLado lado)
     const int id = ClaveActual(lado);
     if (id < 0) return;
     lado == kLadoRI ? dm_.EliminarRI(R.tIdM, id) : dm_.EliminarRN(R.tIdM, id);
-    Refrescar(lado);
+    Cambio(lado);
 }
 
 void TfForDM::CopiarLista(TLado lado)
@@ -88,7 +88,7 @@ void TfForDM::CopiarLista(TLado lado)
         InsCatError = dm_.CheckInsEnGrupo(R.tIdM, R.IdG);
     else
         NutCatError = dm_.CheckNutEnGrupo(R.tIdM, R.IdG);
-    Refrescar(lado);
+    Cambio(lado);
 }
 
 void TfForDM::PrecioRI()
@@ -106,7 +106,7 @@ void TfForDM::PrecioRI()
         dm_.AddValor(id, R.Precio, precio);
     else
         dm_.CambiarValor(id, R.Precio, precio);
-    Refrescar(0);
+    Cambio(0);
 }
 
 void TfForDM::FactorizarRN()
@@ -116,7 +116,7 @@ void TfForDM::FactorizarRN()
     const auto v = PedirNumero(this, tr("Factorizar"), tr("Ingrese el nuevo valor de la restricción:"), {});
     if (!v || *v <= Currency()) return;
     dm_.Factorizar(R.tIdM, DivSegura(v->ToDouble(), LeerMoneda(minimo).ToDouble()));
-    Refrescar(1);
+    Cambio(1);
 }
 
 void TfForDM::InspeccionarRN()
@@ -139,14 +139,14 @@ void TfForDM::InspeccionarRN()
         if (!enUso) dm_.SeleccionarRI(R.tIdM, ins);
         if (res + need > mx) {
             dm_.EditarRI(R.tIdM, ins, mn, res + need);
-            Refrescar(0, ins);
+            Cambio(0, ins);
         } else if (!enUso) {
-            Refrescar(0, ins);
+            Cambio(0, ins);
         }
     } else {
         q.finish();
         dm_.NuevaRI(R.tIdM, ins, Currency(), need);
-        Refrescar(0, ins);
+        Cambio(0, ins);
     }
 }
 
@@ -165,7 +165,7 @@ void TfForDM::acRequerimientos()
         edConsumo_->setText(QLocale().toString(d.Consumo() * escala, 'f', 2));
         PostQue();
     }
-    Refrescar(1);
+    Cambio(1);
     if (!sin.isEmpty())
         Preguntas().Avisar(this, tr("Sin nutriente de la fórmula, no se aplicaron: %1").arg(sin.join(QStringLiteral(", "))),
                            TIcono::Informacion);

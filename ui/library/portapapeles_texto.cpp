@@ -188,22 +188,28 @@ QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale)
 // ---- Limit grids of the formula editor ----
 
 namespace {
-QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, const char* titulo, bool maximoVacioEsCero)
+// segundo: the title of the column a copy as shown puts beside the name.
+QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, const char* titulo, const char* segundo,
+                               bool maximoVacioEsCero)
 {
     QList<TFilaLimite> filas;
     const QList<QStringList> tabla = LeerTabla(texto);
     if (tabla.isEmpty()) return filas;
     int primera = 0;
+    int colMin = 1;
     int colMax = 2;
     const QStringList& t = tabla[0];
     if (!t.isEmpty() && EsTitulo(t[0], titulo)) {
         primera = 1;
-        if (t.size() > 3 && EsTitulo(t[3], kTituloMaximaResultado)) colMax = 3;
+        // The price (ingredients) or the unit (nutrients) copied beside the name.
+        if (t.size() > 1 && EsTitulo(t[1], segundo)) colMin = 2;
+        colMax = colMin + 1;
+        if (t.size() > colMin + 2 && EsTitulo(t[colMin + 2], kTituloMaximaResultado)) colMax = colMin + 2;
     }
     for (int l = primera; l < tabla.size(); ++l) {
         const QStringList& c = tabla[l];
         if (c.size() <= colMax) continue;
-        const std::optional<Currency> mn = LecturaSimple(c[1], locale);
+        const std::optional<Currency> mn = LecturaSimple(c[colMin], locale);
         std::optional<Currency> mx = LecturaSimple(c[colMax], locale);
         if (!mx && maximoVacioEsCero && c[colMax].trimmed().isEmpty()) mx = Currency();
         if (!mn || !mx) continue;
@@ -215,12 +221,12 @@ QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, cons
 
 QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale)
 {
-    return LeerLimites(texto, locale, kTituloInsumo, false);
+    return LeerLimites(texto, locale, kTituloInsumo, kTituloPrecio, false);
 }
 
 QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& locale)
 {
-    return LeerLimites(texto, locale, kTituloNutriente, true);
+    return LeerLimites(texto, locale, kTituloNutriente, kTituloUnidad, true);
 }
 
 }  // namespace ovira
