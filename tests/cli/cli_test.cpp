@@ -399,7 +399,9 @@ TEST_F(Demo, PriceSweepAsJson)
         antes = Diezmil(q["value"]);
         const bool cambiaRacion = !(q["entering"].toArray().isEmpty() && q["leaving"].toArray().isEmpty());
         EXPECT_EQ(q["kind"].toString(), cambiaRacion ? "entrada_salida" : "pendiente");
-        if (!cambiaRacion) EXPECT_FALSE(q["reaching_limit"].toArray().isEmpty() && q["leaving_limit"].toArray().isEmpty());
+        if (!cambiaRacion) {
+            EXPECT_FALSE(q["reaching_limit"].toArray().isEmpty() && q["leaving_limit"].toArray().isEmpty());
+        }
         entradas += cambiaRacion;
     }
     EXPECT_GT(entradas, 0);

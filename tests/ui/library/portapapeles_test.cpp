@@ -213,8 +213,9 @@ TEST(Portapapeles, LimitesDeFormula)
          {{1, "Pasto", C(50000), C(500000)}}},
         {"Nutriente\tUnidad\tR. Mínima\tResultado\tR. Máxima\t\r\nProteína\t%\t12\t13\t\t\r\n", false, &kIngles,
          {{1, "Proteína", C(120000), C(0)}}},
-        // A unit beside an ingredient is not the price: fields as without it.
-        {"Insumo\tUnidad\tR. Mínima\tR. Máxima\t\r\nPasto\t5\t50\t60\t\r\n", true, &kIngles, {{1, "Pasto", C(50000), C(500000)}}},
+        // A unit beside an ingredient is not the price: read as without it
+        // (the minimum in field 1, the maximum under its title).
+        {"Insumo\tUnidad\tR. Mínima\tR. Máxima\t\r\nPasto\t5\t50\t60\t\r\n", true, &kIngles, {{1, "Pasto", C(50000), C(600000)}}},
         // The other list's title is data (and its numbers do not read).
         {"Nutriente\tR. Mínima\tR. Máxima\t\r\n", true, &kIngles, {}},
         // Too few fields: nothing.
