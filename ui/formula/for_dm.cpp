@@ -290,7 +290,7 @@ QWidget* TfForDM::CrearMitad(int k)
     // The names take the room the figures leave (the feed names run long);
     // the check box needs little.
     g->AnchoColumna(TLimitesFormula::cUsar, 40);
-    g->EstirarColumna(TLimitesFormula::cNombre);
+    g->EstirarColumna(TLimitesFormula::cNombre, k == 0 ? 190 : 130);
     for (int c : {TLimitesFormula::cValor, TLimitesFormula::cMin, TLimitesFormula::cResul, TLimitesFormula::cMax,
                   TLimitesFormula::cAF})
         g->AnchoColumna(c, 85);

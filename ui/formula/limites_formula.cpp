@@ -84,10 +84,6 @@ QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
     case Qt::TextAlignmentRole:
         if (EsMoneda(c, Insumos)) return int(Qt::AlignRight | Qt::AlignVCenter);
         break;
-    case Qt::ToolTipRole:
-        // A name cut by a narrow grid shows whole in its tip.
-        if (c == cNombre) return v;
-        break;
     case Qt::FontRole:
         if (c == cNombre && !sinUso && FueraDeGrupo && std::find(FueraDeGrupo->begin(), FueraDeGrupo->end(), Crudo(i.row(), cClave).toInt()) != FueraDeGrupo->end()) {
             QFont f;

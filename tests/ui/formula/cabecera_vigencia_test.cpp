@@ -84,20 +84,31 @@ TEST_F(Cabecera, NameColumnsStretchSoLongNamesShowWhole)
     const int id = Insumo(largo, 0.2, 89, 0);
     LimiteI(id, 0, 10);
     Abrir();
-    w->resize(1400, 700);
+    w->resize(1800, 700);
     w->show();
     QApplication::processEvents();
+    auto ocupado = [](TGridOV* g) {
+        int a = 0;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (!g->isColumnHidden(c)) a += g->columnWidth(c);
+        return a;
+    };
     for (int k = 0; k < 2; ++k) {
         TGridOV* g = k == 0 ? w->GridRI() : w->GridRN();
-        EXPECT_EQ(g->horizontalHeader()->sectionResizeMode(L::cNombre), QHeaderView::Stretch) << k;
-        int ocupado = 0;
-        for (int c = 0; c < g->model()->columnCount(); ++c)
-            if (!g->isColumnHidden(c)) ocupado += g->columnWidth(c);
-        EXPECT_GE(ocupado, g->viewport()->width() - 1) << "the grid's width is used, " << k;
+        EXPECT_EQ(ocupado(g), g->viewport()->width()) << "the grid's width is used, " << k;
     }
     EXPECT_GE(w->GridRI()->columnWidth(L::cNombre), w->GridRI()->fontMetrics().horizontalAdvance(largo) + 6);
-    // What does not fit shows in the tip.
-    EXPECT_EQ(w->ListaRI()->index(Fila(0, largo), L::cNombre).data(Qt::ToolTipRole).toString(), largo);
+    // The result columns shown after a solve take their room from the names.
+    const int antes = w->GridRI()->columnWidth(L::cNombre);
+    w->acMCExecute();
+    QApplication::processEvents();
+    EXPECT_EQ(ocupado(w->GridRI()), w->GridRI()->viewport()->width());
+    EXPECT_LT(w->GridRI()->columnWidth(L::cNombre), antes);
+    // A narrow window keeps the names readable: the grid scrolls instead.
+    w->resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(w->GridRI()->columnWidth(L::cNombre), 190);
+    EXPECT_GT(ocupado(w->GridRI()), w->GridRI()->viewport()->width());
 }
 
 // Each change of the working copy after a solve marks the results as not
