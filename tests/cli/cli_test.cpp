@@ -384,19 +384,60 @@ TEST_F(Demo, PriceSweepAsJson)
     EXPECT_LE(Diezmil(puntos[0].toObject()["cost"]), Diezmil(puntos[2].toObject()["cost"])) << "dearer soy, dearer ration";
 
     // A wide range changes the ration: breakpoints in order, inside it, each
-    // naming what enters or leaves.
+    // naming what enters or leaves, or (a change of slope) the limits the
+    // ration reaches or leaves.
     const QJsonObject ancho = Objeto(Ovira("barrido " + db + formula + " --precio 'Harina de soja 48 %' --desde 0.1 --hasta 2 --json").salida);
     EXPECT_EQ(ancho["points"].toArray().size(), 20) << "20 steps unless told";
     const QJsonArray quiebres = ancho["breakpoints"].toArray();
     ASSERT_FALSE(quiebres.isEmpty());
     long long antes = 1000;
+    int entradas = 0;
     for (const QJsonValue& v : quiebres) {
         const QJsonObject q = v.toObject();
         EXPECT_GT(Diezmil(q["value"]), antes);
         EXPECT_LE(Diezmil(q["value"]), 20000);
         antes = Diezmil(q["value"]);
-        EXPECT_FALSE(q["entering"].toArray().isEmpty() && q["leaving"].toArray().isEmpty());
+        const bool cambiaRacion = !(q["entering"].toArray().isEmpty() && q["leaving"].toArray().isEmpty());
+        EXPECT_EQ(q["kind"].toString(), cambiaRacion ? "entrada_salida" : "pendiente");
+        if (!cambiaRacion) {
+            EXPECT_FALSE(q["reaching_limit"].toArray().isEmpty() && q["leaving_limit"].toArray().isEmpty());
+        }
+        entradas += cambiaRacion;
     }
+    EXPECT_GT(entradas, 0);
+}
+
+// A protein-minimum sweep: the distillers' grains leave their maximum with
+// the ration's ingredients unchanged, so the cost bends there; the
+// breakpoint says so as a change of slope, apart from entries and exits.
+TEST_F(Demo, SweepMarksWhereTheSlopeChanges)
+{
+    const std::string args = "barrido " + db + " 'Vaca en lactancia 35 L' --minimo 'Proteína cruda' --desde 15 --hasta 18 --pasos 7";
+    const QJsonObject o = Objeto(Ovira(args + " --json").salida);
+    const QJsonArray quiebres = o["breakpoints"].toArray();
+    const QJsonObject* ddgs = nullptr;
+    std::vector<QJsonObject> todos;
+    for (const QJsonValue& v : quiebres) todos.push_back(v.toObject());
+    for (const QJsonObject& q : todos) {
+        EXPECT_TRUE(q["kind"] == "entrada_salida" || q["kind"] == "pendiente") << q["kind"].toString().toStdString();
+        if (q["kind"] == "pendiente" && q["leaving_limit"].toArray().contains(QJsonValue("Burlanda de maíz seca (DDGS)"))) ddgs = &q;
+    }
+    ASSERT_NE(ddgs, nullptr) << Ovira(args).salida;
+    EXPECT_TRUE((*ddgs)["entering"].toArray().isEmpty());
+    EXPECT_TRUE((*ddgs)["leaving"].toArray().isEmpty());
+    // On either side the cost per unit of protein differs.
+    const long long v = Diezmil((*ddgs)["value"]);
+    auto texto = [](long long x) { return std::to_string(x / 10000) + "." + std::to_string(10000 + x % 10000).substr(1); };
+    auto costo = [&](long long x) {
+        const QJsonObject r = Objeto(Ovira("barrido " + db + " 'Vaca en lactancia 35 L' --minimo 'Proteína cruda' --desde " +
+                                           texto(x) + " --hasta " + texto(x + 1) + " --pasos 2 --json").salida);
+        return Diezmil(r["points"].toArray()[0].toObject()["cost"]);
+    };
+    const long long izq = costo(v - 1) - costo(v - 3001), der = costo(v + 3000) - costo(v);
+    EXPECT_GT(std::llabs(der - izq), 2) << izq << " " << der;
+    // The table says it in words.
+    EXPECT_NE(Ovira(args).salida.find("cambia la pendiente (deja su límite: Burlanda de maíz seca (DDGS)"), std::string::npos)
+        << Ovira(args).salida;
 }
 
 TEST_F(Demo, SweepTableMarksImpossibleSteps)

@@ -32,6 +32,7 @@ class TdmOVD;
 class TfEdtR;
 class TGridOV;
 class TLimitesFormula;
+class TMarcaSinFormular;
 
 class TfForDM : public TVentanaMDI {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
     // The solve ("&Formular").
     void acMCExecute();
     void CalcDif();
+    // The cost per kg of dry matter and, in weight mode, per animal and day
+    // of the last solve, beside the cost as fed.
+    void MostrarCostos();
     void ShowResultColumns(bool Show);
     void InitMix();
     void CloseMix();
@@ -101,6 +105,17 @@ public:
     // A click on the title of grid column c of grid k.
     void TituloClic(int k, int c);
 
+    // The results on show are no longer those of the limits: whatever
+    // changes the working copy calls it; the next solve clears it.
+    void MarcarSinFormular();
+    bool SinFormular() const;
+    TMarcaSinFormular& MarcaSinFormular() const { return *marca_; }
+    // Before closing with changes not formulated and "Guardar al Salir"
+    // checked: formulate and save (Sí), close without saving (No) or stay
+    // (Cancelar). True when the window may close; guardar says whether
+    // the working copy is to be saved.
+    bool PuedeCerrar(bool& guardar);
+
     // For the window's users and tests.
     TMixDM* Mix() const { return mix_.get(); }
     const TConsultasFormula& Consultas() const { return *q_; }
@@ -145,6 +160,11 @@ private:
     // The unit of nutrient IdN, shown beside its limits.
     QString UnidadNutriente(int IdN) const;
     void Refrescar(int k, int item = 0);
+    // A change of the working copy on side k: marked, then shown.
+    void Cambio(int k, int item = 0);
+    // The money of the price unit ("$" of "$/kg") and the amount formulated in kilograms.
+    QString Moneda() const;
+    double KilosFormulados() const;
     void HabilitarPeso();
     // R's weight mode and unit as the window shows them, before a solve.
     void PrepararR();
@@ -155,6 +175,7 @@ private:
     std::array<TLimitesFormula*, 2> listas_{};
     std::array<TGridOV*, 2> grids_{};
     TfEdtR* edtR_;
+    TMarcaSinFormular* marca_;
     QMenu* menu_;
     QMap<QString, QAction*> acciones_;
     QMap<QString, QLabel*> etiquetas_;

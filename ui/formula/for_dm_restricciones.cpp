@@ -64,7 +64,7 @@ void TfForDM::AgregarR(TLado lado)
                                     .arg(actual, QString::fromUtf8(e.what())));
         return;
     }
-    Refrescar(lado, nuevas.back().id);
+    Cambio(lado, nuevas.back().id);
 }
 
 QString TfForDM::UnidadNutriente(int IdN) const
@@ -95,7 +95,7 @@ void TfForDM::EditarR(TLado lado)
     }
     if (!ok) return;
     lado == kLadoRI ? dm_.EditarRI(R.tIdM, id, mn, mx) : dm_.EditarRN(R.tIdM, id, mn, mx);
-    Refrescar(lado);
+    Cambio(lado);
 }
 
 void TfForDM::EliminarR(TLado lado)
@@ -103,7 +103,7 @@ void TfForDM::EliminarR(TLado lado)
     const int id = ClaveActual(lado);
     if (id < 0) return;
     lado == kLadoRI ? dm_.EliminarRI(R.tIdM, id) : dm_.EliminarRN(R.tIdM, id);
-    Refrescar(lado);
+    Cambio(lado);
 }
 
 void TfForDM::CopiarLista(TLado lado)
@@ -116,7 +116,7 @@ void TfForDM::CopiarLista(TLado lado)
         InsCatError = dm_.CheckInsEnGrupo(R.tIdM, R.IdG);
     else
         NutCatError = dm_.CheckNutEnGrupo(R.tIdM, R.IdG);
-    Refrescar(lado);
+    Cambio(lado);
 }
 
 void TfForDM::PrecioRI()
@@ -133,7 +133,7 @@ void TfForDM::PrecioRI()
         dm_.AddValor(id, R.Precio, precio);
     else
         dm_.CambiarValor(id, R.Precio, precio);
-    Refrescar(0);
+    Cambio(0);
 }
 
 void TfForDM::FactorizarRN()
@@ -143,7 +143,7 @@ void TfForDM::FactorizarRN()
     const auto v = PedirNumero(this, tr("Factorizar"), tr("Ingrese el nuevo valor de la restricción:"), {});
     if (!v || *v <= Currency()) return;
     dm_.Factorizar(R.tIdM, DivSegura(v->ToDouble(), LeerMoneda(minimo).ToDouble()));
-    Refrescar(1);
+    Cambio(1);
 }
 
 void TfForDM::InspeccionarRN()
@@ -166,14 +166,14 @@ void TfForDM::InspeccionarRN()
         if (!enUso) dm_.SeleccionarRI(R.tIdM, ins);
         if (res + need > mx) {
             dm_.EditarRI(R.tIdM, ins, mn, res + need);
-            Refrescar(0, ins);
+            Cambio(0, ins);
         } else if (!enUso) {
-            Refrescar(0, ins);
+            Cambio(0, ins);
         }
     } else {
         q.finish();
         dm_.NuevaRI(R.tIdM, ins, Currency(), need);
-        Refrescar(0, ins);
+        Cambio(0, ins);
     }
 }
 
@@ -192,7 +192,7 @@ void TfForDM::acRequerimientos()
         edConsumo_->setText(QLocale().toString(d.Consumo() * escala, 'f', 2));
         PostQue();
     }
-    Refrescar(1);
+    Cambio(1);
     if (!sin.isEmpty())
         Preguntas().Avisar(this, tr("Sin nutriente de la fórmula, no se aplicaron: %1").arg(sin.join(QStringLiteral(", "))),
                            TIcono::Informacion);

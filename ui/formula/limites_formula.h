@@ -29,9 +29,17 @@ public:
     std::function<double()> Cantidad;
     const std::vector<int>* FueraDeGrupo = nullptr;
 
+    // Whether the result columns hold the result of the limits shown; when
+    // not, they are drawn grey (TMarcaSinFormular).
+    void SetResultadoVigente(bool vigente);
+    bool ResultadoVigente() const { return vigente_; }
+
     QVariant Crudo(int fila, int columna) const;
     QVariant data(const QModelIndex& i, int role = Qt::DisplayRole) const override;
     QVariant headerData(int seccion, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+private:
+    bool vigente_ = true;
 };
 
 // The colours of the grid.
