@@ -5,6 +5,7 @@
 #include "requerimientos/modelo.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -53,6 +54,11 @@ QJsonObject ComoJson(const req::Resultado& r)
     QJsonObject omisiones;
     for (const req::Omision& o : r.omisiones) omisiones[QString::fromStdString(o.nombre)] = o.valor;
     raiz[QStringLiteral("valores_por_omision")] = omisiones;
+    QJsonArray avisos, sinUso;
+    for (const std::string& a : r.avisos) avisos.append(QString::fromStdString(a));
+    for (const std::string& s : r.sinUso) sinUso.append(QString::fromStdString(s));
+    raiz[QStringLiteral("advertencias")] = avisos;
+    raiz[QStringLiteral("no_usados")] = sinUso;
     return raiz;
 }
 
@@ -81,6 +87,11 @@ void ComoTabla(const req::Resultado& r)
             Salida(QStringLiteral("  %1 = %2 (%3)")
                        .arg(QString::fromStdString(o.nombre), QString::number(o.valor, 'g', 6),
                             QString::fromStdString(o.motivo)));
+    }
+    if (!r.avisos.empty()) {
+        Salida(QString());
+        Salida(Cli::tr("Advertencias"));
+        for (const std::string& a : r.avisos) Salida(QStringLiteral("  ") + QString::fromStdString(a));
     }
     if (!r.sinUso.empty()) {
         QStringList claves;

@@ -19,6 +19,10 @@ void TdmOVD::AgregarTablasAnimal()
                 if (!ColumnasDe(Base(), t.nombre).isEmpty()) continue;
                 CrearTabla(Base(), t);
             }
+            for (const auto& [tabla, columna] : ColumnasNuevas()) {
+                if (ColumnasDe(Base(), tabla).contains(columna.section(' ', 0, 0), Qt::CaseInsensitive)) continue;
+                Sql(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabla, columna));
+            }
         });
     } catch (const std::exception&) {
     }

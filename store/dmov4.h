@@ -113,10 +113,13 @@ public:
     void EliminarRelacionNutriente(int N);
 
     // ---- Groups and membership (grupos.cpp) ----
+    // The kind of animal a group's formulas are for (a requirement model
+    // applies only to its own kind); 0 for a group that does not say.
+    enum EEspecie { eSinIndicar = 0, eLechero = 1, eCarne = 2, eOvino = 3, eCaprino = 4, eOtra = 5 };
     void AddEI(int Ins);
     void AddEN(int Nut);
     void AddEIENToGroup(int Gr);
-    int NuevoGrupo(const QString& Nombre, int Precio);
+    int NuevoGrupo(const QString& Nombre, int Precio, EEspecie Especie = eSinIndicar);
     void CambiarEI(int Grupo, int Ins);
     void CambiarEN(int Grupo, int Nut);
     void SelectAllGroupIns(int G, bool Valor);
@@ -124,8 +127,10 @@ public:
     int CopiarGrupo(int Grupo);
     void EliminaValoresGrupo(int Gr);
     void CambiarGrupo(int Codigo, int Grupo, int Tabla);
-    // Writes a group's name and price item.
-    void GuardarGrupo(int G, const QString& Nombre, int Precio);
+    // Writes a group's name, price item and kind of animal.
+    void GuardarGrupo(int G, const QString& Nombre, int Precio, EEspecie Especie);
+    EEspecie EspecieGrupo(int G);
+    void CambiarEspecie(int G, EEspecie e);
     // Deletes group G and everything it owns, whole or not at all.
     void EliminarGrupo(int G);
 

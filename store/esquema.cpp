@@ -20,6 +20,9 @@ QString Logico(const QString& col, bool porDefecto)
 }
 QString MinCero(const QString& col) { return QStringLiteral("%1 INTEGER CHECK(%1 >= 0)").arg(col); }
 const QString kId = QStringLiteral("Id INTEGER CONSTRAINT Id PRIMARY KEY AUTOINCREMENT");
+// Columns added after the first files: created with new files, and added to
+// older ones when they open (ColumnasNuevas).
+const QString kEspecie = QStringLiteral("Especie INTEGER DEFAULT 0");
 
 TTablaDef Tabla(const QString& nombre, const QStringList& columnas, const QStringList& indices = {}, bool temporal = false)
 {
@@ -61,7 +64,7 @@ std::vector<TTablaDef> HacerPersistentes()
               {"Nombre:Nombre", "IdG:IdG COLLATE NOCASE", "IdGNom:IdG, Nombre"}),
         Tabla("Ins", {kId, Texto("Nombre", 35), "Red INTEGER DEFAULT 0", "IdT INTEGER DEFAULT 0"},
               {"Nombre:Nombre", "NombreD:Nombre DESC"}),
-        Tabla("Grupos", {kId, Texto("Nombre", 25), "Precio INTEGER"}, {"Nombre:Nombre"}),
+        Tabla("Grupos", {kId, Texto("Nombre", 25), "Precio INTEGER", kEspecie}, {"Nombre:Nombre"}),
         Tabla("Formulas", {kId, Texto("Nombre", 40), "IdG INTEGER", "Consumo INTEGER DEFAULT 0", "Fecha TEXT",
                            "Valor INTEGER DEFAULT 0", "ValorPrev INTEGER DEFAULT 0", Logico("UseCons", false)},
               {"IdGNom:IdG, Nombre", "IdG:IdG", "Nombre:Nombre"}),
@@ -99,6 +102,12 @@ std::vector<TTablaDef> HacerAnimal()
 }
 
 }  // namespace
+
+const std::vector<std::pair<QString, QString>>& ColumnasNuevas()
+{
+    static const std::vector<std::pair<QString, QString>> c = {{QStringLiteral("Grupos"), kEspecie}};
+    return c;
+}
 
 const std::vector<TTablaDef>& TablasAnimal()
 {

@@ -17,6 +17,7 @@
 #include "ui/formula/requerimientos.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/grid.h"
+#include "ui/library/modelo_grupos.h"
 #include "ui/library/pedir_numero.h"
 
 #include <QAbstractButton>
@@ -181,6 +182,20 @@ void TfForDM::InspeccionarRN()
 
 void TfForDM::acRequerimientos()
 {
+    // The model is a dairy one: a group that says its formulas are for
+    // another kind of animal does not get its requirements.
+    const TdmOV4::EEspecie especie = dm_.EspecieGrupo(R.IdG);
+    if (especie != TdmOV4::eLechero && especie != TdmOV4::eSinIndicar) {
+        QString nombre;
+        for (const auto& [e, texto] : TModeloGrupos::Especies())
+            if (e == especie) nombre = texto;
+        Preguntas().Avisar(this,
+                           tr("El modelo de requerimientos es el de bovinos lecheros y no se aplica a este grupo "
+                              "(especie: %1). Cambie la especie del grupo en la ventana de grupos si es un error.")
+                               .arg(nombre.toLower()),
+                           TIcono::Informacion);
+        return;
+    }
     // The weight as shown, in kilograms of dry matter.
     const double escala = cbUnidad_->currentIndex() == 1 ? 1000.0 : 1.0;
     const double kg = useCons_ ? LeerMonedaUsuario(edConsumo_->text()).ToDouble() / escala : 0.0;
