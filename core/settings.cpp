@@ -56,6 +56,7 @@ TConfiguracion CargarConfiguracion(const std::string& carpetaPrograma, const Lee
     TIniFile ini;
     TConfiguracion c;
     c.existe = ini.Cargar(ConBarra(carpetaPrograma) + kArchivoIni);
+    c.problema = ini.Problema();
     c.IniInicio = ini.LeerTexto("Archivos", "Inicio", base + "OVIRADM.OVD");
     c.IniFolder = ini.LeerTexto("Archivos", "Folder", base + "DM/");
     c.IniReportes = ini.LeerTexto("Archivos", "Reportes", base + "Reportes/");

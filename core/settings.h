@@ -31,10 +31,12 @@ struct TConfiguracion {
     std::string Formulador;   // "Formulador" of section "Reportes"; empty when unset
     std::string Idioma;       // "Idioma" of section "Interfaz" ("es", "en", "pt_BR"); empty: the system's
     bool existe = false;      // the settings file was there
+    std::string problema;     // why the file there was refused (a device, too large); empty when none
 };
 
 // Reads "OVIRADM.INI" from the program's folder; missing file or keys keep
-// the defaults below the base folder.
+// the defaults below the base folder, as does a file that is refused (not a
+// regular file, more than 1 MiB): `problema` then says why.
 TConfiguracion CargarConfiguracion(const std::string& carpetaPrograma, const LeerEntorno& entorno = EntornoDelProceso);
 
 }  // namespace ovira
