@@ -17,7 +17,7 @@ const char* const kUso =
                       "  info ARCHIVO                muestra la versión y las filas de cada tabla\n"
                       "  list ARCHIVO groups|formulas|mixes|ingredients|nutrients [--group G] [--json]\n"
                       "                              lista grupos, fórmulas, mezclas, insumos o nutrientes\n"
-                      "  import ARCHIVO BIBLIOTECA.csv [--codificacion latin1|windows-1252]\n"
+                      "  import ARCHIVO BIBLIOTECA.csv\n"
                       "                              importa una biblioteca de insumos (valores en base seca)\n"
                       "  solve ARCHIVO FÓRMULA [--weight KG] [--save] [--json]\n"
                       "                              formula al mínimo costo (FÓRMULA: número o nombre exacto)\n"

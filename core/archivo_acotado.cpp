@@ -108,7 +108,7 @@ std::string ProblemaDeLectura(TEstadoLectura estado, const std::string& ruta, st
     case TEstadoLectura::Leido:
         return {};
     case TEstadoLectura::NoExiste:
-        return ConArgumentos(T(QT_TRANSLATE_NOOP("Archivo", "No se encontró el archivo «%1».")), {ruta});
+        return ConArgumentos(T(QT_TRANSLATE_NOOP("Archivo", "No se pudo leer el archivo «%1»: no existe.")), {ruta});
     case TEstadoLectura::NoEsArchivo:
         return ConArgumentos(
             T(QT_TRANSLATE_NOOP("Archivo", "«%1» no es un archivo común (es una carpeta, un dispositivo o una tubería): no se lee.")),

@@ -19,6 +19,12 @@ std::string CarpetaPrograma();
 using LeerEntorno = std::function<std::string(const char*)>;
 std::string EntornoDelProceso(const char* nombre);
 
+// The folder for temporary files and reports: $TMPDIR when it names a
+// folder, else `sistema` (the system's, never the current folder); `nota`
+// (when given) then says that TMPDIR was passed over, and why.
+std::string CarpetaParaTemporales(const LeerEntorno& entorno = EntornoDelProceso, const std::string& sistema = "/tmp",
+                                  std::string* nota = nullptr);
+
 // The base folder: the program's folder, unless the program lives below
 // /usr/ or /opt/ (or its folder contains a non-empty PROGRAMFILES); then the
 // user's data folder ($XDG_DATA_HOME, else ~/.local/share) + "/Ovira DM iT/".
