@@ -140,3 +140,80 @@ TEST_F(HostilArchivos, LimitsOutOfRangeAreRefusedNamingTheLine)
     }
     EXPECT_EQ(Ovira("solve " + db + " 1").codigo, 0);
 }
+
+// A mix report that fails half-way (here: the values' pages of the file are
+// damaged) leaves the file byte for byte as it was: the mix's date stamp is
+// kept only together with its report.
+TEST_F(HostilArchivos, AFailingMixReportLeavesTheFileByteIdentical)
+{
+    const std::string pagina = Escalar("SELECT pageno FROM dbstat WHERE name = 'Vals' AND pagetype = 'leaf' ORDER BY pageno LIMIT 1");
+    const long tamano = std::stol(Escalar("PRAGMA page_size"));
+    ASSERT_FALSE(pagina.empty());
+    {
+        std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp((std::stol(pagina) - 1) * tamano);
+        f << std::string(static_cast<size_t>(tamano), '\xAB');
+    }
+    const std::string antes = Leer(ruta);
+    const Resultado r = Ovira("report " + db + " --mezcla 1 --out " + Q(dir.ruta().string()));
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.salida.find("está dañado"), std::string::npos) << r.salida;
+    EXPECT_EQ(Leer(ruta), antes);
+    for (const auto& e : fs::directory_iterator(dir.ruta()))
+        EXPECT_NE(e.path().filename().string().rfind("Mezcla-", 0), 0u) << "no report of a failed command";
+}
+
+// Another program holds the write lock for a second: the import waits for it
+// (up to 5 s) at the start of its transaction instead of failing at once
+// when its first write meets the lock after its first reads.
+TEST_F(HostilArchivos, AnImportWaitsForAnotherWriter)
+{
+    Escribir(dir / "b.csv", "Nombre;Tipo;Proteína cruda [%]\nSal común;;0\n");
+    const std::string cerrojo = dir / "cerrojo";
+    const Resultado r = Shell("(printf 'BEGIN IMMEDIATE; UPDATE DEF SET Valor = Valor;\\n.shell touch " + Q(cerrojo) +
+                              "\\n'; sleep 1.5; printf 'COMMIT;\\n') | sqlite3 " + db + " & "
+                              "while [ ! -e " + Q(cerrojo) + " ]; do sleep 0.05; done; '" + OVIRA_BIN + "' import " + db + " " +
+                              Q(dir / "b.csv") + "; echo codigo=$?; wait");
+    EXPECT_NE(r.salida.find("Importados 1 insumos"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("codigo=0"), std::string::npos) << r.salida;
+}
+
+TEST_F(HostilArchivos, CommandsSayWhyTheyCannotOpenOrCreate)
+{
+    const Resultado nuevo = Ovira("new " + db);
+    EXPECT_EQ(nuevo.codigo, 1);
+    EXPECT_NE(nuevo.salida.find("Ya existe «" + ruta + "»: new nunca reemplaza un archivo."), std::string::npos) << nuevo.salida;
+    const Resultado sinCarpeta = Ovira("new " + Q(dir / "no/hay.ovd"));
+    EXPECT_NE(sinCarpeta.salida.find("No existe la carpeta"), std::string::npos) << sinCarpeta.salida;
+
+    Sql("UPDATE DEF SET Valor = '210308' WHERE Nombre = 'DMver';");
+    const Resultado barrido = Ovira("barrido " + db + " 1 --precio 1 --desde 0.1 --hasta 0.2");
+    EXPECT_EQ(barrido.codigo, 1);
+    EXPECT_NE(barrido.salida.find("No se pudo abrir el archivo especificado. La base de datos es de una versión anterior"),
+              std::string::npos)
+        << barrido.salida;
+}
+
+// Names whose bytes are not UTF-8: a new file gets exactly the name given,
+// and a report's printed path is its real path, not a link that is gone.
+TEST_F(HostilArchivos, NamesThatAreNotUtf8AreCreatedAndPrintedAsGiven)
+{
+    const std::string nueva = dir / "dieta\xF1" "a.ovd";
+    const Resultado r = Ovira("new " + Q(nueva));
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_TRUE(fs::is_regular_file(nueva));
+    for (const auto& e : fs::directory_iterator(dir.ruta())) {
+        const std::string n = e.path().filename().string();
+        EXPECT_EQ(n.find("\xEF\xBF\xBD"), std::string::npos) << "no U+FFFD name: " << n;
+        EXPECT_NE(n.rfind(".ovira-", 0), 0u) << "no provisional name left: " << n;
+    }
+    EXPECT_EQ(Ovira("new " + Q(nueva)).codigo, 1) << "never over the file just made";
+
+    const std::string salida = dir / "sal\xED" "da";
+    fs::create_directory(salida);
+    const Resultado rep = OviraSalida("report " + db + " 1 --kind aporte --out " + Q(salida));
+    ASSERT_EQ(rep.codigo, 0) << rep.salida;
+    const std::string impresa = rep.salida.substr(0, rep.salida.find('\n'));
+    EXPECT_EQ(impresa.rfind(salida + "/Aporte", 0), 0u) << impresa;
+    EXPECT_TRUE(fs::is_regular_file(impresa)) << impresa;
+}
