@@ -62,6 +62,37 @@ void HacerEjecutable(const std::string& ruta)
         throw ESistema::DeErrno(errno);
 }
 
+// Downloads the control file next to the program, reads it and deletes it;
+// nullopt once its error line is written.
+std::optional<std::string> DescargarControl(const std::string& servidor, const std::string& carpetaPrograma,
+                                            const TOpcionesDescarga& opciones, std::ostream& salida)
+{
+    const std::string control = carpetaPrograma + "updates.txt";
+    Borrar(control);
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Descargando archivo de control...")));
+    try {
+        DescargarArchivo(servidor + "updates.txt", control, opciones, kMaximoControl);
+    } catch (const ETamano&) {
+        Linea(salida, T(QT_TRANSLATE_N_NOOP("Actualizar", "Error 08: El archivo de control supera el tamaño máximo (%n bytes)."),
+                        static_cast<int>(kMaximoControl)));
+        return std::nullopt;
+    }
+    if (!Existe(control)) {
+        Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 04: Error descargando el archivo update")));
+        return std::nullopt;
+    }
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Archivo de control descargado...")));
+    std::string bytes;
+    try {
+        bytes = LeerArchivo(control);
+    } catch (...) {
+        Borrar(control);
+        throw;
+    }
+    Borrar(control);
+    return bytes;
+}
+
 // The verdict when there is nothing to install: no version published, the
 // installed one as new, or a version text that cannot be compared.
 std::string SinActualizacion(const std::string& publicada, const std::string& instalada)
@@ -108,27 +139,9 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     const TOpcionesDescarga opciones {config.CertificadosCA, config.TiempoConexion, config.TiempoSinDatos,
                                       config.TiempoMaximo};
 
-    const std::string control = carpetaPrograma + "updates.txt";
-    Borrar(control);
-    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Descargando archivo de control...")));
-    try {
-        DescargarArchivo(config.Servidor + "updates.txt", control, opciones, kMaximoControl);
-    } catch (const ETamano&) {
-        return Linea(salida, T(QT_TRANSLATE_N_NOOP("Actualizar", "Error 08: El archivo de control supera el tamaño máximo (%n bytes)."),
-                               static_cast<int>(kMaximoControl)));
-    }
-    if (!Existe(control)) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 04: Error descargando el archivo update")));
-
-    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Archivo de control descargado...")));
-    std::string bytes;
-    try {
-        bytes = LeerArchivo(control);
-    } catch (...) {
-        Borrar(control);
-        throw;
-    }
-    Borrar(control);
-    const std::string publicada = ValorDe(LeerLineas(bytes), std::to_string(*codigo));
+    const std::optional<std::string> bytes = DescargarControl(config.Servidor, carpetaPrograma, opciones, salida);
+    if (!bytes) return;
+    const std::string publicada = ValorDe(LeerLineas(*bytes), std::to_string(*codigo));
     Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Revisando versiones...")));
     if (!EsVersionMasNueva(publicada, argumentos[1])) return Linea(salida, SinActualizacion(publicada, argumentos[1]));
 
