@@ -289,6 +289,12 @@ void TdmDM::acUpdExecute()
         Preguntas().Error(principal_, tr("No se encontró la aplicación de actualización."));
         return;
     }
+    // An installation by the system's packages is updated by them: said
+    // while the program is still open, not by the update program after it closed.
+    if (!CarpetaActualizable(carpeta)) {
+        Preguntas().Error(principal_, QString::fromStdString(TextoCarpetaNoActualizable(carpeta)));
+        return;
+    }
     dm_.CerrarOV4();
     emit archivoCerrado();
     std::string error;

@@ -195,7 +195,8 @@ int ComandoBarrido(const QStringList& args)
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
     if (!dm.AbrirSoloLectura(a.pos[0])) {
-        Error(Cli::tr("No se pudo abrir el archivo especificado."));
+        // The reason, as every other command gives it (busy, older, damaged).
+        Error(Cli::tr("No se pudo abrir el archivo especificado.") + QLatin1Char(' ') + dm.ErrorApertura());
         return kSalidaError;
     }
     QString falta;

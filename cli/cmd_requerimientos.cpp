@@ -1,6 +1,7 @@
 // ovira requerimientos ANIMAL.json [--json]
 #include "cli/comandos.h"
 #include "cli/salida.h"
+#include "core/archivo_acotado.h"
 #include "requerimientos/etiquetas.h"
 #include "requerimientos/modelo.h"
 
@@ -16,13 +17,14 @@ namespace {
 // The animal file: one JSON object of model names to numbers or texts.
 bool LeerAnimal(const QString& archivo, req::Entradas& e, QString& problema)
 {
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        problema = Cli::tr("No se pudo leer el archivo «%1».").arg(archivo);
+    const std::string ruta = QFile::encodeName(archivo).toStdString();
+    const TLectura l = LeerArchivoAcotado(ruta, kMaximoAnimal);
+    if (l.estado != TEstadoLectura::Leido) {
+        problema = QString::fromStdString(ProblemaDeLectura(l.estado, archivo.toStdString(), kMaximoAnimal));
         return false;
     }
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(l.datos), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
         problema = Cli::tr("El archivo «%1» no es un objeto JSON.").arg(archivo);
         return false;
@@ -33,7 +35,7 @@ bool LeerAnimal(const QString& archivo, req::Entradas& e, QString& problema)
         if (it->isDouble()) e[clave] = it->toDouble();
         else if (it->isString()) e[clave] = it->toString().toStdString();
         else {
-            problema = Cli::tr("\"%1\" debe ser un número o un texto.").arg(it.key());
+            problema = Cli::tr("\"%1\" debe ser un número o un texto.").arg(QString::fromStdString(Recortado(clave)));
             return false;
         }
     }
@@ -95,7 +97,7 @@ void ComoTabla(const req::Resultado& r)
     }
     if (!r.sinUso.empty()) {
         QStringList claves;
-        for (const std::string& s : r.sinUso) claves << QString::fromStdString(s);
+        for (const std::string& s : r.sinUso) claves << QString::fromStdString(Recortado(s));
         Salida(QString());
         Salida(Cli::tr("Datos no usados: %1").arg(claves.join(QStringLiteral(", "))));
     }
