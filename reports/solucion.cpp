@@ -93,6 +93,7 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix));
 
     PrintContenidoXLS(Mix, q, *libro, 0);
+    if (!Mix.SolOpt) PrintReparacionXLS(Mix, *libro);
     return AbrirXLS(*libro, NombreReporte(QStringLiteral("Sol-"), FechaFormula(Mix)));
 }
 

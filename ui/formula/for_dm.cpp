@@ -621,6 +621,7 @@ void TfForDM::acMCExecute()
     ShowResultColumns(true);
     for (const char* a : {"acSol", "acSens", "acAporte", "acGuardarIns", "acMezcla", "acFrac", "acBatch"}) acciones_[a]->setEnabled(true);
     sinResultados.dismiss();
+    MostrarReparaciones();
 }
 
 // ---- Closing ----
