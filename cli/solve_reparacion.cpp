@@ -40,7 +40,7 @@ void SalidaReparaciones(const TReparaciones& r, const std::string& unidad)
     for (const TReparacionSimple& s : r.Simples)
         Salida(QStringLiteral("  %1. ").arg(++k) + Linea(TextoCambio(s.Cambio, Cifra) + TextoCosto(s.Costo, unidad, Cifra)));
     if (!r.Conjunta) return;
-    Salida(Cli::tr("  Todos juntos, con la menor suma de cambios relativos:%1").arg(Linea(TextoCosto(r.Conjunta->Costo, unidad, Cifra))));
+    Salida(Cli::tr("  Todos juntos, con la menor suma de cambios relativos%1:").arg(Linea(TextoCosto(r.Conjunta->Costo, unidad, Cifra))));
     for (const TCambioLimite& c : r.Conjunta->Cambios) Salida(QStringLiteral("     ") + Linea(TextoCambio(c, Cifra)));
 }
 

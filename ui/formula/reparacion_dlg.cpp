@@ -40,7 +40,7 @@ TfReparacion::TfReparacion(const TReparaciones& r, const QString& unidad, QWidge
     for (const TReparacionSimple& s : r.Simples)
         Fila(QString::fromStdString(TextoCambio(s.Cambio, Cifra) + TextoCosto(s.Costo, u, Cifra)), {s.Cambio});
     if (r.Conjunta) {
-        QString t = tr("Todos juntos, con la menor suma de cambios relativos:%1")
+        QString t = tr("Todos juntos, con la menor suma de cambios relativos%1:")
                         .arg(QString::fromStdString(TextoCosto(r.Conjunta->Costo, u, Cifra)));
         for (const TCambioLimite& c : r.Conjunta->Cambios) t += QStringLiteral("\n   ") + QString::fromStdString(TextoCambio(c, Cifra));
         Fila(t, r.Conjunta->Cambios);
