@@ -120,6 +120,8 @@ std::optional<TReparacionSimple> Simple(const TProgramaAcotado& base, const TFor
             s.Cambio = l.Id;
             s.Cambio.Sube = !subir;
             s.Cambio.Hasta = Redondear(nivel, !subir);
+            // A minimum lowered below 0 is no minimum (limits are never negative).
+            if (s.Cambio.Hasta < Currency()) s.Cambio.Hasta = Currency();
             s.Cambio.Relativo = std::fabs(s.Cambio.Hasta.ToDouble() - l.Valor) / l.Peso;
             if (CostoCon(p, f, k, s.Cambio.Hasta.ToDouble(), s.Costo, s.CostoMS)) r = s;
         }
@@ -260,7 +262,7 @@ std::optional<TReparacionConjunta> Conjunta(const TFormulacion& f, long& pivotes
     for (int k; (k = Roto(g, x, sube, nivel)) >= 0;) {
         TLimite& l = g.Limites[static_cast<std::size_t>(k)];
         l.Firme = true;
-        l.Valor = Redondear(nivel, sube).ToDouble();
+        l.Valor = std::max(0.0, Redondear(nivel, sube).ToDouble());
         // Rounded outward, the new limit leaves room: this cannot fail.
         if (!ResolverElastico(g, x, pivotes)) return std::nullopt;
     }

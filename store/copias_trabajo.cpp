@@ -136,6 +136,14 @@ void TdmOV4::FijarFirme(int F, bool insumo, int id, bool firme)
     else SqlGuardada("UPDATE TRN SET Firme = ? WHERE IdF = ? AND IdN = ?", {firme ? 1 : 0, F, id});
 }
 
+QList<int> TdmOV4::LineasFirmes(int F, bool insumo)
+{
+    QSqlQuery q = Sql(insumo ? "SELECT IdI FROM TRI WHERE IdF = ? AND Firme <> 0" : "SELECT IdN FROM TRN WHERE IdF = ? AND Firme <> 0", {F});
+    QList<int> v;
+    while (q.next()) v.append(q.value(0).toInt());
+    return v;
+}
+
 void TdmOV4::EditarRI(int F, int I, Currency Min, Currency Max)
 {
     SqlGuardada("UPDATE TRI SET \"Min\" = ?, \"Max\" = ? WHERE IdF = ? AND IdI = ?", {Moneda(Min), Moneda(Max), F, I});

@@ -153,6 +153,9 @@ private:
     void Refrescar(int k, int item = 0);
     void HabilitarPeso();
     void MostrarReparaciones();
+    // The firm mark of the current line of grid k, and the grid's firm lines.
+    void FijarFirme(int k, bool firme);
+    void LeerFirmes(int k);
     // R's weight mode and unit as the window shows them, before a solve.
     void PrepararR();
 

@@ -5,6 +5,7 @@
 
 #include "ui/library/consulta.h"
 
+#include <QSet>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     std::function<bool()> ModoPeso;
     std::function<double()> Cantidad;
     const std::vector<int>* FueraDeGrupo = nullptr;
+    // The ids of the firm lines (never relaxed by a repair): a lock before the name.
+    QSet<int> Firmes;
 
     QVariant Crudo(int fila, int columna) const;
     QVariant data(const QModelIndex& i, int role = Qt::DisplayRole) const override;

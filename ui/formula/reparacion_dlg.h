@@ -5,10 +5,14 @@
 // working copy and solves again (Cancelar before saving undoes it, as any
 // edit).
 
+#ifndef Q_MOC_RUN
 #include "engine/reparacion.h"
+#endif
 
 #include <QDialog>
 #include <vector>
+
+class QTableWidget;
 
 namespace ovira {
 
@@ -24,7 +28,7 @@ signals:
 
 private:
     void Fila(const QString& texto, std::vector<TCambioLimite> cambios);
-    class QTableWidget* tabla_ = nullptr;
+    QTableWidget* tabla_ = nullptr;
 };
 
 }  // namespace ovira

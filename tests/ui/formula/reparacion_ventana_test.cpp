@@ -8,6 +8,7 @@
 
 using namespace ovira;
 using namespace ovira::test;
+using L = TLimitesFormula;
 
 TEST_F(BaseFormula, AnImpossibleFormulaOffersRepairsAndAplicarMeetsIt)
 {
@@ -47,18 +48,26 @@ TEST_F(BaseFormula, AFirmLineIsNeverOfferedForRepair)
     LimiteI(pasto, 0, 100);
     LimiteI(grano, 0, 100);
     LimiteN(proteina, 30, 0);
-    dm.Sql("UPDATE RNut SET Firme = 1 WHERE IdF = ?", {f});
     Abrir();
+    // "Línea firme" in the line's pop-up menu: a lock before its name.
+    Ir(1, "Proteína");
+    QAction* firme = w->Accion("acFirmeRN");
+    ASSERT_TRUE(firme);
+    EXPECT_FALSE(firme->isChecked());
+    firme->trigger();
+    EXPECT_EQ(Entero("SELECT Firme FROM TRN WHERE IdF = ? AND IdN = ?", {w->R.tIdM, proteina}), 1);
+    EXPECT_EQ(Columna(1, L::cNombre), QStringList{QStringLiteral("\U0001F512 Proteína")});
+    Ir(1, "\U0001F512 Proteína");
+    EXPECT_TRUE(firme->isChecked());
     w->acMCExecute();
     ASSERT_FALSE(w->Mix()->SolOpt);
-    QDialog* d = w->Reparacion();
-    ASSERT_TRUE(d);
-    auto* tabla = d->findChild<QTableWidget*>(QStringLiteral("tablaReparaciones"));
+    ASSERT_TRUE(w->Reparacion());
+    auto* tabla = w->Reparacion()->findChild<QTableWidget*>(QStringLiteral("tablaReparaciones"));
     ASSERT_TRUE(tabla);
     EXPECT_EQ(tabla->rowCount(), 0);
-    // The working copy carries the flag, and toggles it.
-    EXPECT_EQ(Entero("SELECT Firme FROM TRN WHERE IdF = ?", {w->R.tIdM}), 1);
-    dm.FijarFirme(w->R.tIdM, false, proteina, false);
+    // Unmarked, it is offered again.
+    firme->trigger();
+    EXPECT_EQ(Entero("SELECT Firme FROM TRN WHERE IdF = ? AND IdN = ?", {w->R.tIdM, proteina}), 0);
     w->acMCExecute();
     ASSERT_TRUE(w->Reparacion());
     EXPECT_EQ(w->Reparacion()->findChild<QTableWidget*>(QStringLiteral("tablaReparaciones"))->rowCount(), 2);
