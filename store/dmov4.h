@@ -147,6 +147,10 @@ public:
     void NuevaRI(int F, int I, Currency Min, Currency Max);
     void NuevaRN(int F, int N, Currency Min, Currency Max);
     void EditarRI(int F, int I, Currency Min, Currency Max);
+    // Marks a line of working copy F firm (never relaxed by a repair) or not.
+    void FijarFirme(int F, bool insumo, int id, bool firme);
+    // The ids of the firm lines of working copy F.
+    QList<int> LineasFirmes(int F, bool insumo);
     void EditarRN(int F, int I, Currency Min, Currency Max);
     void EliminarRI(int F, int I);
     void EliminarRN(int F, int N);

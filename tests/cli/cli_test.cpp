@@ -176,6 +176,49 @@ TEST_F(Demo, ImpossibleFormulaGivesTheAlternativeWithItsWarning)
     EXPECT_NE(t.salida.find(o["message"].toString().split('\n').first().toStdString()), std::string::npos) << t.salida;
 }
 
+// The sample's impossible formulas list their repairs after the designed
+// message, in text and in JSON; an optimal one has none.
+TEST_F(Demo, ImpossibleFormulasListTheirRepairs)
+{
+    for (const char* nombre : {"ENl 1,85 y 50% forraje (imposible)", "Burlanda 40% y S 0,25 (imposible)",
+                               "Cordero 40% paja EM 2,9 (imposible)"}) {
+        const Resultado r = Ovira("solve " + db + " '" + nombre + "' --json");
+        ASSERT_EQ(r.codigo, 0) << r.salida;
+        const QJsonObject o = Objeto(r.salida);
+        ASSERT_FALSE(o["optimal"].toBool()) << nombre;
+        const QJsonObject rep = o["repairs"].toObject();
+        const QJsonArray simples = rep["single"].toArray();
+        ASSERT_FALSE(simples.isEmpty() && rep["combined"].isNull()) << nombre;
+        for (const QJsonValue& v : simples) {
+            const QJsonObject s = v.toObject();
+            EXPECT_EQ(s.keys(), (QStringList{"bound", "cost", "cost_dm", "from", "id", "line", "name", "to"})) << nombre;
+            EXPECT_TRUE(s["line"] == QJsonValue("ingredient") || s["line"] == QJsonValue("nutrient")) << nombre;
+            EXPECT_TRUE(s["bound"] == QJsonValue("min") ? s["to"].toDouble() < s["from"].toDouble()
+                                                        : s["to"].toDouble() > s["from"].toDouble())
+                << nombre;
+            EXPECT_GT(s["cost"].toDouble(), 0) << nombre;
+        }
+        if (!rep["combined"].isNull()) {
+            const QJsonObject c = rep["combined"].toObject();
+            EXPECT_EQ(c.keys(), (QStringList{"changes", "cost", "cost_dm", "ingredients"})) << nombre;
+            EXPECT_FALSE(c["changes"].toArray().isEmpty()) << nombre;
+            long long suma = 0;
+            for (const QJsonValue& v : c["ingredients"].toArray()) suma += Diezmil(v.toObject()["result"]);
+            EXPECT_EQ(suma, 1000000) << nombre;
+        }
+        const Resultado t = Ovira("solve " + db + " '" + nombre + "'");
+        EXPECT_NE(t.salida.find("Cómo hacerla posible:"), std::string::npos) << t.salida;
+        if (!simples.isEmpty()) {
+            const QJsonObject s = simples[0].toObject();
+            const std::string primera = std::string("  1. ") + (s["bound"] == QJsonValue("min") ? "Bajar la mínima de " : "Subir la máxima de ") +
+                                        s["name"].toString().toStdString() + " de ";
+            EXPECT_NE(t.salida.find(primera), std::string::npos) << t.salida;
+        }
+    }
+    const QJsonObject bien = Objeto(Ovira("solve " + db + " 'Vaca en lactancia 35 L' --json").salida);
+    EXPECT_TRUE(bien["repairs"].isNull());
+}
+
 TEST_F(Demo, SaveWeightModeAndErrors)
 {
     const Resultado peso = Ovira("solve " + db + " 5 --weight 9.5 --save --json");

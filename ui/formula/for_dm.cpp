@@ -313,7 +313,13 @@ QWidget* TfForDM::CrearMitad(int k)
     barrido->setObjectName(k == 0 ? QStringLiteral("acBarridoRI") : QStringLiteral("acBarridoRN"));
     auto* raya = new QAction(g);
     raya->setSeparator(true);
-    g->addActions({todos, copiar, pegar, raya, barrido});
+    // A firm line is never relaxed by a repair of an impossible formula.
+    auto* firme = new QAction(tr("Lí&nea firme"), g);
+    firme->setObjectName(k == 0 ? QStringLiteral("acFirmeRI") : QStringLiteral("acFirmeRN"));
+    firme->setCheckable(true);
+    acciones_[firme->objectName()] = firme;
+    connect(firme, &QAction::triggered, this, [this, k](bool si) { Proteger(this, [&] { FijarFirme(k, si); }); });
+    g->addActions({todos, copiar, pegar, raya, barrido, firme});
     connect(barrido, &QAction::triggered, this, [this, k] { Proteger(this, [&] { acBarrido(k); }); });
     connect(todos, &QAction::triggered, this, [g] { SelectAllGrid(*g); });
     connect(copiar, &QAction::triggered, this, [this, k] { Proteger(this, [&] { k == 0 ? RInsCopy() : RNutCopy(); }); });
@@ -323,7 +329,10 @@ QWidget* TfForDM::CrearMitad(int k)
     grids_[k] = g;
     connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ActualizarAcciones(); });
     // Re-reading the list resets the grid's columns.
-    connect(listas_[k], &QAbstractItemModel::modelReset, this, [this] { ShowResultColumns(resultados_); });
+    connect(listas_[k], &QAbstractItemModel::modelReset, this, [this, k] {
+        LeerFirmes(k);
+        ShowResultColumns(resultados_);
+    });
     mv->addWidget(g, 1);
     // The tool bar's captions follow its half's width, whether the
     // window or the splitter changed it.
@@ -597,6 +606,12 @@ void TfForDM::ActualizarAcciones()
     acciones_["acEliminarRI"]->setEnabled(usado(0));
     acciones_["acEditarRN"]->setEnabled(usado(1));
     acciones_["acEliminarRN"]->setEnabled(usado(1));
+    for (int k : {0, 1}) {
+        QAction* firme = acciones_.value(k == 0 ? "acFirmeRI" : "acFirmeRN");
+        if (!firme || !listas_[k]) continue;
+        firme->setEnabled(ClaveActual(k) >= 0);
+        firme->setChecked(listas_[k]->Firmes.contains(ClaveActual(k)));
+    }
     const int n = ClaveActual(1);
     acciones_["acInspeccionar"]->setEnabled(listas_[1]->Abierta() && mix_ && n >= 0 && Contiene(mix_->NutSolError, n));
 }
@@ -651,6 +666,7 @@ void TfForDM::acMCExecute()
     for (const char* a : {"acSol", "acSens", "acAporte", "acGuardarIns", "acMezcla", "acFrac", "acBatch"}) acciones_[a]->setEnabled(true);
     marca_->Limpiar();
     sinResultados.dismiss();
+    MostrarReparaciones();
 }
 
 // ---- Closing ----

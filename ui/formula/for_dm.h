@@ -8,8 +8,10 @@
 #ifndef Q_MOC_RUN
 #include "engine/bd/consultas_formula.h"
 #include "engine/bd/mix_dm.h"
+#include "engine/reparacion.h"
 #endif
 
+#include <QPointer>
 #include <QSet>
 #include <array>
 #include <memory>
@@ -17,6 +19,7 @@
 class QAction;
 class QButtonGroup;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -130,6 +133,11 @@ public:
     QString PxUnidad;
     std::vector<int> InsCatError, NutCatError;
     bool GuardarAlSalir() const;
+    // "Cómo hacerla posible" after a solve that could not meet the formula
+    // (nullptr when none is on show), and what its "Aplicar" does: the new
+    // limits written into the working copy, then a new solve.
+    QDialog* Reparacion() const;
+    void AplicarReparacion(const std::vector<TCambioLimite>& cambios);
     // Weight mode as shown: UseCons and Consumo of the row (with pending edits).
     bool UseCons() const { return useCons_; }
     Currency Consumo() const { return consumo_; }
@@ -166,12 +174,17 @@ private:
     QString Moneda() const;
     double KilosFormulados() const;
     void HabilitarPeso();
+    void MostrarReparaciones();
+    // The firm mark of the current line of grid k, and the grid's firm lines.
+    void FijarFirme(int k, bool firme);
+    void LeerFirmes(int k);
     // R's weight mode and unit as the window shows them, before a solve.
     void PrepararR();
 
     TdmOVD& dm_;
     std::unique_ptr<TConsultasFormula> q_;
     std::unique_ptr<TMixDM> mix_;
+    QPointer<QDialog> reparacion_;
     std::array<TLimitesFormula*, 2> listas_{};
     std::array<TGridOV*, 2> grids_{};
     TfEdtR* edtR_;

@@ -69,6 +69,7 @@ QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (c == cUsar) return {};
+        if (c == cNombre && Firmes.contains(Crudo(i.row(), cClave).toInt())) return QStringLiteral("\U0001F512 ") + v.toString();
         if (!EsMoneda(c, Insumos)) return v;
         if (v.isNull()) return {};
         if (Insumos && c == cValor) return TextoPrecio(LeerMoneda(v));

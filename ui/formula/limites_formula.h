@@ -5,6 +5,7 @@
 
 #include "ui/library/consulta.h"
 
+#include <QSet>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     std::function<bool()> ModoPeso;
     std::function<double()> Cantidad;
     const std::vector<int>* FueraDeGrupo = nullptr;
+    // The ids of the firm lines (never relaxed by a repair): a lock before the name.
+    QSet<int> Firmes;
 
     // Whether the result columns hold the result of the limits shown; when
     // not, they are drawn grey (TMarcaSinFormular).
