@@ -1,6 +1,7 @@
 #include "store/importar_biblioteca.h"
 
 #include "core/csv.h"
+#include "core/medidas.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
@@ -119,6 +120,27 @@ std::vector<int> ItemsDelEncabezado(TdmOVD& dm, const TFilaCsv& cab, TResumenImp
     return items;
 }
 
+// The row whose Tipo is "Medida": what the item of each column measures (a
+// code or name of core/medidas.h; empty: unsaid). A measure the library
+// already has is kept, as units are.
+void PonerMedidas(TdmOVD& dm, const TFilaCsv& fila, const std::vector<int>& items)
+{
+    for (size_t c = 2; c < fila.campos.size() && c - 2 < items.size(); ++c) {
+        const QString texto = Texto(fila.campos[c]);
+        if (texto.isEmpty()) continue;
+        const int col = static_cast<int>(c) + 1;
+        const TMedida* m = MedidaDeTexto(texto.toStdString());
+        if (!m)
+            throw EImportacion(fila.linea, col,
+                               QCoreApplication::translate("BaseDatos", "«%1» no es una medida de nutriente (ENl, PC, PM, FDN, Ca...).")
+                                   .arg(texto));
+        if (dm.Escalar("SELECT IdT FROM Nut WHERE Id = ?", {items[c - 2]}).toInt() == 1 || items[c - 2] == dm.MS)
+            throw EImportacion(fila.linea, col,
+                               QCoreApplication::translate("BaseDatos", "el precio y la materia seca no llevan medida."));
+        if (dm.MedidaNutriente(items[c - 2]).isEmpty()) dm.CambiarMedida(items[c - 2], QString::fromLatin1(m->codigo));
+    }
+}
+
 }  // namespace
 
 TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
@@ -154,6 +176,11 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
                                                   : QString(QLatin1Char(otro)),
                                      QString(QLatin1Char(tabla.separador))));
             }
+            const QString tipoTexto = fila.campos.size() > 1 ? Texto(fila.campos[1]) : QString();
+            if (tipoTexto.compare(QLatin1String("Medida"), Qt::CaseInsensitive) == 0) {
+                PonerMedidas(dm, fila, items);
+                continue;
+            }
             const QString nombre = Texto(fila.campos[0]);
             if (nombre.isEmpty())
                 throw EImportacion(fila.linea, 1, QCoreApplication::translate("BaseDatos", "falta el nombre del insumo."));
@@ -164,7 +191,6 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
                         throw EImportacion(fila.linea, static_cast<int>(c) + 1,
                                            QCoreApplication::translate("BaseDatos", "hay más columnas que en el encabezado."));
             }
-            const QString tipoTexto = fila.campos.size() > 1 ? Texto(fila.campos[1]) : QString();
             int tipo = -1;  // empty: a new ingredient is a concentrate, an existing one keeps its kind
             if (tipoTexto.compare(QLatin1String("Forraje"), Qt::CaseInsensitive) == 0) tipo = 1;
             else if (tipoTexto.compare(QLatin1String("Concentrado"), Qt::CaseInsensitive) == 0) tipo = 0;
