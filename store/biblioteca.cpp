@@ -2,7 +2,6 @@
 // of every item for every ingredient (on dry-matter basis).
 #include "store/dmovd.h"
 
-#include "core/medidas.h"
 #include "store/error_bd.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
@@ -96,19 +95,6 @@ void TdmOV4::AgregarValoresCeroNutriente(int N) { Sql("INSERT INTO Vals (IdI, Id
 void TdmOV4::EliminarRelacionNutriente(int N)
 {
     Sql("DELETE FROM Rels WHERE Id = (SELECT MIN(Id) FROM Rels WHERE IdN = ?)", {N});
-}
-
-QString TdmOV4::MedidaNutriente(int N)
-{
-    const QVariant m = Escalar("SELECT Medida FROM Nut WHERE Id = ?", {N});
-    return m.isNull() ? QString() : m.toString();
-}
-
-void TdmOV4::CambiarMedida(int N, const QString& Codigo)
-{
-    if (!Codigo.isEmpty() && !BuscarMedida(Codigo.toStdString()))
-        throw EErrorBD(QCoreApplication::translate("BaseDatos", "«%1» no es una medida de nutriente.").arg(Codigo));
-    Sql("UPDATE Nut SET Medida = ? WHERE Id = ?", {Codigo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(Codigo), N});
 }
 
 int TdmOV4::GetIdNutriente(const QString& S)

@@ -111,10 +111,6 @@ public:
     void AgregarValoresCeroNutriente(int N);
     // Drops the first relation (lowest Id) of nutrient N.
     void EliminarRelacionNutriente(int N);
-    // What nutrient N measures: a code of core/medidas.h, empty when unsaid.
-    QString MedidaNutriente(int N);
-    // Sets it (empty: unsaid); a code not in the list is refused.
-    void CambiarMedida(int N, const QString& Codigo);
 
     // ---- Groups and membership (grupos.cpp) ----
     // The kind of animal a group's formulas are for (a requirement model

@@ -2,6 +2,7 @@
 
 #include "core/csv.h"
 #include "core/medidas.h"
+#include "store/medida_nutriente.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
@@ -137,7 +138,7 @@ void PonerMedidas(TdmOVD& dm, const TFilaCsv& fila, const std::vector<int>& item
         if (dm.Escalar("SELECT IdT FROM Nut WHERE Id = ?", {items[c - 2]}).toInt() == 1 || items[c - 2] == dm.MS)
             throw EImportacion(fila.linea, col,
                                QCoreApplication::translate("BaseDatos", "el precio y la materia seca no llevan medida."));
-        if (dm.MedidaNutriente(items[c - 2]).isEmpty()) dm.CambiarMedida(items[c - 2], QString::fromLatin1(m->codigo));
+        if (MedidaNutriente(dm, items[c - 2]).isEmpty()) CambiarMedida(dm, items[c - 2], QString::fromLatin1(m->codigo));
     }
 }
 

@@ -1,6 +1,7 @@
 // The animal descriptions of formulas and the requirement-to-nutrient choices
 // of groups: stored, read back, carried by copies, gone with their owner, and
 // added to older files on opening.
+#include "store/medida_nutriente.h"
 #include "store/esquema.h"
 #include "tests/store/archivo_abierto.h"
 #include "tests/store/fixtures.h"
@@ -139,13 +140,13 @@ TEST(AnimalUpgrade, OlderAndCurrentFilesGetTheGroupsKindOfAnimalOnOpening)
 // by a copy of the nutrient.
 TEST_F(Animal, TheNutrientSaysWhatItMeasuresAndACopyKeepsIt)
 {
-    EXPECT_EQ(dm.MedidaNutriente(proteina), "");
-    dm.CambiarMedida(proteina, "PC");
-    EXPECT_EQ(dm.MedidaNutriente(proteina), "PC");
-    EXPECT_EQ(dm.MedidaNutriente(dm.CopiarNutriente(proteina)), "PC");
-    EXPECT_THROW(dm.CambiarMedida(proteina, "Proteína"), EErrorBD);
-    EXPECT_EQ(dm.MedidaNutriente(proteina), "PC");
-    dm.CambiarMedida(proteina, "");
+    EXPECT_EQ(MedidaNutriente(dm, proteina), "");
+    CambiarMedida(dm, proteina, "PC");
+    EXPECT_EQ(MedidaNutriente(dm, proteina), "PC");
+    EXPECT_EQ(MedidaNutriente(dm, dm.CopiarNutriente(proteina)), "PC");
+    EXPECT_THROW(CambiarMedida(dm, proteina, "Proteína"), EErrorBD);
+    EXPECT_EQ(MedidaNutriente(dm, proteina), "PC");
+    CambiarMedida(dm, proteina, "");
     EXPECT_TRUE(Valor("SELECT Medida FROM Nut WHERE Id = ?", {proteina}).isNull()) << "unsaid is NULL, not ''";
     // The column itself refuses what no code is.
     EXPECT_THROW(dm.Sql("UPDATE Nut SET Medida = '123456789' WHERE Id = ?", {proteina}), EErrorBD);
@@ -166,8 +167,8 @@ TEST(AnimalUpgrade, OlderAndCurrentFilesGetTheNutrientsMeasureOnOpening)
             TdmOVD dm;
             ASSERT_TRUE(dm.AbrirOV4(ruta)) << dmver;
             const int pm = dm.GetIdNutriente("PM");
-            EXPECT_EQ(dm.MedidaNutriente(pm), "") << dmver;
-            dm.CambiarMedida(pm, "PM");
+            EXPECT_EQ(MedidaNutriente(dm, pm), "") << dmver;
+            CambiarMedida(dm, pm, "PM");
             dm.CerrarOV4();
         }
         TArchivoCrudo f(ruta);

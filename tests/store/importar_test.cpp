@@ -1,4 +1,5 @@
 #include "store/importar_biblioteca.h"
+#include "store/medida_nutriente.h"
 #include "tests/store/archivo_abierto.h"
 
 #include <QFile>
@@ -129,18 +130,18 @@ TEST_F(Importar, HeadingsMatchItemsWithoutCaseOrAccents)
 TEST_F(Importar, AMeasureRowSaysWhatTheItemsMeasure)
 {
     const int ca = dm.NuevoNutriente("Ca", "%", 0);
-    dm.CambiarMedida(ca, "Otra");
+    CambiarMedida(dm, ca, "Otra");
     const TResumenImportacion r = ImportarBiblioteca(dm,
         "Nombre;Tipo;Precio [$/kg];Proteína cruda [%];ENl [Mcal/kg];FDN de forraje [%];Ca [%];Notas [%]\n"
         "Medida;medida;;PC;ENl;fdn de forraje;Ca;\n"
         "Maíz grano;Concentrado;0,25;9,4;2,01;0;0,03;1\n");
     EXPECT_EQ(r.insumos, 1);
     EXPECT_EQ(dm.GetIdInsumo("Medida"), 0);
-    EXPECT_EQ(dm.MedidaNutriente(dm.GetIdNutriente("Proteína cruda")), "PC");
-    EXPECT_EQ(dm.MedidaNutriente(dm.GetIdNutriente("ENl")), "ENl");
-    EXPECT_EQ(dm.MedidaNutriente(dm.GetIdNutriente("FDN de forraje")), "FDNf");
-    EXPECT_EQ(dm.MedidaNutriente(ca), "Otra") << "the user's measure is kept";
-    EXPECT_EQ(dm.MedidaNutriente(dm.GetIdNutriente("Notas")), "");
+    EXPECT_EQ(MedidaNutriente(dm, dm.GetIdNutriente("Proteína cruda")), "PC");
+    EXPECT_EQ(MedidaNutriente(dm, dm.GetIdNutriente("ENl")), "ENl");
+    EXPECT_EQ(MedidaNutriente(dm, dm.GetIdNutriente("FDN de forraje")), "FDNf");
+    EXPECT_EQ(MedidaNutriente(dm, ca), "Otra") << "the user's measure is kept";
+    EXPECT_EQ(MedidaNutriente(dm, dm.GetIdNutriente("Notas")), "");
     EXPECT_EQ(dm.GetValor(dm.GetIdInsumo("Maíz grano"), dm.GetIdNutriente("ENl")).Raw(), 20100);
 
     // A measure not in the list, or one for the price, refuses the whole file.

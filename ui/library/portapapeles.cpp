@@ -47,7 +47,8 @@ QString TextoGrid(QTableView& g)
     LeerTodo(*m);
     QList<int> columnas;
     for (int c = 0; c < m->columnCount(); ++c) {
-        // A model may keep a shown column out of the copy (false under kRolCopia).
+        // A model keeps a shown column out of the copy by answering false
+        // for its title under kRolCopia.
         const QVariant copiar = m->headerData(c, Qt::Horizontal, kRolCopia);
         if (!g.isColumnHidden(c) && (!copiar.isValid() || copiar.toBool())) columnas << c;
     }

@@ -114,8 +114,7 @@ QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& lo
 // ---- Widget glue ----
 
 // The role a model answers with a cell's copy text when its display text
-// is not it (currency columns shown with four decimals); asked of a column's
-// title, false keeps that shown column out of the copy.
+// is not it (currency columns shown with four decimals).
 constexpr int kRolCopia = Qt::UserRole + 77;
 
 // CopyGridToClip: puts the title line and the marked rows of the grid, in
