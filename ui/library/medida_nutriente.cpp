@@ -4,6 +4,7 @@
 #include "ui/library/portapapeles.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 namespace ovira {
 
