@@ -246,6 +246,28 @@ TEST_F(Requerimientos, TheIntakeAndTheMinimumsFollowTheAnimal)
     EXPECT_TRUE(resp.manejadores.empty());
 }
 
+// The model is a dairy one: a group of another kind of animal is told so and
+// gets no dialog; a dairy group or one that does not say gets it.
+TEST_F(Requerimientos, OnlyDairyGroupsOrGroupsThatDoNotSayGetTheDialog)
+{
+    Abrir();
+    const std::pair<TdmOV4::EEspecie, bool> casos[] = {
+        {TdmOV4::eSinIndicar, true}, {TdmOV4::eLechero, true}, {TdmOV4::eCarne, false},
+        {TdmOV4::eOvino, false},     {TdmOV4::eCaprino, false}, {TdmOV4::eOtra, false}};
+    for (const auto& [especie, dialogo] : casos) {
+        SCOPED_TRACE(especie);
+        dm.CambiarEspecie(grupo, especie);
+        resp.dialogos.clear();
+        resp.avisos.clear();
+        if (dialogo) resp.manejadores = {[](QDialog&) { return false; }};
+        w->Accion("acRequerimientos")->trigger();
+        EXPECT_EQ(resp.dialogos.size(), dialogo ? 1 : 0);
+        EXPECT_EQ(resp.avisos.size(), dialogo ? 0 : 1);
+        if (!dialogo && !resp.avisos.isEmpty())
+            EXPECT_TRUE(resp.avisos.first().contains("no se aplica")) << resp.avisos.first().toStdString();
+    }
+}
+
 // Metabolizable protein goes only on a nutrient that measures it: crude
 // protein in % is not offered whatever its unit, a PM in g/kg is chosen.
 TEST_F(Requerimientos, MetabolizableProteinGoesOnlyToANutrientOfItsMeasure)
