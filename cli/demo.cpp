@@ -36,8 +36,9 @@ int Buscar(int id, const QString& que, const QString& nombre, int linea)
 }
 
 // The animal of formula F (working copy T, group G): its description, and its
-// requirements as the minimums of the group's nutrients that match them by
-// name and unit, per kg of the intake the model uses.
+// requirements as the minimums of the group's nutrients of their own measure,
+// per kg of the intake the model uses. Nobody is here to confirm a nutrient
+// that does not say what it measures: such nutrients are not used.
 void AplicarAnimal(TdmOVD& dm, int F, int G, int T, const QJsonObject& animal, const QString& formula)
 {
     req::Entradas e;
@@ -53,23 +54,20 @@ void AplicarAnimal(TdmOVD& dm, int F, int G, int T, const QJsonObject& animal, c
     } catch (const req::EEntrada& x) {
         throw EErrorBD(Cli::tr("animales.json, «%1»: %2").arg(formula, QString::fromUtf8(x.what())));
     }
-    struct Nut { int id; std::string nombre, unidad; };
-    std::vector<Nut> nutrientes;
-    QSqlQuery q = dm.Sql(QStringLiteral("SELECT N.Id, N.Nombre, N.Unidad FROM Nut N JOIN EN E ON E.IdN = N.Id "
+    std::vector<req::NutrienteBiblioteca> nutrientes;
+    QSqlQuery q = dm.Sql(QStringLiteral("SELECT N.Id, N.Nombre, N.Unidad, N.Medida FROM Nut N JOIN EN E ON E.IdN = N.Id "
                                         "WHERE E.IdG = ? AND E.Used = 1 ORDER BY N.Nombre, N.Id"),
                          {G});
-    while (q.next()) nutrientes.push_back({q.value(0).toInt(), q.value(1).toString().toStdString(), q.value(2).toString().toStdString()});
+    while (q.next())
+        nutrientes.push_back({q.value(0).toInt(), q.value(1).toString().toStdString(), q.value(2).toString().toStdString(),
+                              q.value(3).toString().toStdString()});
     q.finish();
     QMap<QString, int> elegidos;
     QList<QPair<int, Currency>> minimos;
     for (const req::Requisito& x : req::RequisitosDeDieta(r)) {
-        int elegido = 0;
-        for (const Nut& n : nutrientes) {
-            if (!req::Coincide(x, n.nombre, n.unidad)) continue;
-            elegido = n.id;
-            minimos.append({n.id, Currency::FromDouble(*req::MinimoEnUnidad(x, r.consumo, n.unidad))});
-            break;
-        }
+        const int elegido = req::PorDefecto(x, nutrientes, /*sinMedida=*/false);
+        for (const req::NutrienteBiblioteca& n : nutrientes)
+            if (n.id == elegido) minimos.append({n.id, Currency::FromDouble(*req::MinimoEnUnidad(x, r.consumo, n.unidad))});
         elegidos.insert(QString::fromStdString(x.clave), elegido);
     }
     dm.AplicarRequerimientos(F, G, T, d, elegidos, minimos);

@@ -96,6 +96,29 @@ std::optional<double> MinimoEnUnidad(const Requisito& q, double consumo, std::st
     return std::nullopt;
 }
 
+std::string_view MedidaDe(const Requisito& q)
+{
+    // The requirements' short names are the codes of their measures.
+    return q.clave;
+}
+
+Oferta Ofrecer(const Requisito& q, std::string_view medida, std::string_view unidad)
+{
+    if (!MinimoEnUnidad(q, 1, unidad)) return Oferta::No;
+    if (medida.empty()) return Oferta::ConAviso;
+    return medida == MedidaDe(q) ? Oferta::Si : Oferta::No;
+}
+
+int PorDefecto(const Requisito& q, const std::vector<NutrienteBiblioteca>& v, bool sinMedida)
+{
+    for (const NutrienteBiblioteca& n : v)
+        if (Ofrecer(q, n.medida, n.unidad) == Oferta::Si) return n.id;
+    if (sinMedida)
+        for (const NutrienteBiblioteca& n : v)
+            if (n.medida.empty() && Coincide(q, n.nombre, n.unidad)) return n.id;
+    return 0;
+}
+
 bool Coincide(const Requisito& q, std::string_view nombre, std::string_view unidad)
 {
     if (!MinimoEnUnidad(q, 1, unidad)) return false;

@@ -28,8 +28,31 @@ std::vector<Requisito> RequisitosDeDieta(const Resultado& r);
 // %, g/kg, g/100g, mg/kg or ppm for the rest. Nothing when the unit does not fit.
 std::optional<double> MinimoEnUnidad(const Requisito& q, double consumo, std::string_view unidad);
 
-// Whether a library nutrient is the requirement's by default: its name (or a
-// word of it) is the requirement's symbol or Spanish name, and its unit fits.
+// The measure (a code of core/medidas.h) of the nutrients a requirement may
+// be the minimum of: "PM" for metabolizable protein, "ENl", "Ca"...
+std::string_view MedidaDe(const Requisito& q);
+
+// Whether a library nutrient, by what it measures (empty: unsaid) and its
+// unit, is offered for a requirement: one of the requirement's own measure
+// is (Si); one of any other measure never is, whatever its unit (crude
+// protein in % is not metabolizable protein); one that does not say what it
+// measures is offered only with a warning the user confirms (ConAviso).
+// Either way the minimum must be writable in its unit.
+enum class Oferta { No, ConAviso, Si };
+Oferta Ofrecer(const Requisito& q, std::string_view medida, std::string_view unidad);
+
+// Whether a nutrient that does not say what it measures looks like the
+// requirement's by its name: the name (or a word of it) is the requirement's
+// symbol or Spanish name, and its unit fits.
 bool Coincide(const Requisito& q, std::string_view nombre, std::string_view unidad);
+
+struct NutrienteBiblioteca {
+    int id = 0;
+    std::string nombre, unidad, medida;
+};
+// The nutrient a requirement takes when the user has not chosen: the first
+// of its own measure; else, when sinMedida, the first one that does not say
+// what it measures and Coincide by name (to be confirmed). 0 for none.
+int PorDefecto(const Requisito& q, const std::vector<NutrienteBiblioteca>& v, bool sinMedida);
 
 }  // namespace ovira::req

@@ -66,7 +66,8 @@ int TdmOV4::NuevoNutriente(const QString& Nombre, const QString& Unidad, int Tip
 int TdmOV4::CopiarNutriente(int Nut)
 {
     return EnTransaccion(Base(), [&] {
-        const int copia = CopiarFila("INSERT INTO Nut (Nombre, Unidad, IdT) SELECT Nombre, Unidad, IdT FROM Nut WHERE Id = ?",
+        const int copia = CopiarFila("INSERT INTO Nut (Nombre, Unidad, IdT, Medida) "
+                                     "SELECT Nombre, Unidad, IdT, Medida FROM Nut WHERE Id = ?",
                                      {Nut}, QCoreApplication::translate("BaseDatos", "No existe el nutriente %1.").arg(Nut));
         Sql("INSERT INTO Vals (IdI, IdN, Valor) SELECT IdI, ?, Valor FROM Vals WHERE IdN = ?", {copia, Nut});
         Sql("INSERT INTO EN (IdG, IdN, Used) SELECT Id, ?, 1 FROM Grupos", {copia});

@@ -1,5 +1,6 @@
 #include "store/esquema.h"
 
+#include "core/medidas.h"
 #include "store/error_bd.h"
 #include "store/transaccion.h"
 
@@ -23,6 +24,8 @@ const QString kId = QStringLiteral("Id INTEGER CONSTRAINT Id PRIMARY KEY AUTOINC
 // Columns added after the first files: created with new files, and added to
 // older ones when they open (ColumnasNuevas).
 const QString kEspecie = QStringLiteral("Especie INTEGER DEFAULT 0");
+// What a nutrient measures: a code of core/medidas.h, or NULL when unsaid.
+const QString kMedida = Texto(QStringLiteral("Medida"), kLargoMedida);
 
 TTablaDef Tabla(const QString& nombre, const QStringList& columnas, const QStringList& indices = {}, bool temporal = false)
 {
@@ -54,7 +57,7 @@ std::vector<TTablaDef> HacerPersistentes()
         Tabla("RIns", {"IdF INTEGER NOT NULL", "IdI INTEGER NOT NULL", "\"Min\" INTEGER", MinCero("\"Max\""), MinCero("Resul"),
                        "Usar INTEGER DEFAULT 1", "AF INTEGER DEFAULT 0", "Firme INTEGER NOT NULL DEFAULT 0", "CONSTRAINT IdFIdI PRIMARY KEY (IdF, IdI)"}),
         Tabla("Rels", {"Id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT", "IdN INTEGER NOT NULL", Texto("Expresion", 200)}),
-        Tabla("Nut", {kId, Texto("Nombre", 35), Texto("Unidad", 12), "IdT INTEGER"},
+        Tabla("Nut", {kId, Texto("Nombre", 35), Texto("Unidad", 12), "IdT INTEGER", kMedida},
               {"Nombre:Nombre", "NombreD:Nombre DESC", "Unidad:Unidad", "UnidadD:Unidad DESC"}),
         Tabla("MIns", {"IdM INTEGER", "IdI INTEGER", "Valor INTEGER", "Perc INTEGER", Logico("Usar", true), "Costo INTEGER",
                        "ValorMS INTEGER DEFAULT 0", "PercMS INTEGER DEFAULT 0", "CONSTRAINT Id PRIMARY KEY (IdM, IdI)"},
@@ -105,7 +108,8 @@ std::vector<TTablaDef> HacerAnimal()
 
 const std::vector<std::pair<QString, QString>>& ColumnasNuevas()
 {
-    static const std::vector<std::pair<QString, QString>> c = {{QStringLiteral("Grupos"), kEspecie}};
+    static const std::vector<std::pair<QString, QString>> c = {{QStringLiteral("Grupos"), kEspecie},
+                                                               {QStringLiteral("Nut"), kMedida}};
     return c;
 }
 

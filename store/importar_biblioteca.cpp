@@ -1,6 +1,8 @@
 #include "store/importar_biblioteca.h"
 
 #include "core/csv.h"
+#include "core/medidas.h"
+#include "store/medida_nutriente.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
@@ -210,6 +212,27 @@ void ImportarFila(TdmOVD& dm, const TFilaCsv& fila, const TFilaCsv& cab, char se
     }
 }
 
+// The row whose Tipo is "Medida": what the item of each column measures (a
+// code or name of core/medidas.h; empty: unsaid). A measure the library
+// already has is kept, as units are.
+void PonerMedidas(TdmOVD& dm, const TFilaCsv& fila, const std::vector<int>& items)
+{
+    for (size_t c = 2; c < fila.campos.size() && c - 2 < items.size(); ++c) {
+        const QString texto = Texto(fila.campos[c]);
+        if (texto.isEmpty()) continue;
+        const int col = static_cast<int>(c) + 1;
+        const TMedida* m = MedidaDeTexto(texto.toStdString());
+        if (!m)
+            throw EImportacion(fila.linea, col,
+                               Tr("«%1» no es una medida de nutriente (ENl, PC, PM, FDN, Ca...).")
+                                   .arg(texto));
+        if (dm.Escalar("SELECT IdT FROM Nut WHERE Id = ?", {items[c - 2]}).toInt() == 1 || items[c - 2] == dm.MS)
+            throw EImportacion(fila.linea, col,
+                               Tr("el precio y la materia seca no llevan medida."));
+        if (MedidaNutriente(dm, items[c - 2]).isEmpty()) CambiarMedida(dm, items[c - 2], QString::fromLatin1(m->codigo));
+    }
+}
+
 bool Siguiente(TLectorCsv& lector, TFilaCsv& fila)
 {
     try {
@@ -241,7 +264,11 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view bytes, TCodi
     EnTransaccion(dm.Base(), [&] {
         const std::vector<int> items = ItemsDelEncabezado(dm, cab, r);
         TFilaCsv fila;
-        while (Siguiente(lector, fila)) ImportarFila(dm, fila, cab, lector.Separador(), items, r);
+        while (Siguiente(lector, fila)) {
+            const QString tipo = fila.campos.size() > 1 ? Texto(fila.campos[1]) : QString();
+            if (tipo.compare(QLatin1String("Medida"), Qt::CaseInsensitive) == 0) PonerMedidas(dm, fila, items);
+            else ImportarFila(dm, fila, cab, lector.Separador(), items, r);
+        }
     });
     deshacer.dismiss();
     return r;

@@ -1,7 +1,8 @@
 #pragma once
 // Imports a feed library from delimited text: a header "Nombre", "Tipo",
 // then one column per item written "Nombre [unidad]"; one row per
-// ingredient with values on dry-matter basis. All or nothing.
+// ingredient with values on dry-matter basis; a row whose Tipo is "Medida"
+// says what each column's item measures instead. All or nothing.
 
 #include "core/codificacion.h"
 #include "store/dmovd.h"

@@ -3,6 +3,8 @@
 
 #include "requerimientos/minimos.h"
 
+#include "core/medidas.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,4 +89,63 @@ TEST(MinimosRequerimientos, CoincidenciaPorNombreYUnidad)
         EXPECT_EQ(Coincide(Buscar(v, c.clave), c.nombre, c.unidad), c.coincide) << c.clave << " " << c.nombre;
 }
 
+// A requirement goes only to a nutrient of its own measure, whatever the
+// unit; one that does not say what it measures is offered to be confirmed.
+TEST(MinimosRequerimientos, SoloLaMedidaDelRequerimiento)
+{
+    const std::vector<Requisito> v = RequisitosDeDieta(Escenario());
+    for (const Requisito& q : v) EXPECT_TRUE(ovira::BuscarMedida(MedidaDe(q))) << q.clave;
+    struct Caso { const char* clave; const char* medida; const char* unidad; Oferta oferta; };
+    const Caso casos[] = {
+        {"PM", "PC", "%", Oferta::No},  // crude protein is not metabolizable protein
+        {"PM", "PC", "g/kg", Oferta::No},
+        {"PM", "PDR", "g/kg", Oferta::No},
+        {"PM", "PM", "g/kg", Oferta::Si},
+        {"PM", "PM", "%", Oferta::Si},
+        {"PM", "PM", "Mcal/kg", Oferta::No},  // its measure, but no minimum in that unit
+        {"PM", "", "%", Oferta::ConAviso},
+        {"PM", "", "Mcal/kg", Oferta::No},
+        {"ENl", "ENl", "Mcal/kg", Oferta::Si},
+        {"ENl", "ENl", "MJ/kg", Oferta::Si},
+        {"ENl", "EM", "Mcal/kg", Oferta::No},
+        {"ENl", "ENm", "Mcal/kg", Oferta::No},
+        {"ENl", "TND", "%", Oferta::No},
+        {"ENl", "", "Mcal/kg", Oferta::ConAviso},
+        {"Ca", "Ca", "%", Oferta::Si},
+        {"Ca", "Ca", "mg/kg", Oferta::Si},
+        {"Ca", "P", "%", Oferta::No},
+        {"Ca", "Cenizas", "%", Oferta::No},
+        {"P", "P", "g/kg", Oferta::Si},
+        {"Na", "Cl", "%", Oferta::No},
+        {"Cl", "Cl", "%", Oferta::Si},
+        {"K", "Otra", "%", Oferta::No},
+        {"S", "S", "%", Oferta::Si},
+        {"Mg", "", "%", Oferta::ConAviso},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Ofrecer(Buscar(v, c.clave), c.medida, c.unidad), c.oferta) << c.clave << " " << c.medida << " " << c.unidad;
+}
+
+// The default choice: a nutrient of the requirement's measure before any
+// other; one without a measure only when asked for, and only by its name.
+TEST(MinimosRequerimientos, PorDefectoLaMedidaAntesQueElNombre)
+{
+    const std::vector<Requisito> v = RequisitosDeDieta(Escenario());
+    const std::vector<NutrienteBiblioteca> biblioteca = {
+        {1, "Proteína cruda", "%", "PC"},
+        {2, "Proteína metabolizable", "%", ""},
+        {3, "PM", "g/kg", "PM"},
+        {4, "Calcio", "%", ""},
+        {5, "ENl", "Mcal/kg", "EM"},  // named as NEL but said to be ME
+    };
+    EXPECT_EQ(PorDefecto(Buscar(v, "PM"), biblioteca, true), 3);
+    EXPECT_EQ(PorDefecto(Buscar(v, "PM"), {biblioteca[0], biblioteca[1]}, true), 2);
+    EXPECT_EQ(PorDefecto(Buscar(v, "PM"), {biblioteca[0], biblioteca[1]}, false), 0);
+    EXPECT_EQ(PorDefecto(Buscar(v, "PM"), {biblioteca[0]}, true), 0);
+    EXPECT_EQ(PorDefecto(Buscar(v, "Ca"), biblioteca, true), 4);
+    EXPECT_EQ(PorDefecto(Buscar(v, "Ca"), biblioteca, false), 0);
+    EXPECT_EQ(PorDefecto(Buscar(v, "ENl"), biblioteca, true), 0);
+}
+
 }  // namespace
+

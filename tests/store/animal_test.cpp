@@ -1,6 +1,7 @@
 // The animal descriptions of formulas and the requirement-to-nutrient choices
 // of groups: stored, read back, carried by copies, gone with their owner, and
 // added to older files on opening.
+#include "store/medida_nutriente.h"
 #include "store/esquema.h"
 #include "tests/store/archivo_abierto.h"
 #include "tests/store/fixtures.h"
@@ -132,5 +133,47 @@ TEST(AnimalUpgrade, OlderAndCurrentFilesGetTheGroupsKindOfAnimalOnOpening)
         TArchivoCrudo f(ruta);
         EXPECT_TRUE(ColumnasDe(f.db(), "Grupos").contains("Especie")) << dmver;
         EXPECT_EQ(f.Valor("SELECT Especie FROM Grupos WHERE Nombre = 'Ovejas'").toInt(), 3);
+    }
+}
+
+// What a nutrient measures: unsaid until set, only a code of the list, kept
+// by a copy of the nutrient.
+TEST_F(Animal, TheNutrientSaysWhatItMeasuresAndACopyKeepsIt)
+{
+    EXPECT_EQ(MedidaNutriente(dm, proteina), "");
+    CambiarMedida(dm, proteina, "PC");
+    EXPECT_EQ(MedidaNutriente(dm, proteina), "PC");
+    EXPECT_EQ(MedidaNutriente(dm, dm.CopiarNutriente(proteina)), "PC");
+    EXPECT_THROW(CambiarMedida(dm, proteina, "Proteína"), EErrorBD);
+    EXPECT_EQ(MedidaNutriente(dm, proteina), "PC");
+    CambiarMedida(dm, proteina, "");
+    EXPECT_TRUE(Valor("SELECT Medida FROM Nut WHERE Id = ?", {proteina}).isNull()) << "unsaid is NULL, not ''";
+    // The column itself refuses what no code is.
+    EXPECT_THROW(dm.Sql("UPDATE Nut SET Medida = '123456789' WHERE Id = ?", {proteina}), EErrorBD);
+}
+
+TEST(AnimalUpgrade, OlderAndCurrentFilesGetTheNutrientsMeasureOnOpening)
+{
+    for (const char* dmver : {"210308", "210801"}) {
+        CarpetaTemporal dir;
+        const QString ruta = QString::fromStdString(dir / "dm.ovd");
+        CrearArchivoDM(ruta, dmver, /*costo=*/true);
+        {
+            TArchivoCrudo f(ruta);
+            ASSERT_FALSE(ColumnasDe(f.db(), "Nut").contains("Medida")) << dmver;
+            f.Sql("INSERT INTO Nut (Nombre, Unidad, IdT) VALUES ('PM', 'g/kg', 0)");
+        }
+        {
+            TdmOVD dm;
+            ASSERT_TRUE(dm.AbrirOV4(ruta)) << dmver;
+            const int pm = dm.GetIdNutriente("PM");
+            EXPECT_EQ(MedidaNutriente(dm, pm), "") << dmver;
+            CambiarMedida(dm, pm, "PM");
+            dm.CerrarOV4();
+        }
+        TArchivoCrudo f(ruta);
+        EXPECT_TRUE(ColumnasDe(f.db(), "Nut").contains("Medida")) << dmver;
+        EXPECT_EQ(f.Valor("SELECT Medida FROM Nut WHERE Nombre = 'PM'").toString(), "PM") << dmver;
+        EXPECT_EQ(f.Valor("SELECT count(*) FROM Nut WHERE Medida IS NOT NULL").toInt(), 1) << dmver;
     }
 }

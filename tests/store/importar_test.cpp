@@ -1,4 +1,5 @@
 #include "store/importar_biblioteca.h"
+#include "store/medida_nutriente.h"
 #include "tests/store/archivo_abierto.h"
 
 #include <QFile>
@@ -185,4 +186,41 @@ TEST_F(Importar, NumbersWithExponentsAndNamesMeasuredInCharacters)
     EXPECT_EQ(dm.GetValor(id, 1).Raw(), 1000000);
     EXPECT_EQ(dm.GetValor(id, dm.GetIdNutriente("Fósforo")).Raw(), 2500);
     EXPECT_THROW(ImportarBiblioteca(dm, "Nombre;Tipo\n" + vacas + "\xF0\x9F\x90\xAE;Forraje\n"), EImportacion);
+}
+
+// A row whose kind is "Medida" says what each column's item measures, by code
+// or name; it is not an ingredient, and a measure already set stays.
+TEST_F(Importar, AMeasureRowSaysWhatTheItemsMeasure)
+{
+    const int ca = dm.NuevoNutriente("Ca", "%", 0);
+    CambiarMedida(dm, ca, "Otra");
+    const TResumenImportacion r = ImportarBiblioteca(dm,
+        "Nombre;Tipo;Precio [$/kg];Proteína cruda [%];ENl [Mcal/kg];FDN de forraje [%];Ca [%];Notas [%]\n"
+        "Medida;medida;;PC;ENl;fdn de forraje;Ca;\n"
+        "Maíz grano;Concentrado;0,25;9,4;2,01;0;0,03;1\n");
+    EXPECT_EQ(r.insumos, 1);
+    EXPECT_EQ(dm.GetIdInsumo("Medida"), 0);
+    EXPECT_EQ(MedidaNutriente(dm, dm.GetIdNutriente("Proteína cruda")), "PC");
+    EXPECT_EQ(MedidaNutriente(dm, dm.GetIdNutriente("ENl")), "ENl");
+    EXPECT_EQ(MedidaNutriente(dm, dm.GetIdNutriente("FDN de forraje")), "FDNf");
+    EXPECT_EQ(MedidaNutriente(dm, ca), "Otra") << "the user's measure is kept";
+    EXPECT_EQ(MedidaNutriente(dm, dm.GetIdNutriente("Notas")), "");
+    EXPECT_EQ(dm.GetValor(dm.GetIdInsumo("Maíz grano"), dm.GetIdNutriente("ENl")).Raw(), 20100);
+
+    // A measure not in the list, or one for the price, refuses the whole file.
+    const QString antes = Volcado();
+    struct Caso { const char* texto; int columna; };
+    const Caso casos[] = {
+        {"Nombre;Tipo;Fósforo [%]\nMedida;Medida;Fosforo\nNuevo;Concentrado;0,3\n", 3},
+        {"Nombre;Tipo;Precio [$/kg];Fósforo [%]\nNuevo;Concentrado;0,3;1\nMedida;Medida;PC;P\n", 3},
+    };
+    for (const Caso& c : casos) {
+        try {
+            ImportarBiblioteca(dm, c.texto);
+            ADD_FAILURE() << c.texto;
+        } catch (const EImportacion& e) {
+            EXPECT_EQ(e.Columna(), c.columna) << e.what();
+        }
+        EXPECT_EQ(Volcado(), antes) << c.texto;
+    }
 }

@@ -80,16 +80,26 @@ TEST(Upgrade, Step3AloneOn210308KeepsTheRestUntouched)
     CarpetaTemporal dir;
     const QString ruta = QString::fromStdString(dir / "dm.ovd");
     CrearArchivoDM(ruta, "210308", /*costo=*/true);
+    // The tables that gain columns on opening are compared by their columns.
+    QMap<QString, QStringList> agregadas;
+    for (const auto& [tabla, columna] : ColumnasNuevas()) agregadas[tabla] << columna.section(' ', 0, 0);
     const QString esquema = "SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master "
-                            "WHERE name NOT IN ('Rels', 'Animal', 'ReqNut') AND name NOT LIKE 'sqlite_%' ORDER BY name)";
+                            "WHERE name NOT IN ('Rels', 'Animal', 'ReqNut', '" + agregadas.keys().join("', '") +
+                            "') AND name NOT LIKE 'sqlite_%' ORDER BY name)";
     std::string antes;
-    { TArchivoCrudo f(ruta); antes = f.Valor(esquema).toString().toStdString(); }
+    QMap<QString, QStringList> columnas;
+    {
+        TArchivoCrudo f(ruta);
+        antes = f.Valor(esquema).toString().toStdString();
+        for (const QString& t : agregadas.keys()) columnas[t] = ColumnasDe(f.db(), t);
+    }
     { TdmOVD dm; ASSERT_TRUE(dm.AbrirOV4(ruta)); }
     TArchivoCrudo f(ruta);
     // The limit lines gain their firm flag, and nothing else changes.
     QString despues = f.Valor(esquema).toString();
     EXPECT_EQ(despues.count(", Firme INTEGER NOT NULL DEFAULT 0"), 2);
     EXPECT_EQ(despues.remove(", Firme INTEGER NOT NULL DEFAULT 0").toStdString(), antes);
+    for (const QString& t : agregadas.keys()) EXPECT_EQ(ColumnasDe(f.db(), t), columnas[t] + agregadas[t]) << t.toStdString();
     EXPECT_EQ(f.Valor("SELECT count(*) FROM DEF").toInt(), 7);
     // Beside Rels, only the animal-requirement tables were added.
     EXPECT_EQ(f.Valor("SELECT count(*) FROM sqlite_master WHERE name IN ('Animal', 'ReqNut')").toInt(), 2);

@@ -1,6 +1,7 @@
 #include "ui/formula/requerimientos.h"
 
 #include "store/dmovd.h"
+#include "ui/comun/preguntas.h"
 #include "ui/formula/numeros.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ovira {
 
@@ -86,10 +88,11 @@ TfRequerimientos::TfRequerimientos(TdmOVD& dm, int F, int G, int T, double consu
 {
     setObjectName(QStringLiteral("fRequerimientos"));
     setWindowTitle(tr("Requerimientos del animal"));
-    QSqlQuery q = dm_.Sql(QStringLiteral("SELECT N.Id, N.Nombre, N.Unidad FROM Nut N JOIN EN E ON E.IdN = N.Id "
+    QSqlQuery q = dm_.Sql(QStringLiteral("SELECT N.Id, N.Nombre, N.Unidad, N.Medida FROM Nut N JOIN EN E ON E.IdN = N.Id "
                                          "WHERE E.IdG = ? AND E.Used = 1 ORDER BY N.Nombre, N.Id"),
                           {G_});
-    while (q.next()) nutrientes_.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    while (q.next())
+        nutrientes_.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
     q.finish();
     elegidos_ = dm_.LeerReqNut(G_);
     requisitos_ = req::RequisitosDeDieta(req::Resultado{});
@@ -225,17 +228,26 @@ void TfRequerimientos::LlenarTabla()
         auto* cb = new QComboBox(tabla_);
         cb->setObjectName(QStringLiteral("cbNut_") + Texto(q.clave));
         cb->addItem(tr("(ninguno)"), 0);
-        int elegido = 0;
-        const QString clave = Texto(q.clave);
+        // Only nutrients of the requirement's own measure, and those that do
+        // not say what they measure (marked, and confirmed on "Aplicar").
+        std::vector<req::NutrienteBiblioteca> ofrecidos;
         for (const NutrienteLib& n : nutrientes_) {
-            cb->addItem(n.unidad.isEmpty() ? n.nombre : QStringLiteral("%1 (%2)").arg(n.nombre, n.unidad), n.id);
-            if (elegidos_.contains(clave)) {
-                if (elegidos_.value(clave) == n.id) elegido = cb->count() - 1;
-            } else if (!elegido && req::Coincide(q, n.nombre.toStdString(), n.unidad.toStdString())) {
-                elegido = cb->count() - 1;
-            }
+            const req::Oferta o = req::Ofrecer(q, n.medida.toStdString(), n.unidad.toStdString());
+            if (o == req::Oferta::No) continue;
+            ofrecidos.push_back({n.id, n.nombre.toStdString(), n.unidad.toStdString(), n.medida.toStdString()});
+            const QString texto = n.unidad.isEmpty() ? n.nombre : QStringLiteral("%1 (%2)").arg(n.nombre, n.unidad);
+            cb->addItem(o == req::Oferta::Si ? texto : tr("%1 — sin medida").arg(texto), n.id);
+            if (o == req::Oferta::ConAviso)
+                cb->setItemData(cb->count() - 1, tr("No dice qué mide: se pedirá confirmar su uso. Indique su medida en la "
+                                                    "ventana de nutrientes."),
+                                Qt::ToolTipRole);
         }
-        cb->setCurrentIndex(elegido);
+        // The group's stored choice while it is still offered (0: none chosen).
+        const QString clave = Texto(q.clave);
+        const int guardado = elegidos_.value(clave, -1);
+        int elegido = guardado >= 0 ? cb->findData(guardado) : -1;
+        if (elegido < 0) elegido = cb->findData(req::PorDefecto(q, ofrecidos, true));
+        cb->setCurrentIndex(std::max(elegido, 0));
         connect(cb, &QComboBox::currentIndexChanged, this, [this] { ActualizarMinimos(); });
         tabla_->setCellWidget(f, cNutriente, cb);
     }
@@ -270,7 +282,7 @@ void TfRequerimientos::CargarDescripcion()
     if (!conFdn) {
         // The ration's NDF when the group has it and the working copy holds its result.
         for (const NutrienteLib& n : nutrientes_) {
-            if (!EsFdn(n.nombre)) continue;
+            if (n.medida.isEmpty() ? !EsFdn(n.nombre) : n.medida != QLatin1String("FDN")) continue;
             const QVariant r = dm_.Escalar(QStringLiteral("SELECT Resul FROM TRN WHERE IdF = ? AND IdN = ?"), {T_, n.id});
             if (!r.isNull() && r.toLongLong() > 0) campos_.value(QStringLiteral("Dt_NDF"))->setValue(Currency::FromRaw(r.toLongLong()).ToDouble());
         }
@@ -359,10 +371,7 @@ void TfRequerimientos::ActualizarMinimos()
         const int id = cb->currentData().toInt();
         QString texto;
         bool aplicable = false;
-        if (id > 0 && resultado_) {
-            const NutrienteLib* n = nullptr;
-            for (const NutrienteLib& x : nutrientes_)
-                if (x.id == id) n = &x;
+        if (const NutrienteLib* n = Buscar(id); n && resultado_) {
             if (const auto m = req::MinimoEnUnidad(requisitos_[f], Consumo(), n->unidad.toStdString())) {
                 texto = QStringLiteral("%1 %2").arg(Fijo4(*m), n->unidad);
                 aplicable = true;
@@ -389,16 +398,45 @@ QStringList TfRequerimientos::Aplicar()
     QStringList sin;
     for (int f = 0; f < static_cast<int>(requisitos_.size()); ++f) {
         const req::Requisito& q = requisitos_[f];
-        const int id = qobject_cast<QComboBox*>(tabla_->cellWidget(f, cNutriente))->currentData().toInt();
+        int id = qobject_cast<QComboBox*>(tabla_->cellWidget(f, cNutriente))->currentData().toInt();
+        if (!Confirmado(f)) id = 0;  // refused: neither used nor remembered
         elegidos.insert(Texto(q.clave), id);
         std::optional<double> m;
-        for (const NutrienteLib& n : nutrientes_)
-            if (n.id == id) m = req::MinimoEnUnidad(q, Consumo(), n.unidad.toStdString());
+        if (const NutrienteLib* n = Buscar(id)) m = req::MinimoEnUnidad(q, Consumo(), n->unidad.toStdString());
         if (m) minimos.append({id, Currency::FromDouble(*m)});
         else sin << Texto(q.etiqueta);
     }
     dm_.AplicarRequerimientos(F_, G_, T_, d, elegidos, minimos);
     return sin;
+}
+
+const TfRequerimientos::NutrienteLib* TfRequerimientos::Buscar(int id) const
+{
+    for (const NutrienteLib& n : nutrientes_)
+        if (n.id == id) return &n;
+    return nullptr;
+}
+
+bool TfRequerimientos::Confirmado(int f)
+{
+    const req::Requisito& q = requisitos_[f];
+    const NutrienteLib* n = Buscar(qobject_cast<QComboBox*>(tabla_->cellWidget(f, cNutriente))->currentData().toInt());
+    if (!n || !n->medida.isEmpty()) return true;
+    const QString clave = Texto(q.clave);
+    if (confirmados_.value(clave) == n->id) return true;
+    QString requisito = Texto(q.etiqueta);
+    if (!requisito.isEmpty()) requisito[0] = requisito[0].toLower();
+    if (!Preguntas().Confirmar(this, tr("«%1» no tiene medida: ¿usarlo como mínimo de %2?").arg(n->nombre, requisito)))
+        return false;
+    confirmados_.insert(clave, n->id);
+    return true;
+}
+
+void TfRequerimientos::accept()
+{
+    for (int f = 0; f < static_cast<int>(requisitos_.size()); ++f)
+        if (!Confirmado(f)) return;
+    QDialog::accept();
 }
 
 }  // namespace ovira

@@ -43,6 +43,9 @@ public:
     // Writes the description, the choices and the minimums (the store runs
     // them whole). Answers the requirements left without a nutrient.
     QStringList Aplicar();
+    // "Aplicar": a nutrient chosen that does not say what it measures is
+    // used only when the user confirms it; otherwise the dialog stays open.
+    void accept() override;
 
     // For tests: the field of a model input, the nutrient chosen for a requirement.
     QDoubleSpinBox* Campo(const QString& nombre) const
@@ -55,8 +58,12 @@ public:
 private:
     struct NutrienteLib {
         int id;
-        QString nombre, unidad;
+        QString nombre, unidad, medida;
     };
+    const NutrienteLib* Buscar(int id) const;
+    // Whether row f may use its chosen nutrient: one of the requirement's own
+    // measure, or one without a measure the user confirms (asked once).
+    bool Confirmado(int f);
     void Construir();
     void CargarDescripcion();
     void Calcular();
@@ -70,6 +77,7 @@ private:
     double consumoFormula_;
     std::vector<NutrienteLib> nutrientes_;
     QMap<QString, int> elegidos_;  // stored choices of the group
+    QMap<QString, int> confirmados_;  // requirement -> nutrient without a measure the user accepted
     QMap<QString, QDoubleSpinBox*> campos_;
     QComboBox* cbEstado_;
     QComboBox* cbRaza_;

@@ -1,5 +1,6 @@
 #include "ui/library/fnut_dm.h"
 
+#include "core/medidas.h"
 #include "ui/comun/mensajes.h"
 #include "ui/comun/preguntas.h"
 #include "store/dmovd.h"
@@ -10,6 +11,7 @@
 #include "ui/library/edit_valor.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
+#include "ui/library/medida_nutriente.h"
 #include "ui/library/modelo_tabla.h"
 #include "ui/library/portapapeles.h"
 
@@ -30,7 +32,7 @@ namespace ovira {
 
 namespace {
 const QStringList kOrdenD = {"Nombre ASC", "Nombre DESC", "Valor ASC", "Valor DESC"};
-const QStringList kOrdenM = {"Nombre", "Nombre DESC", "Unidad", "Unidad DESC"};
+const QStringList kOrdenM = {"Nombre", "Nombre DESC", "Unidad", "Unidad DESC", "Medida", "Medida DESC"};
 const QString kDetalle = QStringLiteral("WHERE IdN = :Id  AND IdI = Id");
 }  // namespace
 
@@ -40,9 +42,11 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     setWindowTitle(tr("Nutrientes"));
     setMinimumWidth(560);
 
-    tab = new TModeloTabla(dm, QStringLiteral("Nut"), {"Id", "Nombre", "Unidad", "IdT"}, {{cNombre, 35}, {cUnidad, 12}}, this);
+    tab = new TModeloNutrientes(dm, {"Id", "Nombre", "Unidad", "IdT", "Medida"}, {{cNombre, 35}, {cUnidad, 12}, {cMedida, kLargoMedida}},
+                                cMedida, this);
     tab->SetTitulo(cNombre, TituloPortapapeles(kTituloNombre));
     tab->SetTitulo(cUnidad, TituloPortapapeles(kTituloUnidad));
+    tab->SetTitulo(cMedida, tr("Medida"));
     que = new TConsultaValores(dm, {"SELECT IdI, Nombre, Valor ", "FROM Ins, Vals", kDetalle, "ORDER BY ", "NOMBRE ASC"}, vValor, this);
     que->SetTitulo(vNombre, tr("Insumos"));
     que->SetTitulo(vValor, tr("Valor"));
@@ -54,6 +58,8 @@ TfNutDM::TfNutDM(TdmOVD& dm, QWidget* parent) : TVentanaValores(kCodigo, kMsgNut
     dbgNut->setColumnWidth(cNombre, 211);
     dbgNut->EstirarColumna(cNombre);
     dbgNut->setColumnWidth(cUnidad, 73);
+    dbgNut->setColumnWidth(cMedida, 110);
+    dbgNut->setItemDelegateForColumn(cMedida, new TDelegadoMedida(cMedida, dbgNut));
     dbgNut->EnterEntreColumnas = true;
     NuevoGridValores({vIdI}, vNombre, 207)->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -251,14 +257,14 @@ void TfNutDM::EditarNutriente()
     tab->Editar(fila);
     dbgNut->setFocus();
     const QModelIndex i = dbgNut->currentIndex();
-    dbgNut->edit(i.isValid() && i.column() == cUnidad ? i : tab->index(fila, cNombre));
+    dbgNut->edit(i.isValid() && (i.column() == cUnidad || i.column() == cMedida) ? i : tab->index(fila, cNombre));
     ActualizarAcciones();
 }
 
 void TfNutDM::PublicarNutriente()
 {
     if (tab->EstadoActual() == TModeloTabla::eConsulta) return;
-    for (int c : {cNombre, cUnidad}) CerrarEditor(*dbgNut, tab->index(tab->FilaEditada(), c), true);
+    for (int c : {cNombre, cUnidad, cMedida}) CerrarEditor(*dbgNut, tab->index(tab->FilaEditada(), c), true);
     const bool nuevo = NewNut && tab->EstadoActual() == TModeloTabla::eInsercion;
     int id = 0;
     if (nuevo) {
@@ -281,7 +287,7 @@ void TfNutDM::PublicarNutriente()
 void TfNutDM::CancelarNutriente()
 {
     const int fila = tab->FilaEditada();
-    for (int c : {cNombre, cUnidad}) CerrarEditor(*dbgNut, tab->index(fila, c), false);
+    for (int c : {cNombre, cUnidad, cMedida}) CerrarEditor(*dbgNut, tab->index(fila, c), false);
     const bool nuevo = tab->EstadoActual() == TModeloTabla::eInsercion;
     cambiando_ = true;
     tab->Cancelar();

@@ -1,6 +1,6 @@
 #pragma once
 // The nutrient window: the nutrients of one type (the tab) with their
-// units on the left; on the right every ingredient that has a value for the
+// units and what they measure on the left; on the right every ingredient that has a value for the
 // current nutrient.
 
 #include "ui/library/ventana_valores.h"
@@ -13,7 +13,7 @@ class TfNutDM : public TVentanaValores {
     Q_OBJECT
 public:
     static constexpr int kCodigo = 2;
-    enum { cId = 0, cNombre = 1, cUnidad = 2, cIdT = 3 };
+    enum { cId = 0, cNombre = 1, cUnidad = 2, cIdT = 3, cMedida = 4 };
     enum { vIdI = 0, vNombre = 1, vValor = 2 };
 
     explicit TfNutDM(TdmOVD& dm, QWidget* parent = nullptr);

@@ -48,8 +48,12 @@ QString TextoGrid(QTableView& g)
     const TPantallaCongelada congelada(qobject_cast<TGridOV*>(&g));
     LeerTodo(*m);
     QList<int> columnas;
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (!g.isColumnHidden(c)) columnas << c;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        // A model keeps a shown column out of the copy by answering false
+        // for its title under kRolCopia.
+        const QVariant copiar = m->headerData(c, Qt::Horizontal, kRolCopia);
+        if (!g.isColumnHidden(c) && (!copiar.isValid() || copiar.toBool())) columnas << c;
+    }
     QStringList titulos;
     for (int c : columnas) titulos << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
 

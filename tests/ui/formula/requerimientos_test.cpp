@@ -4,6 +4,7 @@
 #include "tests/ui/formula/base_formula.h"
 
 #include "requerimientos/modelo.h"
+#include "store/medida_nutriente.h"
 #include "ui/formula/numeros.h"
 #include "ui/formula/requerimientos.h"
 
@@ -29,6 +30,8 @@ protected:
         BaseFormula::SetUp();
         enl = dm.NuevoNutriente("ENl", "Mcal/kg", 0);
         calcio = dm.NuevoNutriente("Ca", "%", 0);
+        CambiarMedida(dm, enl, "ENl");
+        CambiarMedida(dm, calcio, "Ca");
         dm.AddValor(pasto, enl, C(1.3));
         dm.AddValor(grano, enl, C(1.9));
         dm.AddValor(pasto, calcio, C(0.9));
@@ -78,7 +81,7 @@ TEST_F(Requerimientos, AppliedRequirementsBecomeMinimumsAndTheFormulaSolves)
         EXPECT_EQ(d.findChild<QComboBox*>("cbRaza")->currentText(), "Holstein");
         EXPECT_TRUE(d.Resultado());
         EXPECT_DOUBLE_EQ(d.Campo("An_DMIn")->value(), std::round(d.Resultado()->consumoPredicho * 100) / 100);
-        // Matched by name and unit: ENl and Ca; nothing for the rest.
+        // Matched by measure and unit: ENl and Ca; nothing for the rest.
         EXPECT_EQ(d.Nutriente("ENl")->currentData().toInt(), enl);
         EXPECT_EQ(d.Nutriente("Ca")->currentData().toInt(), calcio);
         EXPECT_EQ(d.Nutriente("PM")->currentData().toInt(), 0);
@@ -95,6 +98,7 @@ TEST_F(Requerimientos, AppliedRequirementsBecomeMinimumsAndTheFormulaSolves)
     }};
     w->Accion("acRequerimientos")->trigger();
     ASSERT_EQ(resp.dialogos, QStringList{"Requerimientos del animal"});
+    EXPECT_TRUE(resp.preguntas.isEmpty()) << "nutrients of their own measure need no confirmation";
     EXPECT_NEAR(enlMin, 1.405, 0.01);   // about 34.4 Mcal/d over 24.52 kg
     EXPECT_NEAR(caMin, 0.553, 0.005);  // about 53.3 g/d absorbed at 0.393
     EXPECT_TRUE(sinNutriente.contains("Proteína metabolizable")) << sinNutriente.toStdString();
@@ -136,8 +140,10 @@ TEST_F(Requerimientos, ReopeningShowsTheDescriptionAndTheChoicesAgain)
                             auto& d = dynamic_cast<TfRequerimientos&>(dlg);
                             DescribirVaca(d);
                             d.findChild<QComboBox*>("cbRaza")->setCurrentIndex(1);  // Jersey
-                            // Another nutrient for Ca: the choice is the user's.
+                            // Another nutrient for Ca: the choice is the user's, once
+                            // confirmed, since "Proteína" does not say what it measures.
                             d.Nutriente("Ca")->setCurrentIndex(d.Nutriente("Ca")->findData(proteina));
+                            resp.respuestas = {true};
                             return true;
                         },
                         [&](QDialog& dlg) {
@@ -151,6 +157,7 @@ TEST_F(Requerimientos, ReopeningShowsTheDescriptionAndTheChoicesAgain)
                             return false;
                         }};
     w->Accion("acRequerimientos")->trigger();
+    EXPECT_EQ(resp.preguntas, QStringList{"«Proteína» no tiene medida: ¿usarlo como mínimo de calcio (Ca)?"});
     w.reset();  // closes, saving the working copy
     Abrir();
     w->Accion("acRequerimientos")->trigger();
@@ -260,3 +267,73 @@ TEST_F(Requerimientos, OnlyDairyGroupsOrGroupsThatDoNotSayGetTheDialog)
             EXPECT_TRUE(resp.avisos.first().contains("no se aplica")) << resp.avisos.first().toStdString();
     }
 }
+
+// Metabolizable protein goes only on a nutrient that measures it: crude
+// protein in % is not offered whatever its unit, a PM in g/kg is chosen.
+TEST_F(Requerimientos, MetabolizableProteinGoesOnlyToANutrientOfItsMeasure)
+{
+    const int pc = dm.NuevoNutriente("Proteína cruda", "%", 0), pm = dm.NuevoNutriente("PM", "g/kg", 0);
+    CambiarMedida(dm, pc, "PC");
+    CambiarMedida(dm, pm, "PM");
+    const struct { int ins; double pc, pm; } valores[] = {{pasto, 12, 70}, {grano, 9, 60}, {harina, 45, 300}};
+    for (const auto& v : valores) {
+        dm.AddValor(v.ins, pc, C(v.pc));
+        dm.AddValor(v.ins, pm, C(v.pm));
+    }
+    Abrir();
+    double mp = 0;
+    resp.manejadores = {[&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfRequerimientos&>(dlg);
+        QComboBox* cb = d.Nutriente("PM");
+        EXPECT_EQ(cb->findData(pc), -1) << "crude protein is not metabolizable protein";
+        EXPECT_EQ(cb->currentData().toInt(), pm);
+        // A nutrient that does not say what it measures is offered, marked.
+        const int sin = cb->findData(proteina);
+        EXPECT_GE(sin, 0);
+        EXPECT_EQ(cb->itemText(sin), "Proteína (%) — sin medida");
+        // Nor is a measured nutrient offered for another requirement.
+        EXPECT_EQ(d.Nutriente("Ca")->findData(pm), -1);
+        EXPECT_EQ(d.Nutriente("Ca")->findData(pc), -1);
+        DescribirVaca(d);
+        mp = *d.Resultado()->Valor("An_MPuse_g_Trg") / 24.52;
+        EXPECT_EQ(d.Tabla()->item(1, 4)->text(), Fijo4(mp) + " g/kg");
+        d.findChild<QPushButton*>("btAplicar")->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        return true;
+    }};
+    w->Accion("acRequerimientos")->trigger();
+    EXPECT_TRUE(resp.preguntas.isEmpty());
+    EXPECT_GT(mp, 50);
+    EXPECT_EQ(Filas("SELECT \"Min\" FROM TRN WHERE IdF = ? AND IdN = ?", {w->R.tIdM, pm}),
+              (QList<QVariantList>{{Moneda(C(mp)).toLongLong()}}));
+    EXPECT_EQ(Entero("SELECT count(*) FROM TRN WHERE IdF = ? AND IdN = ?", {w->R.tIdM, pc}), 0);
+    EXPECT_EQ(dm.LeerReqNut(grupo).value("PM"), pm);
+}
+
+// A nutrient without a measure is used only when the user says so: "No"
+// leaves the dialog open to choose another; "Sí" applies it.
+TEST_F(Requerimientos, ANutrientWithoutAMeasureIsUsedOnlyOnceConfirmed)
+{
+    Abrir();
+    const QString pregunta = "«Proteína» no tiene medida: ¿usarlo como mínimo de proteína metabolizable?";
+    resp.manejadores = {[&](QDialog& dlg) {
+        auto& d = dynamic_cast<TfRequerimientos&>(dlg);
+        DescribirVaca(d);
+        QComboBox* cb = d.Nutriente("PM");
+        EXPECT_EQ(cb->currentData().toInt(), 0) << "not chosen by default: its name does not say metabolizable";
+        cb->setCurrentIndex(cb->findData(proteina));
+        resp.respuestas = {false};
+        d.findChild<QPushButton*>("btAplicar")->click();
+        EXPECT_EQ(resp.preguntas, QStringList{pregunta});
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        resp.respuestas = {true};
+        d.findChild<QPushButton*>("btAplicar")->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        return true;
+    }};
+    w->Accion("acRequerimientos")->trigger();
+    EXPECT_EQ(resp.preguntas, (QStringList{pregunta, pregunta})) << "asked once per click, not again on applying";
+    EXPECT_EQ(Entero("SELECT count(*) FROM TRN WHERE IdF = ? AND IdN = ? AND \"Min\" > 0", {w->R.tIdM, proteina}), 1);
+    EXPECT_EQ(dm.LeerReqNut(grupo).value("PM"), proteina);
+}
+

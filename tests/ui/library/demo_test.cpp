@@ -78,5 +78,37 @@ TEST(Demo, VentanasSobreLaBaseDeEjemplo)
     EXPECT_TRUE(preguntas.avisos.isEmpty());
 }
 
+// The sample library says what its nutrients measure, and its requirements
+// formula never put metabolizable protein on crude protein.
+TEST(Demo, LaBibliotecaDeEjemploDiceQueMideCadaNutriente)
+{
+    CarpetaTemporal dir;
+    const QString ruta = QString::fromStdString(dir / "demo.ovd");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OVIRA_DEMO_DB), ruta));
+    TPreguntasPrueba preguntas;
+    TdmOVD dm;
+    ASSERT_TRUE(dm.AbrirOV4(ruta));
+    TfNutDM w(dm);
+    w.show();
+    Procesar();
+    QMap<QString, QString> medidas;
+    for (int f = 0; f < w.tab->rowCount(); ++f)
+        medidas[w.tab->Valor(f, TfNutDM::cNombre).toString()] = w.tab->index(f, TfNutDM::cMedida).data().toString();
+    const QMap<QString, QString> esperadas = {{"Proteína cruda", "PC"}, {"ENl", "ENl"}, {"EM", "EM"},
+                                              {"FDN", "FDN"}, {"FDA", "FDA"}, {"Extracto etéreo", "Extracto etéreo"},
+                                              {"Cenizas", "Cenizas"}, {"Ca", "Ca"}, {"P", "P"}, {"Mg", "Mg"},
+                                              {"K", "K"}, {"S", "S"}, {"Na", "Na"}};
+    for (auto it = esperadas.begin(); it != esperadas.end(); ++it)
+        EXPECT_EQ(medidas.value(it.key()), it.value()) << it.key().toStdString();
+    w.close();
+
+    const int grupo = dm.Escalar("SELECT Id FROM Grupos WHERE Nombre = 'Vacas lecheras'").toInt();
+    const QMap<QString, int> elegidos = dm.LeerReqNut(grupo);
+    EXPECT_EQ(elegidos.value("ENl"), dm.GetIdNutriente("ENl"));
+    EXPECT_EQ(elegidos.value("Ca"), dm.GetIdNutriente("Ca"));
+    EXPECT_NE(elegidos.value("PM"), dm.GetIdNutriente("Proteína cruda"));
+}
+
 }  // namespace
 }  // namespace ovira::test
+

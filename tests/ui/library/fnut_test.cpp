@@ -2,6 +2,7 @@
 #include "ui/library/fnut_dm.h"
 
 #include "tests/ui/library/prueba_biblio.h"
+#include "store/medida_nutriente.h"
 #include "tests/ui/widgets_prueba.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/edit_valor.h"
@@ -10,6 +11,7 @@
 #include "ui/library/portapapeles.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -198,6 +200,56 @@ TEST_F(VentanaNutrientes, PegarValoresDeUnNutrienteEnOtro)
     EXPECT_EQ(Raw(maiz, fibra), 90000);
     EXPECT_EQ(Raw(soya, fibra), 440000);
     EXPECT_EQ(Valores(), (QStringList{"Maíz=9,0000", "Soya=44,0000"}));
+}
+
+// What a nutrient measures: shown by name in its own column, chosen from the
+// list while the row is edited, stored as its code, kept by a copy, and left
+// out of the names copied to the clipboard.
+TEST_F(VentanaNutrientes, LaMedidaSeEligeDeLaListaYSeMuestra)
+{
+    CambiarMedida(dm, fibra, "FDNf");
+    Pestana(1);
+    Pestana(0);
+    EXPECT_EQ(w->tab->headerData(TfNutDM::cMedida, Qt::Horizontal).toString(), "Medida");
+    EXPECT_FALSE(w->dbgNut->isColumnHidden(TfNutDM::cMedida));
+    auto medida = [&](const QString& nombre, int rol = Qt::DisplayRole) {
+        return w->tab->index(w->tab->FilaDeTexto(TfNutDM::cNombre, nombre), TfNutDM::cMedida).data(rol).toString();
+    };
+    EXPECT_EQ(medida("Fibra"), "FDN de forraje");
+    EXPECT_EQ(medida("Proteína"), "");
+
+    const int fila = w->tab->FilaDeTexto(TfNutDM::cNombre, "Proteína");
+    auto elegir = [&](const QString& codigo) {
+        w->dbgNut->IrA(fila, TfNutDM::cMedida);
+        Procesar();
+        Accion("acNutEdit");
+        auto* cb = qobject_cast<QComboBox*>(w->dbgNut->indexWidget(w->tab->index(fila, TfNutDM::cMedida)));
+        if (!cb) return ADD_FAILURE() << "sin lista de medidas", void();
+        EXPECT_EQ(cb->count(), 26);
+        EXPECT_EQ(cb->itemText(0), "(sin medida)");
+        EXPECT_EQ(cb->itemText(cb->findData("PM")), "PM (proteína metabolizable)");
+        cb->setCurrentIndex(cb->findData(codigo));
+        Accion("acNutPost");
+    };
+    elegir("PC");
+    EXPECT_EQ(MedidaNutriente(dm, proteina), "PC");
+    EXPECT_EQ(medida("Proteína"), "PC");
+    EXPECT_EQ(medida("Proteína", Qt::ToolTipRole), "PC (proteína cruda)");
+
+    IrA("Proteína");
+    Accion("acNutCopy");
+    Accion("acNutPost");
+    const int copia = w->NutrienteActual();
+    EXPECT_NE(copia, proteina);
+    EXPECT_EQ(MedidaNutriente(dm, copia), "PC");
+
+    Accion("acNutAll");
+    Accion("acCopyNut");
+    EXPECT_TRUE(TextoPortapapeles().startsWith("Nombre\tUnidad\t\r\n")) << TextoPortapapeles().toStdString();
+
+    elegir("");
+    EXPECT_EQ(MedidaNutriente(dm, proteina), "");
+    EXPECT_TRUE(dm.Escalar("SELECT Medida FROM Nut WHERE Id = ?", {proteina}).isNull());
 }
 
 }  // namespace
