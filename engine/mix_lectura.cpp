@@ -335,6 +335,7 @@ void TMixObject::GetSolucion()
     NInsSol = OrdCol->Count();
     ConvertirBaseFresca();
     LeerNutrientes();
+    LeerRelaciones();
 }
 
 }  // namespace ovira

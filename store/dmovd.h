@@ -51,11 +51,13 @@ protected:
     void DespuesDeAbrir() override
     {
         AgregarTablasAnimal();
+        AgregarTablasRelaciones();
         SetMS();
     }
 
 private:
     void AgregarTablasAnimal();
+    void AgregarTablasRelaciones();
     QString carpetaPrograma_;
 };
 

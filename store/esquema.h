@@ -20,12 +20,16 @@ struct TTablaDef {
 const std::vector<TTablaDef>& TablasPersistentes();
 const TTablaDef* BuscarTabla(const QString& nombre);
 
-// TF, TRI and TRN as TEMP tables of the connection.
+// TF, TRI, TRN, TRR and TRRIns as TEMP tables of the connection.
 const std::vector<TTablaDef>& TablasTemporales();
 
 // The animal descriptions of formulas and the requirement-to-nutrient
 // choices of groups (animal requirements), beside the designed tables.
 const std::vector<TTablaDef>& TablasAnimal();
+
+// The relation limits of formulas (RRel) and their explicit ingredient sets
+// (RRelIns), beside the designed tables.
+const std::vector<TTablaDef>& TablasRelaciones();
 
 // Creates a table with its indexes.
 void CrearTabla(QSqlDatabase db, const TTablaDef& t);
