@@ -1,5 +1,5 @@
-// The sensitivity report: shadow prices of the ingredient and nutrient
-// limits and the price ranges of the ingredients.
+// The sensitivity report: shadow prices of the ingredient, nutrient and
+// relation limits and the price ranges of the ingredients.
 #include "reports/comun.h"
 #include "reports/reportes.h"
 
@@ -9,13 +9,12 @@ namespace {
 // Above this a range or price is unbounded.
 constexpr double kInfinito = 99999.9999;
 
-void Cabeceras(IXLSWorksheet h, int fila)
+void Cabeceras(IXLSWorksheet h, int fila, const char* primera = QT_TRANSLATE_NOOP("Reportes", "Insumo"))
 {
     IXLSRange cab = h.Range(fila, 2, fila, 6);
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
     const std::string ahorro = Reportes::tr("Ahorro /Gasto  x %1").arg(QLatin1String(UnidadTM)).toStdString();
-    const char* textos[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"),
-                            QT_TRANSLATE_NOOP("Reportes", "Solución"), QT_TRANSLATE_NOOP("Reportes", "Restricción máxima"),
+    const char* textos[] = {primera, QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"), QT_TRANSLATE_NOOP("Reportes", "Solución"), QT_TRANSLATE_NOOP("Reportes", "Restricción máxima"),
                             ahorro.c_str()};
     for (int c = 0; c < 5; ++c) cab.Cells(1, c + 1).SetValue(Traducido(textos[c]));
     cab.AutoFitRows();
@@ -77,7 +76,13 @@ QString PrintSensXLS(TMixDM& Mix)
 
     EstiloTitulo(h.Range(n + 4, 2, n + 4, 6), Reportes::tr("SENSIBILIDAD DE NUTRIENTES").toStdString());
     Cabeceras(h, n + 6);
-    const int m = Lineas(h, n + 7, *Mix.NutCol, [](double v) { return v; });
+    int m = Lineas(h, n + 7, *Mix.NutCol, [](double v) { return v; });
+    if (!Mix.RelCol->empty()) {
+        // The third table: the relation limits, each in its own terms.
+        EstiloTitulo(h.Range(m + 2, 2, m + 2, 6), Reportes::tr("SENSIBILIDAD DE RELACIONES").toStdString());
+        Cabeceras(h, m + 4, QT_TRANSLATE_NOOP("Reportes", "Relación"));
+        m = Lineas(h, m + 5, *Mix.RelCol, [](double v) { return v; });
+    }
 
     EstiloTitulo(h.Range(m + 2, 2, m + 2, 5), Reportes::tr("SENSIBILIDAD DE PRECIOS").toStdString());
     IXLSRange cab = h.Range(m + 4, 2, m + 4, 5);

@@ -116,30 +116,7 @@ void RevisarRelaciones(const TMixObject& m, const FormulaAzar& f, const std::str
         }
         EXPECT_NEAR(r.Solucion.ToDouble(), nivel, 0.00005 + 1e-9 * std::max(1.0, std::fabs(nivel))) << que;
         if (!m.SolOpt) continue;
-        // How far rounding the amounts to four decimals can move the level.
-        double sens = 0;
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (x[i] == 0) continue;
-            std::vector<double> e(x.size(), 0.0);
-            e[i] = 1.0;
-            const double d = NivelRelacionExacto(f, l, e, nullptr);
-            sens += l.Tipo == trelCociente ? std::fabs(d - nivel * 0) : std::fabs(d);
-        }
-        double tol = 1e-7 * std::max(1.0, std::fabs(nivel));
-        if (l.Tipo == trelCociente) {
-            // d ratio / d x_i = (a_i - ratio b_i) / den.
-            std::map<std::int32_t, double> a, b;
-            for (const auto& v : f.val) {
-                if (v.IdN == l.N1) a[v.IdI] = v.Valor;
-                if (v.IdN == l.N2) b[v.IdI] = v.Valor;
-            }
-            double s = 0;
-            for (std::size_t i = 0; i < x.size(); ++i)
-                if (x[i] != 0) s += std::fabs(a[f.ins[i].Codigo] - nivel * b[f.ins[i].Codigo]) / 100.0;
-            tol += 1e-4 * s / std::fabs(den);
-        } else {
-            tol += 1e-4 * sens;
-        }
+        const double tol = ToleranciaRelacion(f, l, x);
         const double mn = l.Min.ToDouble(), mx = l.Max.ToDouble();
         EXPECT_FALSE(r.Error) << que;
         if (mn > 0) {

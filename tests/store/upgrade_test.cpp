@@ -78,15 +78,16 @@ TEST(Upgrade, Step3AloneOn210308KeepsTheRestUntouched)
     const QString ruta = QString::fromStdString(dir / "dm.ovd");
     CrearArchivoDM(ruta, "210308", /*costo=*/true);
     const QString esquema = "SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master "
-                            "WHERE name NOT IN ('Rels', 'Animal', 'ReqNut') AND name NOT LIKE 'sqlite_%' ORDER BY name)";
+                            "WHERE name NOT IN ('Rels', 'Animal', 'ReqNut', 'RRel', 'RRelIns', 'RRel_IdF') AND name NOT LIKE 'sqlite_%' "
+                            "ORDER BY name)";
     std::string antes;
     { TArchivoCrudo f(ruta); antes = f.Valor(esquema).toString().toStdString(); }
     { TdmOVD dm; ASSERT_TRUE(dm.AbrirOV4(ruta)); }
     TArchivoCrudo f(ruta);
     EXPECT_EQ(f.Valor(esquema).toString().toStdString(), antes);
     EXPECT_EQ(f.Valor("SELECT count(*) FROM DEF").toInt(), 7);
-    // Beside Rels, only the animal-requirement tables were added.
-    EXPECT_EQ(f.Valor("SELECT count(*) FROM sqlite_master WHERE name IN ('Animal', 'ReqNut')").toInt(), 2);
+    // Beside Rels, only the animal-requirement and the relation-limit tables were added.
+    EXPECT_EQ(f.Valor("SELECT count(*) FROM sqlite_master WHERE name IN ('Animal', 'ReqNut', 'RRel', 'RRelIns')").toInt(), 4);
 }
 
 TEST(Upgrade, AFileThatCannotBeUpgradedShowsTheBoxAndStaysClosed)

@@ -37,6 +37,34 @@ inline double NivelRelacionExacto(const FormulaAzar& f, const LineaRelacion& r, 
     return r.Tipo == trelCociente ? (d != 0 ? num / d : 0.0) : num;
 }
 
+// How far rounding the amounts of ration x to four decimals can move the
+// level of r: 0.0001 x the sum over the ingredients in it of |d level / d x|
+// (for a ratio q of denominator den: (a - q b) / 100 / den), plus the
+// solver's own floating error.
+inline double ToleranciaRelacion(const FormulaAzar& f, const LineaRelacion& r, const std::vector<double>& x)
+{
+    double den = 0;
+    const double nivel = NivelRelacionExacto(f, r, x, &den);
+    double s = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i] == 0) continue;
+        double a = 0, b = 0;
+        for (const auto& v : f.val) {
+            if (v.IdI != f.ins[i].Codigo) continue;
+            if (v.IdN == r.N1) a = v.Valor;
+            if (v.IdN == r.N2) b = v.Valor;
+        }
+        if (r.Tipo == trelCociente) {
+            s += std::fabs(a - nivel * b) / 100.0 / std::fabs(den);
+        } else {
+            std::vector<double> e(x.size(), 0.0);
+            e[i] = 1.0;
+            s += std::fabs(NivelRelacionExacto(f, r, e));
+        }
+    }
+    return 1e-4 * s + 1e-7 * std::max(1.0, std::fabs(nivel));
+}
+
 // Adds one to four relations to f.rel around the levels of ration ref; with
 // clases, the ingredients get a random kind first (forage or concentrate).
 // Answers how many of each kind were drawn ([1..3]).

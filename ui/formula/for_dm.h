@@ -1,7 +1,7 @@
 #pragma once
-// The formula editor: the ingredient and nutrient restrictions of one
-// formula's working copy, the least-cost solve, its results beside each
-// restriction and the commands on the solved formula.
+// The formula editor: the ingredient and nutrient restrictions and the
+// relation limits of one formula's working copy, the least-cost solve, its
+// results beside each restriction and the commands on the solved formula.
 
 #include "ui/comun/ventana_mdi.h"
 
@@ -23,6 +23,7 @@ class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -32,6 +33,7 @@ class TdmOVD;
 class TfEdtR;
 class TGridOV;
 class TLimitesFormula;
+class TRelacionesFormula;
 
 class TfForDM : public TVentanaMDI {
     Q_OBJECT
@@ -51,7 +53,7 @@ public:
     void InitMix();
     void CloseMix();
     // "Barrido...": the sweep dialog, the sweep and its window; k presets
-    // the parameter to the current row of grid k (-1: none).
+    // the parameter to the current row of grid k (-1: none; 2: the relations).
     void acBarrido(int k);
 
     // The two grids: the ingredient (RI) and the nutrient (RN) restrictions.
@@ -80,6 +82,16 @@ public:
     void RNutCopy() { CopiarR(kLadoRN); }
     void RInsPaste() { PegarR(kLadoRI); }
     void RNutPaste() { PegarR(kLadoRN); }
+    // The relation limits (for_dm_relaciones.cpp): "Agregar", "Editar",
+    // "Eliminar" and "Usar" on the third grid; a click (or Enter) on its
+    // grid column c.
+    void AgregarRel();
+    void EditarRel();
+    void EliminarRel();
+    void UsarRel();
+    void CeldaClicRel(int c);
+    // Folds the third grid open or away.
+    void MostrarRelaciones(bool abiertas);
     // Result commands.
     void acVerSolucion();
     void acFraccionada();
@@ -108,6 +120,8 @@ public:
     TGridOV* GridRN() const { return grids_[1]; }
     TLimitesFormula* ListaRI() const { return listas_[0]; }
     TLimitesFormula* ListaRN() const { return listas_[1]; }
+    TGridOV* GridRel() const { return gridRel_; }
+    TRelacionesFormula* ListaRel() const { return relaciones_; }
     TfEdtR& EdtR() const { return *edtR_; }
     QAction* Accion(const QString& nombre) const;
     QLabel* Etiqueta(const QString& nombre) const;
@@ -131,6 +145,10 @@ private:
     void CrearPaginas(QVBoxLayout* v);
     QWidget* CrearPropiedades();
     QWidget* CrearMitad(int k);
+    QWidget* CrearRelaciones(QWidget* padre);
+    void ConstruirRelaciones();
+    int RelacionActual() const;
+    void ActualizarAccionesRel();
     void CrearMenu();
     void Conectar();
 
@@ -152,6 +170,9 @@ private:
     std::unique_ptr<TMixDM> mix_;
     std::array<TLimitesFormula*, 2> listas_{};
     std::array<TGridOV*, 2> grids_{};
+    TRelacionesFormula* relaciones_ = nullptr;
+    TGridOV* gridRel_ = nullptr;
+    QToolButton* btRelaciones_ = nullptr;
     TfEdtR* edtR_;
     QMenu* menu_;
     QMap<QString, QAction*> acciones_;
