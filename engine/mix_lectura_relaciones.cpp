@@ -81,6 +81,7 @@ void TMixObject::LeerRelaciones()
         const Currency x = precio(rel.Filas.Max);
         const bool ganaMax = x > rel.PrecSomb;
         if (ganaMax) rel.PrecSomb = x;
+        rel.PrecSombReal = std::max(SombraFila(rel.Filas.Min), SombraFila(rel.Filas.Max)) * factor;
 
         if (rel.EsEq) {
             rel.Error = bajo || alto;
