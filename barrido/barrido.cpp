@@ -210,7 +210,7 @@ TResultadoBarrido TBarrido::Ejecutar(const TParametro& p, Currency desde, Curren
 {
     const std::string problema = Validar(p.tipo, desde, hasta, pasos);
     if (!problema.empty()) throw std::invalid_argument(problema);
-    const std::size_t lineas = EsDeInsumo(p.tipo) ? base_.insumos.size() : base_.nutrientes.size();
+    const std::size_t lineas = CantidadLineas(base_, p.tipo);
     if (p.linea < 0 || static_cast<std::size_t>(p.linea) >= lineas)
         throw std::invalid_argument(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no tiene esa línea.")));
 

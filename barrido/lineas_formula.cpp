@@ -1,5 +1,9 @@
 #include "barrido/lineas_formula.h"
 
+#include <map>
+#include <set>
+#include <utility>
+
 namespace ovira {
 
 TLineasFormula LineasDe(TMixObject& m)
@@ -37,6 +41,31 @@ TLineasFormula LineasDe(TMixObject& m)
             for (int n = 1; n <= cn.Xs; ++n)
                 if (cn.M(n, i) != 0.0) f.contenidos.push_back({cn.CI[i], cn.CN[n], cn.M(n, i)});
     }
+    if (m.RelCol) {
+        // A relation may measure nutrients the formula does not limit: their
+        // contents travel with the lines.
+        std::set<std::pair<std::int32_t, std::int32_t>> hay;
+        for (const TContMemoria::Valor& v : f.contenidos) hay.emplace(v.IdI, v.IdN);
+        auto agregar = [&](std::int32_t n, const std::map<std::int32_t, double>& valores) {
+            for (const auto& [i, v] : valores)
+                if (v != 0.0 && hay.emplace(i, n).second) f.contenidos.push_back({i, n, v});
+        };
+        for (const TRelacion& r : *m.RelCol) {
+            LineaRelacion x;
+            x.Codigo = r.Codigo;
+            x.Nombre = r.NombreLargo();
+            x.Tipo = r.Tipo;
+            x.N1 = r.N1;
+            x.N2 = r.N2;
+            x.Clase = r.Clase;
+            x.Insumos = r.Insumos;
+            x.Min = r.Restric.Min;
+            x.Max = r.Restric.Max;
+            f.relaciones.push_back(std::move(x));
+            agregar(r.N1, r.A);
+            agregar(r.N2, r.B);
+        }
+    }
     return f;
 }
 
@@ -44,6 +73,7 @@ std::unique_ptr<TMixMemoria> MotorDe(const TLineasFormula& f)
 {
     auto m = std::make_unique<TMixMemoria>(f.D, f.insumos, f.nutrientes, f.contenidos, f.nombre);
     m->EnMS = f.enMS;
+    m->Relaciones = f.relaciones;
     return m;
 }
 

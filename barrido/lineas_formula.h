@@ -17,11 +17,13 @@ struct TLineasFormula {
     bool enMS = true;  // prices per unit of dry matter, as the editor formulates
     std::vector<LineaInsumo> insumos;
     std::vector<LineaNutriente> nutrientes;
-    std::vector<TContMemoria::Valor> contenidos;
+    std::vector<TContMemoria::Valor> contenidos;  // the relations' nutrients' included
+    std::vector<LineaRelacion> relaciones;
 };
 
-// The lines of an engine that has loaded them (InicializaData, CargarInsumos
-// and CargarNutrientes done, nothing solved): what its solve would use.
+// The lines of an engine that has loaded them (InicializaData, CargarInsumos,
+// CargarNutrientes and CargarRelaciones done, nothing solved): what its
+// solve would use.
 TLineasFormula LineasDe(TMixObject& cargado);
 
 // A new engine over the lines, not yet solved.

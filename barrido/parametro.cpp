@@ -13,6 +13,8 @@ constexpr Clave kClaves[] = {
     {TipoParametro::MaximoNutriente, "maximo"},
     {TipoParametro::MinimoInsumo, "minimo-insumo"},
     {TipoParametro::MaximoInsumo, "maximo-insumo"},
+    {TipoParametro::MinimoRelacion, "minimo-relacion"},
+    {TipoParametro::MaximoRelacion, "maximo-relacion"},
 };
 }  // namespace
 
@@ -34,6 +36,7 @@ std::string NombreLinea(const TLineasFormula& f, const TParametro& p)
 {
     const auto i = static_cast<std::size_t>(p.linea);
     if (EsDeInsumo(p.tipo)) return i < f.insumos.size() ? f.insumos[i].Nombre : std::string();
+    if (EsDeRelacion(p.tipo)) return i < f.relaciones.size() ? f.relaciones[i].Nombre : std::string();
     return i < f.nutrientes.size() ? f.nutrientes[i].Nombre : std::string();
 }
 
@@ -43,8 +46,10 @@ std::string TituloParametro(const TLineasFormula& f, const TParametro& p)
     const char* plantilla = nullptr;
     switch (p.tipo) {
     case TipoParametro::Precio: plantilla = QT_TRANSLATE_NOOP("Barrido", "Precio de %1"); break;
-    case TipoParametro::MinimoNutriente: plantilla = QT_TRANSLATE_NOOP("Barrido", "Mínimo de %1"); break;
-    case TipoParametro::MaximoNutriente: plantilla = QT_TRANSLATE_NOOP("Barrido", "Máximo de %1"); break;
+    case TipoParametro::MinimoNutriente:
+    case TipoParametro::MinimoRelacion: plantilla = QT_TRANSLATE_NOOP("Barrido", "Mínimo de %1"); break;
+    case TipoParametro::MaximoNutriente:
+    case TipoParametro::MaximoRelacion: plantilla = QT_TRANSLATE_NOOP("Barrido", "Máximo de %1"); break;
     case TipoParametro::MinimoInsumo: plantilla = QT_TRANSLATE_NOOP("Barrido", "Mínimo de %1 (% MS)"); break;
     case TipoParametro::MaximoInsumo: plantilla = QT_TRANSLATE_NOOP("Barrido", "Máximo de %1 (% MS)"); break;
     }
@@ -61,6 +66,8 @@ Currency ValorActual(const TLineasFormula& f, const TParametro& p)
     case TipoParametro::MaximoInsumo: return f.insumos.at(i).Max;
     case TipoParametro::MinimoNutriente: return f.nutrientes.at(i).Min;
     case TipoParametro::MaximoNutriente: return f.nutrientes.at(i).Max;
+    case TipoParametro::MinimoRelacion: return f.relaciones.at(i).Min;
+    case TipoParametro::MaximoRelacion: return f.relaciones.at(i).Max;
     }
     return Currency();
 }
@@ -91,6 +98,8 @@ void AplicarParametro(TLineasFormula& f, const TParametro& p, Currency v)
     case TipoParametro::MaximoInsumo: f.insumos.at(i).Max = v; break;
     case TipoParametro::MinimoNutriente: f.nutrientes.at(i).Min = v; break;
     case TipoParametro::MaximoNutriente: f.nutrientes.at(i).Max = v; break;
+    case TipoParametro::MinimoRelacion: f.relaciones.at(i).Min = v; break;
+    case TipoParametro::MaximoRelacion: f.relaciones.at(i).Max = v; break;
     }
 }
 
@@ -124,6 +133,27 @@ int BuscarLinea(const TLineasFormula& f, bool insumo, const std::string& texto, 
                      n),
             {texto});
     return -1;
+}
+
+int BuscarLinea(const TLineasFormula& f, TipoParametro t, const std::string& texto, std::string& problema)
+{
+    if (!EsDeRelacion(t)) return BuscarLinea(f, EsDeInsumo(t), texto, problema);
+    std::vector<int> hallados;
+    for (std::size_t k = 0; k < f.relaciones.size(); ++k)
+        if (f.relaciones[k].Nombre == texto) hallados.push_back(static_cast<int>(k));
+    if (hallados.size() == 1) return hallados[0];
+    problema = ConArgumentos(
+        hallados.empty() ? Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "La fórmula no tiene la relación «%1»."))
+                         : Traducir("Barrido", QT_TRANSLATE_N_NOOP("Barrido", "Hay %n relaciones llamadas «%1» en la fórmula."),
+                                    static_cast<int>(hallados.size())),
+        {texto});
+    return -1;
+}
+
+std::size_t CantidadLineas(const TLineasFormula& f, TipoParametro t)
+{
+    if (EsDeInsumo(t)) return f.insumos.size();
+    return EsDeRelacion(t) ? f.relaciones.size() : f.nutrientes.size();
 }
 
 std::string ValidarRango(TipoParametro t, Currency desde, Currency hasta)

@@ -15,22 +15,28 @@ enum class TipoParametro {
     MaximoNutriente,
     MinimoInsumo,     // per cent of the dry matter (of the ration)
     MaximoInsumo,
+    MinimoRelacion,   // a relation limit, in the relation's own terms
+    MaximoRelacion,
 };
 
-// Whether the parameter belongs to an ingredient line (else a nutrient line).
+inline bool EsDeRelacion(TipoParametro t) { return t == TipoParametro::MinimoRelacion || t == TipoParametro::MaximoRelacion; }
+
+// Whether the parameter belongs to an ingredient line (else a nutrient or
+// relation line).
 inline bool EsDeInsumo(TipoParametro t)
 {
     return t == TipoParametro::Precio || t == TipoParametro::MinimoInsumo || t == TipoParametro::MaximoInsumo;
 }
 
 // The kind's key, as the command line and its JSON name it ("precio",
-// "minimo", "maximo", "minimo-insumo", "maximo-insumo"), and back.
+// "minimo", "maximo", "minimo-insumo", "maximo-insumo", "minimo-relacion",
+// "maximo-relacion"), and back.
 std::string ClaveParametro(TipoParametro t);
 std::optional<TipoParametro> ParametroDeClave(const std::string& clave);
 
 struct TParametro {
     TipoParametro tipo = TipoParametro::Precio;
-    int linea = 0;  // index of the line in TLineasFormula::insumos or ::nutrientes
+    int linea = 0;  // index of the line in TLineasFormula::insumos, ::nutrientes or ::relaciones
 };
 
 // The line's name and the parameter's caption ("Precio de Maíz").
@@ -48,6 +54,10 @@ void AplicarParametro(TLineasFormula& f, const TParametro& p, Currency v);
 // The line a text names: its whole name as written, else its id. Answers
 // the index, or -1 with a Spanish message in problema.
 int BuscarLinea(const TLineasFormula& f, bool insumo, const std::string& texto, std::string& problema);
+// The same among the lines parameter kind t belongs to.
+int BuscarLinea(const TLineasFormula& f, TipoParametro t, const std::string& texto, std::string& problema);
+// How many lines parameter kind t can name.
+std::size_t CantidadLineas(const TLineasFormula& f, TipoParametro t);
 
 // Checks a range for the parameter: from below to, and an ingredient's
 // limits within 0 to 100. Empty when it is good, else the Spanish message.

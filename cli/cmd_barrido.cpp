@@ -1,5 +1,6 @@
 // ovira barrido FILE FORMULA (--precio INSUMO | --minimo NUTRIENTE | --maximo NUTRIENTE
-//   | --minimo-insumo INSUMO | --maximo-insumo INSUMO) --desde A --hasta B [--pasos N] [--json]
+//   | --minimo-insumo INSUMO | --maximo-insumo INSUMO | --minimo-relacion RELACION
+//   | --maximo-relacion RELACION) --desde A --hasta B [--pasos N] [--json]
 // The file is opened for reading only: a sweep never writes it.
 #include "barrido/barrido.h"
 #include "barrido/bd/lineas_bd.h"
@@ -80,7 +81,7 @@ QString Leer(const QStringList& args, TArgumentos& a, bool& uso)
         return Cli::tr("barrido espera un archivo y una fórmula");
     }
     if (!a.tipo)
-        return Cli::tr("barrido espera el parámetro a variar: --precio, --minimo, --maximo, --minimo-insumo o --maximo-insumo.");
+        return Cli::tr("barrido espera el parámetro a variar: --precio, --minimo, --maximo, --minimo-insumo, --maximo-insumo, --minimo-relacion o --maximo-relacion.");
     if (!a.desde || !a.hasta) return Cli::tr("barrido espera --desde y --hasta.");
     const std::string problema = TBarrido::Validar(*a.tipo, *a.desde, *a.hasta, a.pasos);
     return QString::fromStdString(problema);
@@ -209,7 +210,7 @@ int ComandoBarrido(const QStringList& args)
     TBarrido barrido(LeerLineasFormula(fr.R, *fr.consultas));
     const TLineasFormula& f = barrido.Lineas();
     std::string noHay;
-    const int linea = BuscarLinea(f, EsDeInsumo(*a.tipo), a.linea.toStdString(), noHay);
+    const int linea = BuscarLinea(f, *a.tipo, a.linea.toStdString(), noHay);
     if (linea < 0) {
         Error(Texto(noHay));
         return kSalidaError;

@@ -58,6 +58,15 @@ QJsonObject Json(const TFormulaResuelta& f, const TReparaciones* rep)
     o["nutrients"] = nut;
     // Only a formula that cannot be met has repairs.
     o["repairs"] = rep ? JsonReparaciones(*rep) : QJsonValue();
+    QJsonArray rel;
+    for (const TRelacion& r : *m.RelCol) {
+        auto limite = [](Currency c) { return c > Currency() ? Numero(c) : QJsonValue(); };
+        rel.append(QJsonObject{{"id", r.Codigo}, {"name", QString::fromStdString(r.NombreLargo())}, {"kind", r.Tipo},
+                               {"min", limite(r.Restric.Min)}, {"max", limite(r.Restric.Max)},
+                               {"result", r.SinCociente ? QJsonValue() : Numero(r.Solucion)}, {"state", r.Est}, {"error", r.Error},
+                               {"shadow_price", Numero(r.PrecSomb)}});
+    }
+    o["relations"] = rel;
     Salida(TextoJson(o));
     return o;
 }
@@ -79,6 +88,25 @@ const char* const kEstados[] = {QT_TRANSLATE_NOOP("Cli", "no usado"),       QT_T
                                 QT_TRANSLATE_NOOP("Cli", "igualdad rota"),  QT_TRANSLATE_NOOP("Cli", "en mínimo"),
                                 QT_TRANSLATE_NOOP("Cli", "en máximo"),      QT_TRANSLATE_NOOP("Cli", "igualdad")};
 QString Estado(int est) { return est >= 0 && est <= 9 ? Cli::tr(kEstados[est]) : QString::number(est); }
+
+const char* const kTiposRelacion[] = {QT_TRANSLATE_NOOP("Cli", "cociente"), QT_TRANSLATE_NOOP("Cli", "nutriente del conjunto"),
+                                      QT_TRANSLATE_NOOP("Cli", "parte del conjunto")};
+QString TipoRelacion(int t) { return t >= 1 && t <= 3 ? Cli::tr(kTiposRelacion[t - 1]) : QString::number(t); }
+
+// The third table: the relation limits, when the formula has any.
+void TextoRelaciones(const TMixDM& m)
+{
+    if (m.RelCol->empty()) return;
+    Salida(QString());
+    Salida(Columna(Cli::tr("Relación"), 26) + Columna(Cli::tr("Tipo"), 23) + Cli::tr("       Mín        Máx  Resultado  Estado"));
+    for (const TRelacion& r : *m.RelCol) {
+        auto limite = [](Currency c, int ancho) { return c > Currency() ? Numero(c, ancho) : QString(ancho, ' '); };
+        // A ratio without a denominator has no result.
+        const QString resultado = r.SinCociente ? QStringLiteral("—").rightJustified(11) : Numero(r.Solucion, 11);
+        Salida(Columna(r.NombreLargo(), 26) + Columna(TipoRelacion(r.Tipo), 23) + limite(r.Restric.Min, 10) + limite(r.Restric.Max, 11) +
+               resultado + QStringLiteral("  ") + Estado(r.Est));
+    }
+}
 
 void Texto(const TFormulaResuelta& f, const TReparaciones* rep)
 {
@@ -112,6 +140,7 @@ void Texto(const TFormulaResuelta& f, const TReparaciones* rep)
                Numero(n.Restric.Min, 10) + (max ? Numero(*max, 11) : QString(11, ' ')) + Numero(n.Solucion, 11) + QStringLiteral("  ") +
                Estado(n.Est));
     }
+    TextoRelaciones(m);
 }
 
 }  // namespace

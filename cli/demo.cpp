@@ -3,6 +3,7 @@
 #include "cli/resolver.h"
 #include "cli/salida.h"
 #include "core/csv.h"
+#include "engine/relaciones.h"
 #include "store/error_bd.h"
 #include "store/importar_biblioteca.h"
 #include "store/transaccion.h"
@@ -73,6 +74,31 @@ void AplicarAnimal(TdmOVD& dm, int F, int G, int T, const QJsonObject& animal, c
     dm.AplicarRequerimientos(F, G, T, d, elegidos, minimos);
 }
 
+// A relation line of working copy T: `Cociente` with Item "N1:N2" (a
+// ratio), `Forrajes` or `Concentrados` with a nutrient's name (the nutrient
+// supplied by that class). Its name is the one the editor would propose.
+void AgregarRelacion(TdmOVD& dm, int T, const QString& clase, const QString& item, Currency min, Currency max, int linea)
+{
+    TDatosRelacion d;
+    d.Min = min;
+    d.Max = max;
+    const QStringList partes = item.split(QLatin1Char(':'));
+    auto nutriente = [&](const QString& n) { return Buscar(dm.GetIdNutriente(n), Cli::tr("el nutriente"), n, linea); };
+    if (clase == QStringLiteral("Cociente")) {
+        if (partes.size() != 2) throw EErrorBD(Cli::tr("formulas.csv, línea %1: un cociente se escribe «N1:N2».").arg(linea));
+        d.Tipo = trelCociente;
+        d.N1 = nutriente(partes[0]);
+        d.N2 = nutriente(partes[1]);
+    } else {
+        d.Tipo = trelAporte;
+        d.N1 = nutriente(item);
+        d.Clase = clase == QStringLiteral("Forrajes") ? ccForrajes : ccConcentrados;
+    }
+    d.Nombre = QString::fromStdString(NombreRelacion(d.Tipo, partes.value(0).toStdString(), partes.value(1).toStdString(),
+                                                     d.Clase.value_or(ccLista), {}));
+    dm.NuevaRRel(T, d);
+}
+
 }  // namespace
 
 TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_view formulas, std::string_view animales)
@@ -128,6 +154,8 @@ TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_vie
             if (clase == QStringLiteral("Insumo")) {
                 const int ins = Buscar(dm.GetIdInsumo(item), Cli::tr("el insumo"), item, f.linea);
                 dm.NuevaRI(t, ins, min, Numero(Campo(f, 6), Currency::FromInt(100), f.linea));
+            } else if (clase == QStringLiteral("Cociente") || clase == QStringLiteral("Forrajes") || clase == QStringLiteral("Concentrados")) {
+                AgregarRelacion(dm, t, clase, item, min, Numero(Campo(f, 6), Currency(), f.linea), f.linea);
             } else {
                 const int nut = Buscar(dm.GetIdNutriente(item), Cli::tr("el nutriente"), item, f.linea);
                 dm.NuevaRN(t, nut, min, Numero(Campo(f, 6), Currency(), f.linea));

@@ -67,7 +67,8 @@ public:
     void Restriccion100AMatrices(int& Vx, int& Xx, int& Ax, int& Fx);
     void DataInsAMatrices(int& Vx, int& Xx, int& Ax, int& Fx);
     void DataNutAMatrices(int& Vx, int& Xx, int& Ax, int& Fx);
-    // The four filling steps in order with fresh counters.
+    void DataRelAMatrices(int& Vx, int& Xx, int& Ax, int& Fx);
+    // The filling steps in order with fresh counters.
     void LlenarMatrices();
     // Value of ingredient line i at row fila of CN (0: none).
     double Contenido(const TInsumo& i, int fila) const;

@@ -48,6 +48,7 @@ enum TipoLista : std::int32_t {
     tlCien = 1,       // the 100 % row
     tlInsumo = 2,     // ingredient
     tlNutriente = 3,  // nutrient
+    tlRelacion = 4,   // ration-level relation (ratio, set's nutrient, set's share)
 };
 
 // Restriction kinds: fourth entry of a column descriptor.

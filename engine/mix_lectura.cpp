@@ -341,6 +341,7 @@ void TMixObject::GetSolucion()
     NInsSol = OrdCol->Count();
     ConvertirBaseFresca();
     LeerNutrientes();
+    LeerRelaciones();
 }
 
 }  // namespace ovira

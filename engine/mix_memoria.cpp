@@ -1,5 +1,6 @@
 #include "engine/mix_memoria.h"
 
+#include <map>
 #include <utility>
 
 namespace ovira {
@@ -58,6 +59,31 @@ std::unique_ptr<TNutCol> TMixMemoria::CargarNutrientes()
         n.Restric = DosSingle{x.Min, x.Max};
         n.EsEq = x.Max == x.Min && x.Min != Currency();
     }
+    return col;
+}
+
+std::unique_ptr<TRelCol> TMixMemoria::CargarRelaciones()
+{
+    auto col = std::make_unique<TRelCol>();
+    std::map<std::int32_t, std::int32_t> tipos;
+    for (const LineaNutriente& x : nutrientes_) tipos[x.Codigo] = x.TipoItem;
+    for (const LineaRelacion& x : Relaciones) {
+        TRelacion& r = col->Add();
+        r.Codigo = x.Codigo;
+        r.Nombre = x.Nombre;
+        r.NombreCompleto = x.Nombre;
+        r.Tipo = x.Tipo;
+        r.N1 = x.N1;
+        r.N2 = x.N2;
+        r.Clase = x.Clase;
+        r.Insumos = x.Insumos;
+        r.Restric = DosSingle{x.Min, x.Max};
+        for (const TContMemoria::Valor& v : contenidos_) {
+            if (v.IdN == r.N1) r.A[v.IdI] = v.Valor;
+            if (v.IdN == r.N2) r.B[v.IdI] = v.Valor;
+        }
+    }
+    VerificarRelaciones(*col, tipos);
     return col;
 }
 

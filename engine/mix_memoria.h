@@ -2,7 +2,7 @@
 // TMixMemoria: the engine fed from memory instead of the working tables.
 // The caller hands over the ingredient and nutrient lines as they would be
 // loaded (codes, names, prices, limits) and the contents, then calls
-// MezclarMinimoCosto and reads the results on InsCol and NutCol.
+// MezclarMinimoCosto and reads the results on InsCol, NutCol and RelCol.
 
 #include "engine/mix_object.h"
 
@@ -39,11 +39,15 @@ public:
 
     void CargarInsumos() override;
     std::unique_ptr<TNutCol> CargarNutrientes() override;
+    std::unique_ptr<TRelCol> CargarRelaciones() override;
     void GuardarResultados() override {}
     void InicializaData() override;
     void SetFFecha() override {}
     std::string GetFNombre() override { return nombre_; }
     std::string GetFFechaStr() override { return {}; }
+
+    // The formula's relations, with their contents taken from the triples.
+    std::vector<LineaRelacion> Relaciones;
 
 private:
     std::vector<LineaInsumo> insumos_;

@@ -24,6 +24,8 @@ void TMixObject::MezclarMinimoCosto()
     CargarInsumos();
     NutCol = CargarNutrientes();
     if (!NutCol) NutCol = std::make_unique<TNutCol>();
+    RelCol = CargarRelaciones();
+    if (!RelCol) RelCol = std::make_unique<TRelCol>();
     if (EnMS) VerificarMateriaSeca();
     TEstadoSimplex& s = *estado_;
     s.ContarInsumos();
@@ -68,6 +70,15 @@ void TMixObject::GetMatrizErrores()
         if (!x.Error) continue;
         InsSolError[k++] = x.Codigo;
         linea(x);
+    }
+    RelSolError.assign(static_cast<std::size_t>(RelCol->Count()), 0);
+    k = 0;
+    for (const TRelacion& x : *RelCol) {
+        if (!x.Error) continue;
+        RelSolError[k++] = x.Codigo;
+        // A ratio without a denominator has no level to measure the excess from.
+        if (x.SinCociente) ErrorStr += '\n' + ConArgumentos(alto, {x.NombreLargo(), "—"});
+        else linea(x);
     }
 }
 

@@ -48,6 +48,8 @@ public:
     // ---- loading and storing, supplied by each engine ----
     virtual void CargarInsumos() = 0;                       // fill InsCol
     virtual std::unique_ptr<TNutCol> CargarNutrientes() = 0; // a new filled TNutCol
+    // A new filled TRelCol (the relations' contents included); none by default.
+    virtual std::unique_ptr<TRelCol> CargarRelaciones() { return std::make_unique<TRelCol>(); }
     virtual void GuardarResultados() = 0;                   // store the results
     virtual void InicializaData() = 0;                      // prepare CN
     virtual double GetValueBase(double valor);              // amount of the batch
@@ -74,6 +76,17 @@ public:
         double tolerancia = 0.0;
     };
     TNivel NivelNutriente(const TNutriente& n) const;
+    // The level of relation r in the same ration (the ratio for a ratio: its
+    // tolerance is then the ratio's), and for each bound the value of its
+    // row sum(coef x amount) - rhs with what rounding can move it (a ratio's
+    // state is read on its rows, which hold even when the denominator is 0).
+    struct TNivelRelacion {
+        TNivel nivel;
+        TNivel filaMin;
+        TNivel filaMax;
+        bool sinCociente = false;
+    };
+    TNivelRelacion NivelRelacion(const TRelacion& r) const;
 
     // Pivots made by the last solve, both phases (for tests and benchmarks).
     long Iteraciones() const;
@@ -85,6 +98,7 @@ private:
     void EstadosInsumos();
     void ConvertirBaseFresca();
     void LeerNutrientes();
+    void LeerRelaciones();
 
     std::unique_ptr<TEstadoSimplex> estado_;
 };

@@ -8,7 +8,9 @@
 #include "engine/contenido.h"
 #include "engine/lineas.h"
 #include "engine/mezcla_data.h"
+#include "engine/relaciones.h"
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -33,6 +35,7 @@ public:
     Currency Maximizar;    // right-hand side of the 100 % row
     std::unique_ptr<TNutCol> NutCol;
     std::unique_ptr<TInsCol> InsCol;
+    std::unique_ptr<TRelCol> RelCol;  // ration-level relations (may be empty)
     std::unique_ptr<TContenido> CN;
 
     // Whether line n is an as-fed figure of the ration (price or dry-matter
@@ -42,6 +45,10 @@ public:
     // An ingredient in use without dry matter would be priced at 0 when
     // prices are per unit of dry matter: refuse before building anything.
     void VerificarMateriaSeca() const;
+    // A relation over the price or dry-matter item has no meaning as a
+    // content of the ration: refuse it before building anything.
+    // tipoItem: the item kind of each nutrient id the file (or memory) knows.
+    static void VerificarRelaciones(const TRelCol& relaciones, const std::map<std::int32_t, std::int32_t>& tipoItem);
 };
 
 }  // namespace ovira

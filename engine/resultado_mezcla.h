@@ -30,6 +30,7 @@ public:
     std::unique_ptr<TRecomCol> RecCol;
     std::vector<std::int32_t> NutSolError;
     std::vector<std::int32_t> InsSolError;
+    std::vector<std::int32_t> RelSolError;
     std::string ErrorStr;
 
     // Sensitivity: price range of each ingredient column ([1..2, 1..Kv], low

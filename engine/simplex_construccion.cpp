@@ -66,6 +66,17 @@ void TEstadoSimplex::ContarNutrientes()
             ++Fils;
         }
     }
+    // Relations: the rows of a nutrient, never inverted.
+    for (const TRelacion& rel : *mod_.RelCol) {
+        const bool eq = rel.Restric.Max == rel.Restric.Min && rel.Restric.Min > Currency();
+        if (eq) {
+            ++Ka;
+            ++Fils;
+            continue;
+        }
+        if (rel.Restric.Min > Currency()) { ++Ka; ++Kx; ++Fils; }
+        if (rel.Restric.Max > Currency()) { ++Kx; ++Fils; }
+    }
 }
 
 void TEstadoSimplex::ContarRestriccion100()
@@ -99,6 +110,7 @@ void TEstadoSimplex::LlenarMatrices()
     Restriccion100AMatrices(Vx, Xx, Ax, Fx);
     DataInsAMatrices(Vx, Xx, Ax, Fx);
     DataNutAMatrices(Vx, Xx, Ax, Fx);
+    DataRelAMatrices(Vx, Xx, Ax, Fx);
 }
 
 void TEstadoSimplex::InitVarMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
@@ -329,6 +341,68 @@ void TEstadoSimplex::DataNutAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
             }
         }
         nut.Solucion = Currency();
+    }
+}
+
+void TEstadoSimplex::DataRelAMatrices(int& Vx, int& Xx, int& Ax, int& Fx)
+{
+    // One row per bound, scaled like a nutrient row: a ratio N1 / N2 of r is
+    // sum(x (a - r b)) compared with 0, a set's nutrient sum over the set of
+    // x a / 100, a set's share sum over the set of x.
+    auto descriptor = [this](int col, std::int32_t codigo, int fila, std::int32_t tipo, int p) {
+        C1[col] = TColumnaSimplex{tlRelacion, codigo, fila, tipo, p};
+    };
+    auto fila = [&](const TRelacion& rel, double limite) {
+        const int f = Fx;
+        double mayor = 0.0;
+        for (int j = 1; j <= Vx; ++j) mayor = std::max(mayor, std::fabs(rel.Coeficiente((*mod_.InsCol)[j - 1], limite)));
+        const double s = mayor > 0.0 && std::isfinite(mayor) ? 1.0 / mayor : 1.0;
+        escala_[static_cast<std::size_t>(f)] = s;
+        R[f] = TFilaSimplex{tlRelacion, rel.Codigo};
+        for (int j = 1; j <= Vx; ++j) M(j, f) = rel.Coeficiente((*mod_.InsCol)[j - 1], limite) * s;
+        M(Colsb, f) = rel.RhsFila(limite) * s;
+        return f;
+    };
+    for (int p = 0; p < mod_.RelCol->Count(); ++p) {
+        TRelacion& rel = (*mod_.RelCol)[p];
+        rel.EsEq = rel.Restric.Max == rel.Restric.Min && rel.Restric.Min > Currency();
+        rel.Filas = DosInt{};
+        rel.Usado = DosBool{};
+        rel.Solucion = Currency();
+        // Greater or equal (surplus and artificial), equality (artificial)
+        // or less or equal (slack).
+        auto cerrar = [&](int f, std::int32_t tipo, bool surplus, bool artificial) {
+            if (surplus || !artificial) {
+                M(Xx, f) = surplus ? -1.0 : 1.0;
+                B[f] = Xx;
+                V[f] = Xx;
+                descriptor(Xx++, rel.Codigo, f, tipo, p);
+            }
+            if (artificial) {
+                M(Ax, f) = 1.0;
+                C[Ax] = 1.0;
+                V[f] = Ax;
+                descriptor(Ax++, rel.Codigo, f, tipo, p);
+            }
+            ++Fx;
+        };
+        if (rel.EsEq) {
+            const int f = fila(rel, rel.Restric.Min.ToDouble());
+            rel.Filas.Min = rel.Filas.Max = f;
+            rel.Usado.Min = rel.Usado.Max = true;
+            cerrar(f, trIgual, false, true);
+            continue;
+        }
+        rel.Usado.Min = rel.Restric.Min > Currency();
+        if (rel.Usado.Min) {
+            rel.Filas.Min = fila(rel, rel.Restric.Min.ToDouble());
+            cerrar(rel.Filas.Min, trMinimo, true, true);
+        }
+        rel.Usado.Max = rel.Restric.Max > Currency();
+        if (rel.Usado.Max) {
+            rel.Filas.Max = fila(rel, rel.Restric.Max.ToDouble());
+            cerrar(rel.Filas.Max, trMaximo, false, false);
+        }
     }
 }
 

@@ -14,6 +14,7 @@ double AFijo(double x) { return Currency::FromDoubleOr(x, Currency()).ToDouble()
 TNutriente& TEstadoSimplex::LineaDe(std::int32_t tr, std::int32_t item)
 {
     if (tr == tlInsumo) return (*mod_.InsCol)[item];
+    if (tr == tlRelacion) return (*mod_.RelCol)[item];
     return (*mod_.NutCol)[item];
 }
 
@@ -31,7 +32,7 @@ bool TEstadoSimplex::Recomendaciones()
         // The shortfall in the restriction's own units (rows are kept scaled).
         rec.FaltaReal = M(Colsb, b);
         rec.Falta = Currency::FromDoubleOr(M(Colsb, b) / escala_[static_cast<std::size_t>(b)], Currency());
-        if (rec.tr == tlInsumo || rec.tr == tlNutriente) {
+        if (rec.tr == tlInsumo || rec.tr == tlNutriente || rec.tr == tlRelacion) {
             LineaDe(rec.tr, rec.Item).Error = true;
         } else {
             // The 100 % row itself is short: no relaxation can help.

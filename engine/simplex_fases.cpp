@@ -356,6 +356,7 @@ void TEstadoSimplex::RenumerarFilas(std::int32_t k)
     };
     for (TInsumo& x : *mod_.InsCol) { ajustar(x.Filas.Min); ajustar(x.Filas.Max); }
     for (TNutriente& x : *mod_.NutCol) { ajustar(x.Filas.Min); ajustar(x.Filas.Max); }
+    for (TRelacion& x : *mod_.RelCol) { ajustar(x.Filas.Min); ajustar(x.Filas.Max); }
 }
 
 void TEstadoSimplex::EliminarArtificiales()

@@ -9,7 +9,11 @@ namespace ovira {
 TCNFromFor::TCNFromFor(const TContenido& Cont, const TInsCol& InsC, const TNutCol& NutC, TMixObject& Mix)
     : tab(Cont), IC(InsC), NC(NutC), mix_(Mix)
 {
+    // A set's nutrient and a set's share are sums over the ingredients: each
+    // brings its part, as to a nutrient. A ratio has no such parts.
     Xs = NutC.Count();
+    for (const TRelacion& r : *Mix.RelCol)
+        if (r.Tipo != trelCociente) ++Xs;
     Ys = 0;
     for (const TInsumo& x : InsC)
         if (x.SolReal > 0) ++Ys;
@@ -25,16 +29,33 @@ void TCNFromFor::CargarDatos()
         NU[static_cast<std::size_t>(a)] = n.Unidad.str();
         Suma[a] = n.SolReal;
     }
+    const int nutrientes = a;
+    std::vector<const TRelacion*> relaciones;
+    for (const TRelacion& r : *mix_.RelCol) {
+        if (r.Tipo == trelCociente) continue;
+        ++a;
+        relaciones.push_back(&r);
+        CN[a] = r.Codigo;
+        NN[static_cast<std::size_t>(a)] = r.NombreLargo();
+        NU[static_cast<std::size_t>(a)] = r.Tipo == trelParte ? "% MS" : std::string();
+        Suma[a] = r.SolReal;
+    }
     int i = 0;
+    std::vector<const TInsumo*> columnas(1, nullptr);
     for (const TInsumo& x : IC) {
         if (!(x.SolReal > 0)) continue;
         ++i;
         CI[i] = x.Codigo;
         NI[static_cast<std::size_t>(i)] = x.NombreLargo();
         VI[i] = Currency::FromDoubleOr(x.SolReal, Currency());
+        columnas.push_back(&x);
     }
-    for (int n = 1; n <= Xs; ++n)
+    for (int n = 1; n <= nutrientes; ++n)
         for (int c = 1; c <= Ys; ++c) M(n, c) = tab.GetIN(CI[c], CN[n]).ToDouble();
+    // Contents of the relation columns: x 100 / 100 is the share itself.
+    for (std::size_t k = 0; k < relaciones.size(); ++k)
+        for (int c = 1; c <= Ys; ++c)
+            M(nutrientes + 1 + static_cast<int>(k), c) = relaciones[k]->Coeficiente(*columnas[static_cast<std::size_t>(c)], 0.0) * 100.0;
 }
 
 std::string TCNFromFor::GetRepStr(int Item)

@@ -24,8 +24,9 @@ public:
     QString PrintAporteXLS();
 };
 
-// A solved formula: every nutrient line of the model, the ingredients in the
-// solution, the engine's own contents (to four decimals).
+// A solved formula: every nutrient line of the model and every relation over
+// a set, the ingredients in the solution, the engine's own contents (to four
+// decimals).
 class TCNFromFor : public TAporteXLS {
 public:
     // Mix gives the texts of the information block.

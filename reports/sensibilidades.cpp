@@ -1,5 +1,5 @@
-// The sensitivity report: shadow prices of the ingredient and nutrient
-// limits and the price ranges of the ingredients.
+// The sensitivity report: shadow prices of the ingredient, nutrient and
+// relation limits and the price ranges of the ingredients.
 #include "reports/comun.h"
 #include "reports/reportes.h"
 
@@ -101,7 +101,13 @@ QString PrintSensXLS(TMixDM& Mix)
 
     EstiloTitulo(h.Range(n + 4, 2, n + 4, 6), Reportes::tr("SENSIBILIDAD DE NUTRIENTES").toStdString());
     Cabeceras(h, n + 6, QT_TRANSLATE_NOOP("Reportes", "Nutriente"));
-    const int m = Lineas(h, n + 7, *Mix.NutCol, [](double v) { return v; });
+    int m = Lineas(h, n + 7, *Mix.NutCol, [](double v) { return v; });
+    if (!Mix.RelCol->empty()) {
+        // The third table: the relation limits, each in its own terms.
+        EstiloTitulo(h.Range(m + 2, 2, m + 2, 6), Reportes::tr("SENSIBILIDAD DE RELACIONES").toStdString());
+        Cabeceras(h, m + 4, QT_TRANSLATE_NOOP("Reportes", "Relación"));
+        m = Lineas(h, m + 5, *Mix.RelCol, [](double v) { return v; });
+    }
 
     EstiloTitulo(h.Range(m + 2, 2, m + 2, 5), Reportes::tr("SENSIBILIDAD DE PRECIOS").toStdString());
     IXLSRange cab = h.Range(m + 4, 2, m + 4, 5);

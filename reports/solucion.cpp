@@ -132,6 +132,17 @@ void PrintContenidoXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Wo
         h.Cells(fila, 5).SetValue(Dinero(n.Solucion));
         if (n.Usado.Max) h.Cells(fila, 6).SetValue(Dinero(n.Restric.Max));
     }
+    // The relations below the nutrients: a ratio without a denominator
+    // shows "—".
+    for (const TRelacion& r : *Mix.RelCol) {
+        const int fila = hoja.AgregarFila(r.NombreLargo(), r.Tipo == trelParte ? "% MS" : std::string());
+        MarcarEstado(h.Cells(fila, 4), h.Cells(fila, 6), r.Est);
+        if (r.Restric.Min > Currency()) h.Cells(fila, 4).SetValue(Dinero(r.Restric.Min));
+        if (r.Error) h.Cells(fila, 5).Font().SetColor(kRgbRojo);
+        if (r.SinCociente) h.Cells(fila, 5).SetValue("—");
+        else h.Cells(fila, 5).SetValue(Dinero(r.Solucion));
+        if (r.Restric.Max > Currency()) h.Cells(fila, 6).SetValue(Dinero(r.Restric.Max));
+    }
 }
 
 }  // namespace ovira

@@ -37,7 +37,7 @@ int TdmOV4::CopiarInsumo(int Ins)
 void TdmOV4::EliminaValoresInsumo(int Ins)
 {
     EnTransaccion(Base(), [&] {
-        for (const char* t : {"Vals", "EI", "RIns", "MIns"}) Sql(QStringLiteral("DELETE FROM %1 WHERE IdI = ?").arg(QLatin1String(t)), {Ins});
+        for (const char* t : {"Vals", "EI", "RIns", "MIns", "RRelIns"}) Sql(QStringLiteral("DELETE FROM %1 WHERE IdI = ?").arg(QLatin1String(t)), {Ins});
     });
 }
 
@@ -87,6 +87,8 @@ void TdmOV4::EliminaValoresNutriente(int Nut)
 {
     EnTransaccion(Base(), [&] {
         for (const char* t : {"Vals", "EN", "RNut", "ReqNut"}) Sql(QStringLiteral("DELETE FROM %1 WHERE IdN = ?").arg(QLatin1String(t)), {Nut});
+        // A relation over the nutrient has nothing left to measure.
+        EliminarRelaciones("RRel", "? IN (N1, N2)", Nut);
     });
 }
 

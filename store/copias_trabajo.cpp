@@ -28,6 +28,7 @@ int TdmOV4::GeneraFormulaTemporal(int F)
             "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons, Id FROM Formulas WHERE Id = ?",
             {F}, QCoreApplication::translate("BaseDatos", "No existe la fórmula %1.").arg(F));
         CopiarLineas("TRI", "TRN", copia, "RIns", "RNut", F);
+        CopiarRelaciones("TRR", copia, "RRel", F);
         return copia;
     });
 }
@@ -37,6 +38,7 @@ void TdmOV4::LimpiarState(int F)
     EnTransaccion(Base(), [&] {
         Sql("UPDATE TRI SET Usar = 1, Resul = 0 WHERE Usar <> 0 AND IdF = ?", {F});
         Sql("UPDATE TRN SET Usar = 1, Resul = 0 WHERE Usar <> 0 AND IdF = ?", {F});
+        Sql("UPDATE TRR SET Usar = 1, Resul = NULL WHERE Usar <> 0 AND IdF = ?", {F});
     });
 }
 
@@ -57,6 +59,8 @@ void TdmOV4::EscribirCopiaEnFormula(int T, int D, bool conAF)
             {D, T});
         Sql("INSERT INTO RNut (IdF, IdN, \"Min\", \"Max\", Resul, Usar, Firme) SELECT ?, IdN, \"Min\", \"Max\", Resul, Usar, Firme FROM TRN WHERE IdF = ?",
             {D, T});
+        EliminarRelaciones("RRel", "IdF = ?", D);
+        CopiarRelaciones("RRel", D, "TRR", T);
     });
 }
 
@@ -90,6 +94,7 @@ int TdmOV4::GuardarNFormulaTemporal(int T)
             "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons FROM TF WHERE Id = ?",
             {T}, QCoreApplication::translate("BaseDatos", "No existe la copia de trabajo %1.").arg(T));
         CopiarLineas("RIns", "RNut", nueva, "TRI", "TRN", T);
+        CopiarRelaciones("RRel", nueva, "TRR", T);
         // The new formula describes the same animal as the one it was opened from.
         const QVariant origen = Escalar("SELECT RIdF FROM TF WHERE Id = ?", {T});
         if (!origen.isNull()) CopiarAnimal(origen.toInt(), nueva);

@@ -250,7 +250,7 @@ void TdmOV4::CerrarOV4()
     usosDET_.clear();
     if (Conectado()) {
         QSqlQuery q = NewQuery();
-        for (const char* t : {"TF", "TRI", "TRN", "DET"}) q.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(QLatin1String(t)));
+        for (const char* t : {"TF", "TRI", "TRN", "TRR", "TRRIns", "DET"}) q.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(QLatin1String(t)));
     }
     Desconectar();
 }

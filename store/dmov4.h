@@ -4,6 +4,7 @@
 
 #include "store/info_base.h"
 #include "store/notificador.h"
+#include "store/relaciones.h"
 
 #include "core/currency.h"
 
@@ -169,6 +170,23 @@ public:
     // previous one and Valor as the new cost.
     void EstamparCostoCopia(int T, Currency Valor);
 
+    // ---- Relation limits of working copies (relaciones.cpp) ----
+    // A new relation of working copy F; checks the kind, its nutrients (no
+    // price or dry-matter item), its set and its limits first. Answers its id.
+    int NuevaRRel(int F, const TDatosRelacion& d);
+    // Rewrites relation R (its set included) of working copy F.
+    void EditarRRel(int F, int R, const TDatosRelacion& d);
+    void EliminarRRel(int F, int R);
+    // Takes relation R in or out of the solve.
+    void SeleccionarRRel(int F, int R);
+    // A solve's result and state of relation R (no result: a ratio without
+    // a denominator).
+    void EditarRRelSol(int F, int R, int S, std::optional<Currency> Sol);
+    // Relation R of working copy F as stored; throws when there is none.
+    TDatosRelacion LeerRRel(int F, int R) const;
+    // Throws EErrorBD with the reason when d cannot be stored.
+    void ValidarRelacion(const TDatosRelacion& d) const;
+
     // ---- Animal requirements (animal.cpp) ----
     // The animal described for stored formula F (empty when none).
     TDescripcionAnimal LeerAnimal(int F);
@@ -239,6 +257,12 @@ protected:
     void LeerDef(const QString& S);
     // Copies the animal description of formula desde to formula hacia.
     void CopiarAnimal(int desde, int hacia);
+    // Copies the relations of formula (or working copy) desde in table
+    // origen (RRel or TRR, sets in origen + "Ins") to hacia in destino.
+    void CopiarRelaciones(const char* destino, int hacia, const char* origen, int desde);
+    // Deletes the relations (and their sets) of the formulas that `donde`
+    // selects from table `tabla` ("IdF = ?" style, one parameter).
+    void EliminarRelaciones(const char* tabla, const char* donde, const QVariant& valor);
     // Frees the kept statements (name searches, restriction inserts, ...).
     void LiberarConsultas();
     // Runs an INSERT … SELECT that copies one row and answers the new id;

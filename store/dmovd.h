@@ -52,12 +52,14 @@ protected:
     {
         AgregarTablasAnimal();
         AgregarColumnasFirme();
+        AgregarTablasRelaciones();
         SetMS();
     }
 
 private:
     void AgregarTablasAnimal();
     void AgregarColumnasFirme();
+    void AgregarTablasRelaciones();
     QString carpetaPrograma_;
 };
 

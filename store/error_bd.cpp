@@ -19,7 +19,7 @@ QString CheckDeColumna(const QString& sql, const QString& columna)
     const auto m = destino.match(sql);
     if (!m.hasMatch()) return {};
     const QString tabla = m.captured(1);
-    for (const auto* lista : {&TablasPersistentes(), &TablasTemporales()})
+    for (const auto* lista : {&TablasPersistentes(), &TablasTemporales(), &TablasRelaciones()})
         for (const TTablaDef& t : *lista) {
             if (t.nombre.compare(tabla, Qt::CaseInsensitive) != 0) continue;
             const QRegularExpression check(QStringLiteral(R"re(CHECK\(((?:length\()?"?%1"?\)?\s*(?:<=|>=|IN)[^)]*\)?)\))re")

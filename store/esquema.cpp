@@ -77,6 +77,19 @@ std::vector<TTablaDef> HacerPersistentes()
     };
 }
 
+// A formula's relation limits: Tipo 1 the ratio N1 / N2, 2 nutrient N1
+// supplied by a set, 3 the share of a set; the set is Clase (1 forages, 0
+// concentrates) or, with Clase NULL, the ingredients listed in RRelIns.
+// Min and Max are fixed-point, NULL for none; Usar and Resul as in RNut.
+TTablaDef Relaciones(const QString& nombre, bool temporal)
+{
+    return Tabla(nombre,
+                 {kId, "IdF INTEGER NOT NULL", "Tipo INTEGER NOT NULL CHECK(Tipo IN (1, 2, 3))", "N1 INTEGER", "N2 INTEGER",
+                  "Clase INTEGER", MinCero("\"Min\""), MinCero("\"Max\""), "Usar INTEGER DEFAULT 1", "Resul INTEGER",
+                  Texto("Nombre", 35), "Firme INTEGER NOT NULL DEFAULT 0"},
+                 {"IdF:IdF"}, temporal);
+}
+
 std::vector<TTablaDef> HacerTemporales()
 {
     return {
@@ -89,6 +102,18 @@ std::vector<TTablaDef> HacerTemporales()
         Tabla("TRN", {"IdF INTEGER NOT NULL", "IdN INTEGER NOT NULL", MinCero("\"Min\""), MinCero("\"Max\""), MinCero("Resul"),
                       "Usar INTEGER DEFAULT 1", "Firme INTEGER NOT NULL DEFAULT 0", "CONSTRAINT Id PRIMARY KEY (IdF, IdN)"},
               {}, true),
+        // The working copies of the relations keep their own ids; a copy
+        // back to RRel numbers them afresh.
+        Relaciones("TRR", true),
+        Tabla("TRRIns", {"IdRel INTEGER NOT NULL", "IdI INTEGER NOT NULL", "CONSTRAINT Id PRIMARY KEY (IdRel, IdI)"}, {}, true),
+    };
+}
+
+std::vector<TTablaDef> HacerRelaciones()
+{
+    return {
+        Relaciones("RRel", false),
+        Tabla("RRelIns", {"IdRel INTEGER NOT NULL", "IdI INTEGER NOT NULL", "CONSTRAINT Id PRIMARY KEY (IdRel, IdI)"}),
     };
 }
 
@@ -116,6 +141,12 @@ const std::vector<std::pair<QString, QString>>& ColumnasNuevas()
 const std::vector<TTablaDef>& TablasAnimal()
 {
     static const std::vector<TTablaDef> t = HacerAnimal();
+    return t;
+}
+
+const std::vector<TTablaDef>& TablasRelaciones()
+{
+    static const std::vector<TTablaDef> t = HacerRelaciones();
     return t;
 }
 

@@ -21,7 +21,7 @@ struct TTablaDef {
 const std::vector<TTablaDef>& TablasPersistentes();
 const TTablaDef* BuscarTabla(const QString& nombre);
 
-// TF, TRI and TRN as TEMP tables of the connection.
+// TF, TRI, TRN, TRR and TRRIns as TEMP tables of the connection.
 const std::vector<TTablaDef>& TablasTemporales();
 
 // The animal descriptions of formulas and the requirement-to-nutrient
@@ -30,6 +30,10 @@ const std::vector<TTablaDef>& TablasAnimal();
 // (table, column definition) of the columns that files of this version may
 // still lack: added when the file opens.
 const std::vector<std::pair<QString, QString>>& ColumnasNuevas();
+
+// The relation limits of formulas (RRel) and their explicit ingredient sets
+// (RRelIns), beside the designed tables.
+const std::vector<TTablaDef>& TablasRelaciones();
 
 // Creates a table with its indexes.
 void CrearTabla(QSqlDatabase db, const TTablaDef& t);

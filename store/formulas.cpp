@@ -26,6 +26,7 @@ int TdmOV4::CopiarFormula(int F)
             "SELECT Nombre, IdG, Consumo, Fecha, Valor, ValorPrev, UseCons FROM Formulas WHERE Id = ?",
             {F}, QCoreApplication::translate("BaseDatos", "No existe la fórmula %1.").arg(F));
         CopiarLineas("RIns", "RNut", copia, "RIns", "RNut", F);
+        CopiarRelaciones("RRel", copia, "RRel", F);
         CopiarAnimal(F, copia);
         return copia;
     });
@@ -37,6 +38,7 @@ void TdmOV4::EliminaFormula(int F)
         Sql("DELETE FROM RIns WHERE IdF = ?", {F});
         Sql("DELETE FROM RNut WHERE IdF = ?", {F});
         Sql("DELETE FROM Animal WHERE IdF = ?", {F});
+        EliminarRelaciones("RRel", "IdF = ?", F);
         Sql("DELETE FROM Formulas WHERE Id = ?", {F});
     });
 }

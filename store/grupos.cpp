@@ -95,6 +95,7 @@ int TdmOV4::CopiarGrupo(int Grupo)
                                   .lastInsertId()
                                   .toInt();
             CopiarLineas("RIns", "RNut", copia, "RIns", "RNut", f);
+            CopiarRelaciones("RRel", copia, "RRel", f);
             CopiarAnimal(f, copia);
         }
         Sql("INSERT INTO ReqNut (IdG, Req, IdN) SELECT ?, Req, IdN FROM ReqNut WHERE IdG = ?", {nuevo, Grupo});
@@ -117,6 +118,7 @@ void TdmOV4::EliminaValoresGrupo(int Gr)
         Sql("DELETE FROM RIns WHERE IdF IN (SELECT Id FROM Formulas WHERE IdG = ?)", {Gr});
         Sql("DELETE FROM RNut WHERE IdF IN (SELECT Id FROM Formulas WHERE IdG = ?)", {Gr});
         Sql("DELETE FROM Animal WHERE IdF IN (SELECT Id FROM Formulas WHERE IdG = ?)", {Gr});
+        EliminarRelaciones("RRel", "IdF IN (SELECT Id FROM Formulas WHERE IdG = ?)", Gr);
         Sql("DELETE FROM Formulas WHERE IdG = ?", {Gr});
         Sql("DELETE FROM MIns WHERE IdM IN (SELECT Id FROM Mezclas WHERE IdG = ?)", {Gr});
         Sql("DELETE FROM Mezclas WHERE IdG = ?", {Gr});

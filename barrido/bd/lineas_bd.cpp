@@ -11,6 +11,7 @@ TLineasFormula LeerLineasFormula(const TMezclaData& R, const TConsultasFormula& 
     m.InicializaData();
     m.CargarInsumos();
     m.NutCol = m.CargarNutrientes();
+    m.RelCol = m.CargarRelaciones();
     return LineasDe(m);
 }
 

@@ -58,6 +58,12 @@ QString TConsultasFormula::SqlRN() const
         .arg(ordenRN_));
 }
 
+QString TConsultasFormula::SqlRR() const
+{
+    return QStringLiteral(
+        "SELECT Id, IdF, Tipo, N1, N2, Clase, \"Min\" AS MIN, \"Max\" AS MAX, Resul, Usar, Nombre FROM TRR WHERE IdF = ? ORDER BY Id");
+}
+
 namespace {
 std::vector<QSqlRecord> Todas(QSqlQuery q)
 {
@@ -77,5 +83,15 @@ QSqlRecord TConsultasFormula::que() const
 std::vector<QSqlRecord> TConsultasFormula::qRI() const { return Todas(dm_.Sql(SqlRI(), ParametrosRI())); }
 
 std::vector<QSqlRecord> TConsultasFormula::qRN() const { return Todas(dm_.Sql(SqlRN(), ParametrosRN())); }
+
+std::vector<QSqlRecord> TConsultasFormula::qRR() const { return Todas(dm_.Sql(SqlRR(), ParametrosRR())); }
+
+std::vector<int> TConsultasFormula::InsumosRelacion(int r) const
+{
+    std::vector<int> v;
+    QSqlQuery q = dm_.Sql(QStringLiteral("SELECT IdI FROM TRRIns WHERE IdRel = ? ORDER BY IdI"), {r});
+    while (q.next()) v.push_back(q.value(0).toInt());
+    return v;
+}
 
 }  // namespace ovira

@@ -34,9 +34,12 @@ public:
     QString SqlQue() const;
     QString SqlRI() const;
     QString SqlRN() const;
+    // The relations of the working copy in the order they were made.
+    QString SqlRR() const;
     QVariantList ParametrosQue() const { return {tIdM_}; }
     QVariantList ParametrosRI() const { return {precio_, tIdM_}; }
     QVariantList ParametrosRN() const { return {tIdM_}; }
+    QVariantList ParametrosRR() const { return {tIdM_}; }
 
     // The current rows, read afresh. que: Id, Nombre, IdG, Consumo, Fecha,
     // Valor, ValorPrev, UseCons, RIdF. qRI: IdF, IdI, NOMBRE, VALOR, MIN,
@@ -45,6 +48,10 @@ public:
     QSqlRecord que() const;
     std::vector<QSqlRecord> qRI() const;
     std::vector<QSqlRecord> qRN() const;
+    // qRR: Id, IdF, Tipo, N1, N2, Clase, MIN, MAX, Resul, Usar, Nombre.
+    std::vector<QSqlRecord> qRR() const;
+    // The explicit set of relation r.
+    std::vector<int> InsumosRelacion(int r) const;
 
 private:
     TdmOVD& dm_;

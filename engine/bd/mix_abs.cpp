@@ -71,6 +71,42 @@ std::unique_ptr<TNutCol> TMixABS::CargarNutrientes() const
     return col;
 }
 
+std::unique_ptr<TRelCol> TMixABS::CargarRelaciones() const
+{
+    auto col = std::make_unique<TRelCol>();
+    std::map<std::int32_t, std::int32_t> tipos;
+    QSqlQuery t = dm().Sql("SELECT Id, IdT FROM Nut");
+    while (t.next()) tipos[t.value(0).toInt()] = t.value(1).toInt();
+    t.finish();
+    // The contents of a nutrient in the used ingredients, by ingredient id.
+    auto contenidos = [&](int n, std::map<std::int32_t, double>& destino) {
+        if (n <= 0) return;
+        QSqlQuery q = dm().Sql("SELECT IdI, Valor FROM Vals WHERE IdN = ? AND IdI IN (SELECT IdI FROM TRI WHERE IdF = ? AND Usar > 0)",
+                               {n, q_.tIdM()});
+        while (q.next()) destino[q.value(0).toInt()] = static_cast<double>(q.value(1).toLongLong()) / Currency::kEscala;
+    };
+    for (const QSqlRecord& r : q_.qRR()) {
+        if (r.value(QStringLiteral("Usar")).toInt() <= 0) continue;
+        TRelacion& rel = col->Add();
+        rel.Codigo = r.value(QStringLiteral("Id")).toInt();
+        rel.NombreCompleto = r.value(QStringLiteral("Nombre")).toString().toStdString();
+        rel.Nombre = rel.NombreCompleto;
+        rel.Tipo = r.value(QStringLiteral("Tipo")).toInt();
+        rel.N1 = r.value(QStringLiteral("N1")).toInt();
+        rel.N2 = r.value(QStringLiteral("N2")).toInt();
+        const QVariant clase = r.value(QStringLiteral("Clase"));
+        rel.Clase = clase.isNull() ? ccLista : clase.toInt();
+        if (rel.Clase == ccLista) rel.Insumos = q_.InsumosRelacion(rel.Codigo);
+        rel.Restric.Min = LeerMonedaExacta(r.value(QStringLiteral("MIN")), Currency());
+        rel.Restric.Max = LeerMonedaExacta(r.value(QStringLiteral("MAX")), Currency());
+        rel.EsEq = rel.Restric.Max == rel.Restric.Min && rel.Restric.Min > Currency();
+        contenidos(rel.N1, rel.A);
+        if (rel.Tipo == trelCociente) contenidos(rel.N2, rel.B);
+    }
+    TModeloMezcla::VerificarRelaciones(*col, tipos);
+    return col;
+}
+
 void TMixABS::SetFFecha(Currency Sol)
 {
     dm().EstamparCostoCopia(q_.tIdM(), Sol);
@@ -112,6 +148,9 @@ void TMixABS::GuardarResultados()
     EnTransaccion(dm().Base(), [&] {
         for (const TInsumo& ins : *modelo_.InsCol) dm().EditarRISolDM(modelo_.D.tIdM, ins.Codigo, ins.Est, ins.Solucion, ins.SolAF);
         for (const TNutriente& n : *modelo_.NutCol) dm().EditarRNSol(modelo_.D.tIdM, n.Codigo, n.Est, n.Solucion);
+        // A ratio without a denominator has no result ("—").
+        for (const TRelacion& r : *modelo_.RelCol)
+            dm().EditarRRelSol(modelo_.D.tIdM, r.Codigo, r.Est, r.SinCociente ? std::nullopt : std::optional(r.Solucion));
     });
 }
 

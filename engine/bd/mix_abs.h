@@ -24,6 +24,7 @@ public:
     void InicializaData();                       // CN: the contents of the used lines
     void CargarInsumos();                        // InsCol: the used ingredient lines
     std::unique_ptr<TNutCol> CargarNutrientes() const;  // the used nutrient lines
+    std::unique_ptr<TRelCol> CargarRelaciones() const;  // the used relations with their contents
     // Name and unit of the price item.
     void CargarPrecio(std::string& nombre, std::string& unidad) const;
 

@@ -19,6 +19,7 @@ public:
     void InicializaData() override { abs_.InicializaData(); }
     void CargarInsumos() override { abs_.CargarInsumos(); }
     std::unique_ptr<TNutCol> CargarNutrientes() override { return abs_.CargarNutrientes(); }
+    std::unique_ptr<TRelCol> CargarRelaciones() override { return abs_.CargarRelaciones(); }
     void SetFFecha() override { abs_.SetFFecha(Sol); }
     void GuardarResultados() override { abs_.GuardarResultados(); }
     std::string GetFNombre() override { return abs_.GetFNombre(); }

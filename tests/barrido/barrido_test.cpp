@@ -39,6 +39,20 @@ TLineasFormula Vacas()
     return f;
 }
 
+// The same with NDF (a nutrient the formula does not limit) and two relation
+// limits: forage NDF at least 15, concentrates at most 65 % of the dry matter.
+TLineasFormula VacasConRelaciones()
+{
+    TLineasFormula f = Vacas();
+    f.contenidos.insert(f.contenidos.end(), {{1, 12, 60}, {2, 12, 9}, {3, 12, 14}, {4, 12, 20}});
+    LineaRelacion fdn;
+    fdn.Codigo = 1, fdn.Nombre = "FDN de forrajes", fdn.Tipo = trelAporte, fdn.N1 = 12, fdn.Clase = ccForrajes, fdn.Min = F(15);
+    LineaRelacion conc;
+    conc.Codigo = 2, conc.Nombre = "Concentrados", conc.Tipo = trelParte, conc.Clase = ccConcentrados, conc.Max = F(65);
+    f.relaciones = {fdn, conc};
+    return f;
+}
+
 // Random formulations as the engine's cross-check makes them (as-fed basis).
 TLineasFormula Azarosa(std::uint64_t semilla, int nIns, int nNut)
 {
@@ -86,6 +100,8 @@ std::vector<Caso> Casos()
         {"máximo al azar", b, TipoParametro::MaximoNutriente, bMax, bNivel * 0.7, bNivel * 1.5, 20},
         {"máximo de insumo al azar", b, TipoParametro::MaximoInsumo, 5, 0.5, 60, 20},
         {"precio del maíz", Vacas(), TipoParametro::Precio, 1, 0.02, 1.5, 15},
+        {"mínimo de FDN de forrajes", VacasConRelaciones(), TipoParametro::MinimoRelacion, 0, 10, 40, 16},
+        {"máximo de concentrados", VacasConRelaciones(), TipoParametro::MaximoRelacion, 1, 30, 70, 12},
     };
     // Prices of larger random formulations over a wide range: rations that
     // change many times.
@@ -106,9 +122,12 @@ std::unique_ptr<TMixMemoria> ResolverAMano(TLineasFormula f, TipoParametro t, in
     case TipoParametro::MaximoInsumo: f.insumos[k].Max = v; break;
     case TipoParametro::MinimoNutriente: f.nutrientes[k].Min = v; break;
     case TipoParametro::MaximoNutriente: f.nutrientes[k].Max = v; break;
+    case TipoParametro::MinimoRelacion: f.relaciones[k].Min = v; break;
+    case TipoParametro::MaximoRelacion: f.relaciones[k].Max = v; break;
     }
     auto m = std::make_unique<TMixMemoria>(f.D, f.insumos, f.nutrientes, f.contenidos, f.nombre);
     m->EnMS = f.enMS;
+    m->Relaciones = f.relaciones;
     m->MezclarMinimoCosto();
     return m;
 }

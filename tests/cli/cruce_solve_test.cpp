@@ -1,13 +1,15 @@
 // The command line's answers checked against GLPK on the exact program:
 // random formulations (negative prices, trace nutrients, limits on the
 // ration's dry matter, equalities, ingredient maximums stored as 0 and as
-// NULL, impossible cases) are written into one database file and solved with
-// `ovira solve --json`, each as a user would run it.
+// NULL, impossible cases, and in half of them relation limits: ratios, a
+// set's nutrient, a set's share) are written into one database file and
+// solved with `ovira solve --json`, each as a user would run it.
 #include "store/dmovd.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 #include "tests/support/glpk_ref.h"
 #include "tests/support/rasgos_azar.h"
+#include "tests/support/relaciones_azar.h"
 #include "tests/support/temp_dir.h"
 
 #include <QJsonArray>
@@ -63,6 +65,7 @@ TEST(CruceSolve, OviraSolveAgreesWithGlpkOnTheExactProgram)
         for (int n = 0; n < 2; ++n) nutriente[5000 + n] = dm.NuevoNutriente(QStringLiteral("Traza %1").arg(n), "%", 0);
 
         Azar az(20261216);
+        Azar azRel(20261218);  // its own stream: the formulations stay those drawn without relations
         EnTransaccion(dm.Base(), [&] {
             QSqlQuery valor(dm.Base());
             valor.prepare("INSERT OR REPLACE INTO Vals (IdI, IdN, Valor) VALUES (?, ?, ?)");
@@ -86,6 +89,10 @@ TEST(CruceSolve, OviraSolveAgreesWithGlpkOnTheExactProgram)
                     if (!ya) unicos.push_back(y);
                 }
                 c.f.nut = std::move(unicos);
+                if (k % 2 == 0) {
+                    const ResultadoGlpk sin = ResolverGlpk(c.f, true);
+                    AgregarRelaciones(azRel, c.f, sin.optimo ? sin.x : detalle::RacionDeReferencia(azRel, c.f.ins), false);
+                }
                 c.id = dm.NuevaFormula(QStringLiteral("Fórmula %1").arg(k), grupo);
                 for (const LineaInsumo& x : c.f.ins) {
                     const int id = dm.NuevoInsumo(QStringLiteral("F%1 %2").arg(k).arg(QString::fromStdString(x.Nombre)));
@@ -103,6 +110,17 @@ TEST(CruceSolve, OviraSolveAgreesWithGlpkOnTheExactProgram)
                 for (const LineaNutriente& y : c.f.nut)
                     dm.Sql("INSERT INTO RNut (IdF, IdN, \"Min\", \"Max\", Resul, Usar) VALUES (?, ?, ?, ?, 0, 1)",
                            {c.id, nutriente[y.Codigo], Moneda(y.Min), Moneda(y.Max)});
+                for (const LineaRelacion& r : c.f.rel) {
+                    auto nut = [&](std::int32_t n) { return n > 0 ? QVariant(nutriente[n]) : QVariant(); };
+                    auto lim = [](Currency v) { return v > Currency() ? Moneda(v) : QVariant(); };
+                    const int id = dm.Sql("INSERT INTO RRel (IdF, Tipo, N1, N2, Clase, \"Min\", \"Max\", Usar, Nombre) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
+                                          {c.id, r.Tipo, nut(r.N1), nut(r.N2), r.Clase == ccLista ? QVariant() : QVariant(r.Clase),
+                                           lim(r.Min), lim(r.Max), QString::fromStdString(r.Nombre)})
+                                       .lastInsertId()
+                                       .toInt();
+                    for (std::int32_t i : r.Insumos) dm.Sql("INSERT INTO RRelIns (IdRel, IdI) VALUES (?, ?)", {id, c.insumo[i]});
+                }
                 casos.push_back(std::move(c));
             }
         });
@@ -180,6 +198,40 @@ TEST(CruceSolve, OviraSolveAgreesWithGlpkOnTheExactProgram)
             }
             if (y.Max > Currency()) {
                 EXPECT_LE(nivel, y.Max.ToDouble() + tol) << caso << " " << y.Nombre;
+            }
+        }
+        // Relations: the exact level of the reported ration (by generator
+        // code: the same amounts), met on an optimum, a binding state on its limit.
+        const QJsonArray rels = o["relations"].toArray();
+        ASSERT_EQ(rels.size(), static_cast<int>(c.f.rel.size())) << caso;
+        std::vector<double> xs;
+        for (const LineaInsumo& l : c.f.ins) xs.push_back(x[l.Codigo]);
+        for (std::size_t r = 0; r < c.f.rel.size(); ++r) {
+            const LineaRelacion& l = c.f.rel[r];
+            const QJsonObject j = rels[static_cast<int>(r)].toObject();
+            const std::string que = caso + " " + l.Nombre;
+            double den = 0;
+            const double nivel = NivelRelacionExacto(c.f, l, xs, &den);
+            if (l.Tipo == trelCociente && std::fabs(den) < 1e-9) {
+                EXPECT_TRUE(j["result"].isNull()) << que;
+                continue;
+            }
+            EXPECT_NEAR(Num(j["result"]), nivel, 0.00005 + 1e-9 * std::fabs(nivel)) << que;
+            EXPECT_EQ(j["kind"].toInt(), l.Tipo) << que;
+            if (!optima) continue;
+            EXPECT_FALSE(j["error"].toBool()) << que;
+            const double tol = ToleranciaRelacion(c.f, l, xs);
+            if (l.Min > Currency()) {
+                EXPECT_GE(nivel, l.Min.ToDouble() - tol) << que;
+            }
+            if (l.Max > Currency()) {
+                EXPECT_LE(nivel, l.Max.ToDouble() + tol) << que;
+            }
+            if (j["state"].toInt() == esEnMinimo) {
+                EXPECT_NEAR(nivel, l.Min.ToDouble(), tol) << que;
+            }
+            if (j["state"].toInt() == esEnMaximo) {
+                EXPECT_NEAR(nivel, l.Max.ToDouble(), tol) << que;
             }
         }
         if (optima && ref.optimo) {

@@ -3,10 +3,12 @@
 // verdict; for an optimum the same cost within what the four-decimal
 // rounding of the amounts explains; every limit met by the reported ration
 // on the exact contents; every reported level the exact level of the
-// reported ration; every ration, optimal or alternative, whole.
+// reported ration; every ration, optimal or alternative, whole. The same
+// with relation limits (ratios, a set's nutrient, a set's share) drawn in.
 #include "tests/support/formulas_azar.h"
 #include "tests/support/glpk_ref.h"
 #include "tests/support/rasgos_azar.h"
+#include "tests/support/relaciones_azar.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,50 @@ void Revisar(const TMixObject& m, const FormulaAzar& f, const ResultadoGlpk& ref
     EXPECT_EQ(enMS ? m.SolMS : m.Sol, Currency::FromDouble(costo / 100.0)) << caso;
 }
 
+// Relations: each result is the exact level of the reported ration; on an
+// optimum every relation is met within what rounding the amounts explains,
+// and a state at a limit sits on it.
+void RevisarRelaciones(const TMixObject& m, const FormulaAzar& f, const std::string& caso)
+{
+    std::vector<double> x;
+    for (const TInsumo& y : *m.InsCol) x.push_back(y.Solucion.ToDouble());
+    ASSERT_EQ(m.RelCol->Count(), static_cast<int>(f.rel.size())) << caso;
+    for (int k = 0; k < m.RelCol->Count(); ++k) {
+        const TRelacion& r = (*m.RelCol)[k];
+        const LineaRelacion& l = f.rel[static_cast<std::size_t>(k)];
+        double den = 0;
+        const double nivel = NivelRelacionExacto(f, l, x, &den);
+        const std::string que = caso + " " + l.Nombre + " tipo " + std::to_string(l.Tipo);
+        if (l.Tipo == trelCociente && std::fabs(den) < 1e-9) {
+            EXPECT_TRUE(r.SinCociente) << que;
+            continue;
+        }
+        EXPECT_NEAR(r.Solucion.ToDouble(), nivel, 0.00005 + 1e-9 * std::max(1.0, std::fabs(nivel))) << que;
+        if (!m.SolOpt) continue;
+        const double tol = ToleranciaRelacion(f, l, x);
+        const double mn = l.Min.ToDouble(), mx = l.Max.ToDouble();
+        EXPECT_FALSE(r.Error) << que;
+        if (mn > 0) {
+            EXPECT_GE(nivel, mn - tol) << que << " min";
+        }
+        if (mx > 0) {
+            EXPECT_LE(nivel, mx + tol) << que << " max";
+        }
+        if (r.Est == esEnMinimo) {
+            EXPECT_NEAR(nivel, mn, tol) << que;
+        }
+        if (r.Est == esEnMaximo) {
+            EXPECT_NEAR(nivel, mx, tol) << que;
+        }
+    }
+    // A relation the alternative ration misses is named in the message.
+    for (const TRelacion& r : *m.RelCol) {
+        if (!r.Error) continue;
+        EXPECT_FALSE(m.SolOpt) << caso;
+        EXPECT_NE(m.ErrorStr.find(r.Nombre.str()), std::string::npos) << caso << ": " << m.ErrorStr;
+    }
+}
+
 FormulaAzar Generar(Azar& az, int k, std::string& caso, std::map<std::string, int>& porTipo)
 {
     const int nIns = az.Entero(5, 60);
@@ -157,3 +203,41 @@ TEST(CruceGlpk, DryMatterFormulationsWithEveryFeatureAgreeWithGlpk)
     EXPECT_GT(secas, 200);
     EXPECT_GT(ceros, 100);
 }
+
+namespace {
+
+// Relations drawn around the optimum without them (or a ration meeting the
+// ingredient limits when there is none), then solved by both.
+void CruzarRelaciones(std::uint64_t semilla, bool enMS)
+{
+    Azar az(semilla);
+    std::map<std::string, int> porTipo;
+    std::array<int, 4> porRelacion{};
+    int optimas = 0, inalcanzables = 0;
+    for (int k = 0; k < 700; ++k) {
+        std::string caso;
+        FormulaAzar f = Generar(az, k, caso, porTipo);
+        if (enMS) AgregarRasgos(az, f);
+        const ResultadoGlpk sin = ResolverGlpk(f, enMS);
+        const std::vector<double> ref = sin.optimo ? sin.x : detalle::RacionDeReferencia(az, f.ins);
+        const std::array<int, 4> c = AgregarRelaciones(az, f, ref, !enMS);
+        for (std::size_t t = 1; t < 4; ++t) porRelacion[t] += c[t];
+        const ResultadoGlpk ref2 = ResolverGlpk(f, enMS);
+        TMixMemoria m(TMezclaData{}, f.ins, f.nut, f.val);
+        m.Relaciones = f.rel;
+        m.EnMS = enMS;
+        ASSERT_NO_THROW(m.MezclarMinimoCosto()) << caso;
+        Revisar(m, f, ref2, enMS, caso);
+        RevisarRelaciones(m, f, caso);
+        (m.SolOpt ? optimas : inalcanzables)++;
+    }
+    EXPECT_GT(optimas, 250);
+    EXPECT_GT(inalcanzables, 100);
+    for (std::size_t t = 1; t < 4; ++t) EXPECT_GT(porRelacion[t], 150) << "tipo " << t;
+}
+
+}  // namespace
+
+TEST(CruceGlpk, RelationLimitsAsFedAgreeWithGlpk) { CruzarRelaciones(20261216, false); }
+
+TEST(CruceGlpk, RelationLimitsOnDryMatterAgreeWithGlpk) { CruzarRelaciones(20261217, true); }

@@ -84,8 +84,8 @@ TEST(Upgrade, Step3AloneOn210308KeepsTheRestUntouched)
     QMap<QString, QStringList> agregadas;
     for (const auto& [tabla, columna] : ColumnasNuevas()) agregadas[tabla] << columna.section(' ', 0, 0);
     const QString esquema = "SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master "
-                            "WHERE name NOT IN ('Rels', 'Animal', 'ReqNut', '" + agregadas.keys().join("', '") +
-                            "') AND name NOT LIKE 'sqlite_%' ORDER BY name)";
+                            "WHERE name NOT IN ('Rels', 'Animal', 'ReqNut', 'RRel', 'RRelIns', 'RRel_IdF', '" +
+                            agregadas.keys().join("', '") + "') AND name NOT LIKE 'sqlite_%' ORDER BY name)";
     std::string antes;
     QMap<QString, QStringList> columnas;
     {
@@ -101,8 +101,8 @@ TEST(Upgrade, Step3AloneOn210308KeepsTheRestUntouched)
     EXPECT_EQ(despues.remove(", Firme INTEGER NOT NULL DEFAULT 0").toStdString(), antes);
     for (const QString& t : agregadas.keys()) EXPECT_EQ(ColumnasDe(f.db(), t), columnas[t] + agregadas[t]) << t.toStdString();
     EXPECT_EQ(f.Valor("SELECT count(*) FROM DEF").toInt(), 7);
-    // Beside Rels, only the animal-requirement tables were added.
-    EXPECT_EQ(f.Valor("SELECT count(*) FROM sqlite_master WHERE name IN ('Animal', 'ReqNut')").toInt(), 2);
+    // Beside Rels, only the animal-requirement and the relation-limit tables were added.
+    EXPECT_EQ(f.Valor("SELECT count(*) FROM sqlite_master WHERE name IN ('Animal', 'ReqNut', 'RRel', 'RRelIns')").toInt(), 4);
 }
 
 TEST(Upgrade, AFileThatCannotBeUpgradedShowsTheBoxAndStaysClosed)

@@ -40,6 +40,7 @@ struct FormulaAzar {
     std::vector<LineaInsumo> ins;
     std::vector<LineaNutriente> nut;
     std::vector<TContMemoria::Valor> val;
+    std::vector<LineaRelacion> rel;  // relation limits (none unless drawn)
     std::string tipo;  // what kind of case it is, for messages
 };
 

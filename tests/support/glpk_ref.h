@@ -6,6 +6,7 @@
 
 #include <glpk.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -80,6 +81,45 @@ inline ResultadoGlpk ResolverGlpk(const FormulaAzar& f, bool enMS = false)
         glp_set_row_bnds(lp, fila, tipo, mn, mx);
         for (const auto& [col, coef] : porNutriente[y.Codigo])
             ia.push_back(fila), ja.push_back(col), ar.push_back(coef);
+    }
+    // Relations: a ratio N1 / N2 of r is sum(x (a - r b)) / 100 compared
+    // with 0, one row per bound; a set's nutrient and a set's share are one
+    // ranged row over the set.
+    for (const LineaRelacion& r : f.rel) {
+        std::map<int, double> a, b;
+        for (const auto& v : f.val) {
+            if (v.IdN == r.N1) a[v.IdI] = v.Valor;
+            if (v.IdN == r.N2) b[v.IdI] = v.Valor;
+        }
+        auto enSet = [&](const LineaInsumo& y) {
+            if (r.Clase == ccForrajes) return y.Tipo == 1;
+            if (r.Clase == ccConcentrados) return y.Tipo != 1;
+            return std::find(r.Insumos.begin(), r.Insumos.end(), y.Codigo) != r.Insumos.end();
+        };
+        const double mn = r.Min.ToDouble(), mx = r.Max.ToDouble();
+        const bool eq = r.Min == r.Max && r.Min > Currency();
+        auto agregar = [&](int tipo, double lo, double hi, double limite) {
+            glp_add_rows(lp, 1);
+            ++fila;
+            glp_set_row_bnds(lp, fila, tipo, lo, hi);
+            for (int i = 0; i < n; ++i) {
+                const LineaInsumo& y = f.ins[static_cast<std::size_t>(i)];
+                double c = 0;
+                if (r.Tipo == trelCociente) c = (a[y.Codigo] - limite * b[y.Codigo]) / 100.0;
+                else if (enSet(y)) c = r.Tipo == trelAporte ? a[y.Codigo] / 100.0 : 1.0;
+                if (c != 0) ia.push_back(fila), ja.push_back(i + 1), ar.push_back(c);
+            }
+        };
+        if (r.Tipo == trelCociente) {
+            if (eq) agregar(GLP_FX, 0, 0, mn);
+            else {
+                if (mn > 0) agregar(GLP_LO, 0, 0, mn);
+                if (mx > 0) agregar(GLP_UP, 0, 0, mx);
+            }
+        } else if (eq) agregar(GLP_FX, mn, mn, 0);
+        else if (mn > 0 && mx > 0) agregar(GLP_DB, mn, mx, 0);
+        else if (mn > 0) agregar(GLP_LO, mn, 0, 0);
+        else if (mx > 0) agregar(GLP_UP, 0, mx, 0);
     }
     glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
     glp_smcp parm;

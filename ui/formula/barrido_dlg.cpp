@@ -18,11 +18,13 @@ namespace ovira {
 
 namespace {
 constexpr TipoParametro kTipos[] = {TipoParametro::Precio, TipoParametro::MinimoInsumo, TipoParametro::MaximoInsumo,
-                                    TipoParametro::MinimoNutriente, TipoParametro::MaximoNutriente};
+                                    TipoParametro::MinimoNutriente, TipoParametro::MaximoNutriente,
+                                    TipoParametro::MinimoRelacion, TipoParametro::MaximoRelacion};
 const char* const kTextos[] = {
     QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Precio de un insumo"), QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Mínimo de un insumo (% MS)"),
     QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Máximo de un insumo (% MS)"), QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Mínimo de un nutriente"),
-    QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Máximo de un nutriente")};
+    QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Máximo de un nutriente"), QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Mínimo de una relación"),
+    QT_TRANSLATE_NOOP("ovira::TfBarridoDlg", "Máximo de una relación")};
 }  // namespace
 
 TfBarridoDlg::TfBarridoDlg(const TLineasFormula& lineas, QWidget* parent) : QDialog(parent), f_(lineas)
@@ -71,6 +73,8 @@ void TfBarridoDlg::LlenarLineas()
     cbLinea_->clear();
     if (EsDeInsumo(Parametro().tipo))
         for (const LineaInsumo& x : f_.insumos) cbLinea_->addItem(QString::fromStdString(x.Nombre));
+    else if (EsDeRelacion(Parametro().tipo))
+        for (const LineaRelacion& x : f_.relaciones) cbLinea_->addItem(QString::fromStdString(x.Nombre));
     else
         for (const LineaNutriente& x : f_.nutrientes) cbLinea_->addItem(QString::fromStdString(x.Nombre));
 }
@@ -97,7 +101,7 @@ void TfBarridoDlg::RangoSugerido()
 
 void TfBarridoDlg::Preparar(TipoParametro tipo, int linea)
 {
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < static_cast<int>(std::size(kTipos)); ++k)
         if (kTipos[k] == tipo) cbTipo_->setCurrentIndex(k);
     cbLinea_->setCurrentIndex(linea);
     RangoSugerido();

@@ -10,6 +10,7 @@
 #include "ui/formula/limites_formula.h"
 #include "ui/formula/marca_sin_formular.h"
 #include "ui/formula/numeros.h"
+#include "ui/formula/relaciones_formula.h"
 #include "ui/library/cifras.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
@@ -334,6 +335,8 @@ QWidget* TfForDM::CrearMitad(int k)
         ShowResultColumns(resultados_);
     });
     mv->addWidget(g, 1);
+    // Below the nutrient limits, the relations.
+    if (k == 1) mv->addWidget(CrearRelaciones(mitad));
     // The tool bar's captions follow its half's width, whether the
     // window or the splitter changed it.
     mitad->installEventFilter(this);
@@ -433,6 +436,7 @@ void TfForDM::ShowFormula(int F)
     dm_.LimpiarState(R.tIdM);
     LeerQue();
     for (int k = 0; k < 2; ++k) ConstruirLista(k);
+    ConstruirRelaciones();
     InsCatError = dm_.CheckInsEnGrupo(R.tIdM, R.IdG);
     NutCatError = dm_.CheckNutEnGrupo(R.tIdM, R.IdG);
     setWindowTitle(tr("Fórmula %1").arg(edNombre_->text()));
@@ -583,6 +587,11 @@ bool TfForDM::eventFilter(QObject* o, QEvent* e)
                 if (i.isValid()) CeldaClic(k, grids_[k]->ColumnaGrid(i.column()));
                 return true;
             }
+        if (o == gridRel_ && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
+            const QModelIndex i = gridRel_->currentIndex();
+            if (i.isValid()) CeldaClicRel(gridRel_->ColumnaGrid(i.column()));
+            return true;
+        }
     }
     return TVentanaMDI::eventFilter(o, e);
 }
@@ -614,6 +623,7 @@ void TfForDM::ActualizarAcciones()
     }
     const int n = ClaveActual(1);
     acciones_["acInspeccionar"]->setEnabled(listas_[1]->Abierta() && mix_ && n >= 0 && Contiene(mix_->NutSolError, n));
+    ActualizarAccionesRel();
 }
 
 // ---- Solve ----
@@ -660,6 +670,7 @@ void TfForDM::acMCExecute()
     LeerQue();
     CalcDif();
     Refrescar(1);
+    ovira::Refrescar(*gridRel_, 0);
     Orden[0] = 8;
     TituloClic(0, 4);
     ShowResultColumns(true);
@@ -684,6 +695,7 @@ void TfForDM::closeEvent(QCloseEvent* e)
             if (guardar) dm_.GuardarFormulaTemporal(R.tIdM, R.IdM);
         });
         for (auto* l : listas_) l->Cerrar();
+        relaciones_->Cerrar();
         PublicarAPrincipal(EPeticionPrincipal::ppRefrescarGrupo);
         CloseMix();
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The formula editor: the ingredient and nutrient restrictions of one
-// formula's working copy, the least-cost solve, its results beside each
-// restriction and the commands on the solved formula.
+// The formula editor: the ingredient and nutrient restrictions and the
+// relation limits of one formula's working copy, the least-cost solve, its
+// results beside each restriction and the commands on the solved formula.
 
 #include "ui/comun/ventana_mdi.h"
 
@@ -26,6 +26,7 @@ class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -36,6 +37,7 @@ class TfEdtR;
 class TGridOV;
 class TLimitesFormula;
 class TMarcaSinFormular;
+class TRelacionesFormula;
 
 class TfForDM : public TVentanaMDI {
     Q_OBJECT
@@ -58,7 +60,7 @@ public:
     void InitMix();
     void CloseMix();
     // "Barrido...": the sweep dialog, the sweep and its window; k presets
-    // the parameter to the current row of grid k (-1: none).
+    // the parameter to the current row of grid k (-1: none; 2: the relations).
     void acBarrido(int k);
 
     // The two grids: the ingredient (RI) and the nutrient (RN) restrictions.
@@ -87,6 +89,16 @@ public:
     void RNutCopy() { CopiarR(kLadoRN); }
     void RInsPaste() { PegarR(kLadoRI); }
     void RNutPaste() { PegarR(kLadoRN); }
+    // The relation limits (for_dm_relaciones.cpp): "Agregar", "Editar",
+    // "Eliminar" and "Usar" on the third grid; a click (or Enter) on its
+    // grid column c.
+    void AgregarRel();
+    void EditarRel();
+    void EliminarRel();
+    void UsarRel();
+    void CeldaClicRel(int c);
+    // Folds the third grid open or away.
+    void MostrarRelaciones(bool abiertas);
     // Result commands.
     void acVerSolucion();
     void acFraccionada();
@@ -126,6 +138,8 @@ public:
     TGridOV* GridRN() const { return grids_[1]; }
     TLimitesFormula* ListaRI() const { return listas_[0]; }
     TLimitesFormula* ListaRN() const { return listas_[1]; }
+    TGridOV* GridRel() const { return gridRel_; }
+    TRelacionesFormula* ListaRel() const { return relaciones_; }
     TfEdtR& EdtR() const { return *edtR_; }
     QAction* Accion(const QString& nombre) const;
     QLabel* Etiqueta(const QString& nombre) const;
@@ -154,6 +168,10 @@ private:
     void CrearPaginas(QVBoxLayout* v);
     QWidget* CrearPropiedades();
     QWidget* CrearMitad(int k);
+    QWidget* CrearRelaciones(QWidget* padre);
+    void ConstruirRelaciones();
+    int RelacionActual() const;
+    void ActualizarAccionesRel();
     void CrearMenu();
     void Conectar();
 
@@ -187,6 +205,9 @@ private:
     QPointer<QDialog> reparacion_;
     std::array<TLimitesFormula*, 2> listas_{};
     std::array<TGridOV*, 2> grids_{};
+    TRelacionesFormula* relaciones_ = nullptr;
+    TGridOV* gridRel_ = nullptr;
+    QToolButton* btRelaciones_ = nullptr;
     TfEdtR* edtR_;
     TMarcaSinFormular* marca_;
     QMenu* menu_;

@@ -205,6 +205,9 @@ void TfForDM::acBarrido(int k)
                 if (lineas.nutrientes[i].Codigo == clave) linea = static_cast<int>(i);
         }
         if (linea >= 0) dlg.Preparar(k == 0 ? TipoParametro::Precio : TipoParametro::MinimoNutriente, linea);
+    } else if (k == 2) {
+        for (std::size_t i = 0; i < lineas.relaciones.size(); ++i)
+            if (lineas.relaciones[i].Codigo == RelacionActual()) dlg.Preparar(TipoParametro::MinimoRelacion, static_cast<int>(i));
     }
     if (Preguntas().Ejecutar(dlg) != QDialog::Accepted) return;
 

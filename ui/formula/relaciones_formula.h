@@ -1,0 +1,31 @@
+#pragma once
+// The editor's third list: the relation limits of the working copy over the
+// engine's statement, each cell drawn by the state of its last solve as the
+// limit lists are.
+
+#include "ui/library/consulta.h"
+
+namespace ovira {
+
+class TConsultasFormula;
+
+class TRelacionesFormula : public TConsulta {
+    Q_OBJECT
+public:
+    // Model columns (grid column + 1).
+    enum { cClave = 0, cUsar = 1, cNombre = 2, cTipo = 3, cMin = 4, cResul = 5, cMax = 6 };
+
+    explicit TRelacionesFormula(TdmOV4& dm, QObject* parent = nullptr);
+
+    // Rebuilds the statement from the engine's own.
+    void Construir(const TConsultasFormula& q);
+
+    QVariant Crudo(int fila, int columna) const;
+    QVariant data(const QModelIndex& i, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+    // The kind's caption ("Cociente", "Nutriente del conjunto", "Parte del conjunto").
+    static QString TextoTipo(int tipo);
+};
+
+}  // namespace ovira
