@@ -21,9 +21,6 @@
 
 namespace ovira {
 
-// Relation lines, beside tlInsumo and tlNutriente.
-inline constexpr std::int32_t tlRelacion = 4;
-
 // One limit changed: from its stated value to the new one.
 struct TCambioLimite {
     std::int32_t Lista = 0;        // tlInsumo, tlNutriente, tlRelacion

@@ -6,6 +6,7 @@
 #include "engine/reparacion_modelo.h"
 
 #include "engine/mix_object.h"
+#include "engine/relaciones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,6 +156,65 @@ void Nutrientes(const TModeloMezcla& mod, TFormulacion& f)
     }
 }
 
+// The relation lines: a ratio of two nutrients is a ratio limit like the
+// as-fed figures; a set's nutrient or share is a row like a nutrient's.
+void Relaciones(const TModeloMezcla& mod, TFormulacion& f)
+{
+    if (!mod.RelCol) return;
+    for (const TRelacion& rel : *mod.RelCol) {
+        const Currency mn = rel.Restric.Min, mx = rel.Restric.Max;
+        struct Cota { std::int32_t tipo; bool maximo; Currency valor; };
+        std::vector<Cota> cotas;
+        if (mn == mx && mn > Currency()) cotas = {{trIgual, false, mn}, {trIgual, true, mn}};
+        else {
+            if (mn > Currency()) cotas.push_back({trMinimo, false, mn});
+            if (mx > Currency()) cotas.push_back({trMaximo, true, mx});
+        }
+        if (cotas.empty()) continue;
+        const std::string unidad = rel.Unidad.str();
+        if (rel.Tipo == trelCociente) {
+            std::vector<double> num, den, razones;
+            for (const TInsumo& ins : *mod.InsCol) {
+                num.push_back(rel.ValorA(ins.Codigo));
+                den.push_back(rel.ValorB(ins.Codigo));
+                if (den.back() != 0.0) razones.push_back(num.back() / den.back());
+            }
+            for (const Cota& c : cotas) {
+                TLimite x = Limite(rel, tlRelacion, c.tipo, c.maximo, c.valor, unidad);
+                x.Modo = Forma::Razon;
+                x.Num = num;
+                x.Den = den;
+                x.Peso = x.Valor != 0.0 ? std::fabs(x.Valor) : Rango(razones);
+                x.Fila = static_cast<int>(f.Filas.size());
+                f.Limites.push_back(x);
+                TFila fila;
+                fila.Razon = static_cast<int>(f.Limites.size()) - 1;
+                f.Filas.push_back(fila);
+            }
+            continue;
+        }
+        TFila fila;
+        std::vector<double> puros;
+        for (const TInsumo& ins : *mod.InsCol) {
+            fila.A.push_back(rel.Coeficiente(ins, 0.0));
+            puros.push_back(fila.A.back() * 100.0);
+        }
+        fila.Escala = 1.0 / Mayor(fila.A);
+        const int r = static_cast<int>(f.Filas.size());
+        for (const Cota& c : cotas) {
+            TLimite x = Limite(rel, tlRelacion, c.tipo, c.maximo, c.valor, unidad);
+            x.Modo = Forma::Fila;
+            x.Fila = r;
+            x.Peso = x.Valor != 0.0 ? std::fabs(x.Valor) : Rango(puros);
+            f.Limites.push_back(x);
+            const int k = static_cast<int>(f.Limites.size()) - 1;
+            if (x.LadoMin) fila.LimMin = k;
+            if (x.LadoMax) fila.LimMax = k;
+        }
+        f.Filas.push_back(fila);
+    }
+}
+
 }  // namespace
 
 TFormulacion Formular(const TModeloMezcla& mod)
@@ -169,6 +229,7 @@ TFormulacion Formular(const TModeloMezcla& mod)
     f.Filas.push_back(cien);
     Insumos(mod, f);
     Nutrientes(mod, f);
+    Relaciones(mod, f);
     return f;
 }
 

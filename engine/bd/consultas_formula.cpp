@@ -61,7 +61,8 @@ QString TConsultasFormula::SqlRN() const
 QString TConsultasFormula::SqlRR() const
 {
     return QStringLiteral(
-        "SELECT Id, IdF, Tipo, N1, N2, Clase, \"Min\" AS MIN, \"Max\" AS MAX, Resul, Usar, Nombre FROM TRR WHERE IdF = ? ORDER BY Id");
+        "SELECT Id, IdF, Tipo, N1, N2, Clase, \"Min\" AS MIN, \"Max\" AS MAX, Resul, Usar, Nombre, Firme AS FIRME FROM TRR "
+        "WHERE IdF = ? ORDER BY Id");
 }
 
 namespace {

@@ -100,6 +100,7 @@ std::unique_ptr<TRelCol> TMixABS::CargarRelaciones() const
         rel.Restric.Min = LeerMonedaExacta(r.value(QStringLiteral("MIN")), Currency());
         rel.Restric.Max = LeerMonedaExacta(r.value(QStringLiteral("MAX")), Currency());
         rel.EsEq = rel.Restric.Max == rel.Restric.Min && rel.Restric.Min > Currency();
+        rel.Firme = r.value(QStringLiteral("FIRME")).toInt() != 0;
         contenidos(rel.N1, rel.A);
         if (rel.Tipo == trelCociente) contenidos(rel.N2, rel.B);
     }

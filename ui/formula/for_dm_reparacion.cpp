@@ -6,6 +6,7 @@
 #include "ui/formula/for_dm.h"
 
 #include "store/dmovd.h"
+#include "store/relaciones.h"
 #include "ui/comun/preguntas.h"
 #include "ui/formula/limites_formula.h"
 #include "ui/formula/reparacion_dlg.h"
@@ -49,6 +50,17 @@ void TfForDM::AplicarReparacion(const std::vector<TCambioLimite>& cambios)
     if (!mix_) return;
     Proteger(this, [&] {
         for (const TCambioLimite& c : cambios) {
+            if (c.Lista == tlRelacion) {
+                // A relation keeps its kind, nutrients and set; the bound that
+                // gives way changes (an equality keeps its other side).
+                TDatosRelacion d = dm_.LeerRRel(R.tIdM, c.Codigo);
+                if (c.EsMaximo()) d.Max = c.Hasta;
+                else d.Min = c.Hasta;
+                // A minimum lowered to 0 is no minimum.
+                if (d.Min && *d.Min <= Currency()) d.Min.reset();
+                dm_.EditarRRel(R.tIdM, c.Codigo, d);
+                continue;
+            }
             // The line's limits as the solve read them; only the bound that
             // gives way changes (an equality keeps its other side).
             const bool insumo = c.Lista == tlInsumo;
