@@ -2,6 +2,7 @@
 // worked out apart from the engine (the same programs written for glpsol,
 // GLPK's stand-alone solver) and rounded to four decimals as the engine
 // reports them (largest remainders to a whole of 100).
+#include "engine/reparacion.h"
 #include "tests/engine/mix_fixture.h"
 
 #include <gtest/gtest.h>
@@ -178,4 +179,72 @@ TEST(Relaciones, PriceAndDryMatterItemsAreRefused)
     } catch (const EMezclaRango& e) {
         EXPECT_NE(std::string(e.what()).find("Ca:MS"), std::string::npos) << e.what();
     }
+}
+
+// An impossible ratio is repaired like any limit: its minimum lowered to the
+// best ratio the feeds reach (soybean meal alone: 0.35 / 0.70), at which the
+// formula is met; a firm ratio is never offered, and a ratio repaired on a
+// set's share or nutrient row is met at the stated value too.
+TEST(Relaciones, AnImpossibleRatioIsRepairedAtTheBestRatioTheFeedsReach)
+{
+    Formula f = TresAlimentos(false);
+    LineaRelacion caP = Relacion(1, "Ca:P", trelCociente, 1.6, 2.2);
+    caP.N1 = kCa, caP.N2 = kP;
+    for (bool enMS : {false, true}) {
+        SCOPED_TRACE(enMS ? "materia seca" : "base fresca");
+        auto m = f.Motor(enMS);
+        m->Relaciones = {caP};
+        ASSERT_NO_THROW(m->MezclarMinimoCosto());
+        ASSERT_FALSE(m->SolOpt);
+        const TReparaciones r = CalcularReparaciones(*m);
+        EXPECT_FALSE(r.Posible);
+        ASSERT_FALSE(r.Simples.empty());
+        const TCambioLimite& c = r.Simples.front().Cambio;
+        EXPECT_EQ(c.Lista, tlRelacion);
+        EXPECT_EQ(c.Codigo, 1);
+        EXPECT_FALSE(c.EsMaximo());
+        EXPECT_EQ(c.Hasta, F(0.5));
+        // At the stated value the formula is met, at the stated cost.
+        auto otra = f.Motor(enMS);
+        LineaRelacion nueva = caP;
+        nueva.Min = c.Hasta;
+        otra->Relaciones = {nueva};
+        ASSERT_NO_THROW(otra->MezclarMinimoCosto());
+        EXPECT_TRUE(otra->SolOpt) << otra->ErrorStr;
+        EXPECT_EQ(otra->Sol, r.Simples.front().Costo);
+        // The combined repair changes the ratio too, and its ration meets it.
+        ASSERT_TRUE(r.Conjunta);
+        bool relacion = false;
+        for (const TCambioLimite& x : r.Conjunta->Cambios) relacion = relacion || x.Lista == tlRelacion;
+        EXPECT_TRUE(relacion);
+    }
+}
+
+TEST(Relaciones, SetShareRepairsAreMetAtTheStatedValue)
+{
+    // Forages at least 60 % with the forages capped at 20 % each: only the
+    // share (or a forage maximum) can give way.
+    Formula f = GranoYForrajes();
+    f.ins[2].Max = F(20);
+    f.ins[3].Max = F(20);
+    LineaRelacion forrajes = Relacion(3, "Forrajes", trelParte, 60, 0);
+    forrajes.Clase = ccForrajes;
+    auto m = f.Motor(true);
+    m->Relaciones = {forrajes};
+    ASSERT_NO_THROW(m->MezclarMinimoCosto());
+    ASSERT_FALSE(m->SolOpt);
+    const TReparaciones r = CalcularReparaciones(*m);
+    bool compartida = false;
+    for (const TReparacionSimple& s : r.Simples) {
+        if (s.Cambio.Lista != tlRelacion) continue;
+        compartida = true;
+        EXPECT_EQ(s.Cambio.Hasta, F(40));
+        auto otra = f.Motor(true);
+        LineaRelacion nueva = forrajes;
+        nueva.Min = s.Cambio.Hasta;
+        otra->Relaciones = {nueva};
+        ASSERT_NO_THROW(otra->MezclarMinimoCosto());
+        EXPECT_TRUE(otra->SolOpt) << otra->ErrorStr;
+    }
+    EXPECT_TRUE(compartida);
 }
