@@ -1,6 +1,7 @@
 #include "store/importar_biblioteca.h"
 
 #include "core/csv.h"
+#include "store/calculados.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
@@ -46,32 +47,22 @@ std::pair<QString, QString> NombreYUnidad(const QString& encabezado)
     return {m.captured(1).trimmed(), m.captured(2).trimmed()};
 }
 
-// A name without case or accents: "Proteina cruda" and "proteína Cruda"
-// name the same item.
-QString Plegado(const QString& s)
-{
-    QString r;
-    for (const QChar c : s.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing) r += c;
-    return r.toCaseFolded();
-}
-
 // The item a heading names: the exact name first, else the one name that
 // differs from it only in case or accents (the lowest id when several do).
 int BuscarItem(TdmOVD& dm, const QString& nombre)
 {
     if (const int id = dm.GetIdNutriente(nombre)) return id;
-    const QString clave = Plegado(nombre);
+    const QString clave = NombrePlegado(nombre);
     QSqlQuery q = dm.Sql("SELECT Id, Nombre FROM Nut ORDER BY Id");
     while (q.next())
-        if (Plegado(q.value(1).toString()) == clave) return q.value(0).toInt();
+        if (NombrePlegado(q.value(1).toString()) == clave) return q.value(0).toInt();
     return 0;
 }
 
 int ItemDeColumna(TdmOVD& dm, const QString& nombre, const QString& unidad, TResumenImportacion& r)
 {
     // The file's own dry-matter item, whatever its name there.
-    int id = (Plegado(nombre) == Plegado(QStringLiteral("Materia Seca")) && dm.MS > 0) ? dm.MS : BuscarItem(dm, nombre);
+    int id = (NombrePlegado(nombre) == NombrePlegado(QStringLiteral("Materia Seca")) && dm.MS > 0) ? dm.MS : BuscarItem(dm, nombre);
     if (id) {
         // A new file's price item has no unit; the file's heading gives it one
         // (a unit the user already set is kept).
@@ -104,6 +95,7 @@ std::vector<int> ItemsDelEncabezado(TdmOVD& dm, const TFilaCsv& cab, TResumenImp
 {
     std::vector<int> items;
     std::set<int> vistos;
+    const TCalculos calculos = dm.LeerCalculos();
     for (size_t c = 2; c < cab.campos.size(); ++c) {
         const int col = static_cast<int>(c) + 1;
         const auto [nombre, unidad] = NombreYUnidad(Texto(cab.campos[c]));
@@ -112,6 +104,11 @@ std::vector<int> ItemsDelEncabezado(TdmOVD& dm, const TFilaCsv& cab, TResumenImp
         ComprobarLargo(nombre, kLargoNombre, cab.linea, col, QCoreApplication::translate("BaseDatos", "El nombre"));
         ComprobarLargo(unidad, kLargoUnidad, cab.linea, col, QCoreApplication::translate("BaseDatos", "La unidad"));
         const int id = ItemDeColumna(dm, nombre, unidad, r);
+        // Computed columns are left to their expressions, evaluated below.
+        if (calculos.De(id))
+            throw EImportacion(cab.linea, col,
+                               QCoreApplication::translate("BaseDatos", "«%1» se calcula con su expresión: quite esa columna.")
+                                   .arg(nombre));
         if (!vistos.insert(id).second)
             throw EImportacion(cab.linea, col, QCoreApplication::translate("BaseDatos", "«%1» está repetido.").arg(nombre));
         items.push_back(id);
@@ -213,6 +210,7 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
                 ++r.valores;
             }
         }
+        dm.RecalcularNutrientes();
     });
     deshacer.dismiss();
     return r;

@@ -3,6 +3,7 @@
 #include "ui/comun/preguntas.h"
 #include "store/dmovd.h"
 #include "store/dmov4.h"
+#include "store/calculados.h"
 #include "store/valores_sql.h"
 #include "ui/comun/pantalla_congelada.h"
 #include "ui/library/add_gins.h"
@@ -99,14 +100,18 @@ void AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
                     const std::function<int(const QString&)>& buscarId,
                     const std::function<QPair<int, int>(int id)>& parDeId)
 {
-    for (const TFilaValor& f : LeerValores(texto, QLocale())) {
+    const QList<TFilaValor> filas = LeerValores(texto, QLocale());
+    // Computed nutrients (a table copied from another ingredient holds them)
+    // follow from the pasted values instead.
+    const TCalculos calculos = dm.LeerCalculos();
+    for (const TFilaValor& f : filas) {
         const int fila = lista.FilaDeNombre(f.nombre);
         if (fila >= 0) {
             const auto [i, n] = parDeFila(fila);
-            dm.CambiarValor(i, n, f.valor);
+            if (!calculos.De(n)) dm.CambiarValor(i, n, f.valor);
         } else if (const int id = buscarId(f.nombre); id != 0) {
             const auto [i, n] = parDeId(id);
-            dm.AddValor(i, n, f.valor);
+            if (!calculos.De(n)) dm.AddValor(i, n, f.valor);
         }
     }
 }

@@ -66,7 +66,8 @@ TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar);
 // rows found in the list by name are changed, others added when the library
 // has the item (buscarId answers its Id, 0 for none). idDeFila answers the
 // (ingredient, nutrient) pair of a list row, idNuevo that of a new item.
-// A database error stops at its line; earlier lines stay applied.
+// A database error stops at its line; earlier lines stay applied. Rows of
+// computed nutrients are skipped: they follow from the pasted values.
 void AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
                     const std::function<QPair<int, int>(int fila)>& parDeFila,
                     const std::function<int(const QString&)>& buscarId,
