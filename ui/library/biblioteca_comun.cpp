@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
+#include <QFont>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,8 +35,34 @@ TConsultaValores::TConsultaValores(TdmOV4& dm, QStringList lineas, int columnaVa
     SetFormato(columnaValor, fMoneda);
 }
 
+void TConsultaValores::SetCalculados(int columnaNombre, QMap<int, QString> expresiones)
+{
+    columnaNombre_ = columnaNombre;
+    calculados_ = std::move(expresiones);
+}
+
 QVariant TConsultaValores::data(const QModelIndex& i, int role) const
 {
+    if (!calculados_.isEmpty() && calculados_.contains(Clave(i.row()))) {
+        switch (role) {
+        case Qt::FontRole: {
+            QFont f;
+            f.setItalic(true);
+            return f;
+        }
+        case Qt::ForegroundRole: return QColor(0, 70, 150);
+        case Qt::ToolTipRole:
+            return QCoreApplication::translate("Biblioteca", "Valor calculado, no se edita: %1").arg(calculados_.value(Clave(i.row())));
+        case Qt::DisplayRole:
+            if (i.column() == columnaNombre_)
+                return QCoreApplication::translate("Biblioteca", "%1 (calculado)").arg(TConsulta::data(i, role).toString());
+            break;
+        case kRolCopia:
+            if (i.column() == columnaNombre_) return TConsulta::data(i, Qt::DisplayRole);
+            break;
+        default: break;
+        }
+    }
     if (role == kRolCopia && i.column() == columnaValor_) {
         const QVariant v = QSqlQueryModel::data(i);
         return v.isNull() ? QString() : TextoNumero(LeerMoneda(v).ToDouble(), QLocale());

@@ -41,9 +41,15 @@ public:
     Currency Valor(int fila) const;
     // The row whose field `Nombre` equals nombre exactly, or -1.
     int FilaDeNombre(const QString& nombre);
+    // Rows whose key is in expresiones (key -> expression) hold computed
+    // values: shown in italics, their name marked, the expression as tip.
+    void SetCalculados(int columnaNombre, QMap<int, QString> expresiones);
+    bool Calculada(int fila) const { return calculados_.contains(Clave(fila)); }
 
 private:
     int columnaValor_;
+    int columnaNombre_ = -1;
+    QMap<int, QString> calculados_;
 };
 
 // The input box of one new value ("Editar contenido", the item's name,
