@@ -12,7 +12,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 
 namespace ovira {
 
@@ -317,13 +319,14 @@ QList<TSinValorCalculado> TdmOV4::InsumosSinValorCalculado(int N)
     const TNutrienteCalculado* n = c.De(N);
     if (!n) return r;
     const std::vector<TItem> items = LeerItems(*this);
+    // One read of the values it uses, for every ingredient.
+    std::map<int, std::map<int, Currency>> valores;
+    QSqlQuery v = Sql("SELECT IdI, IdN, Valor FROM Vals");
+    while (v.next()) valores[v.value(0).toInt()][v.value(1).toInt()] = LeerMoneda(v.value(2));
     QSqlQuery q = Sql("SELECT Id, Nombre FROM Ins ORDER BY Nombre, Id");
     while (q.next()) {
         const int i = q.value(0).toInt();
-        std::map<int, Currency> valores;
-        QSqlQuery v = Sql("SELECT IdN, Valor FROM Vals WHERE IdI = ?", {i});
-        while (v.next()) valores[v.value(0).toInt()] = LeerMoneda(v.value(1));
-        const TResultado res = Calcular(*n, valores, &items);
+        const TResultado res = Calcular(*n, valores[i], &items);
         if (!res.valor) r.push_back({i, q.value(1).toString(), res.motivo});
     }
     return r;
