@@ -287,6 +287,12 @@ void TfNutDM::EditarExpresion()
         d.MostrarError(error, posicion);
         if (Preguntas().Ejecutar(d) != QDialog::Accepted) return;
         texto = d.Texto();
+        // Values typed by hand are replaced: asked once, before the first save.
+        const bool aMano = !calculado_ && !texto.trimmed().isEmpty() &&
+                           dm_.Escalar("SELECT count(*) FROM Vals WHERE IdN = ? AND Valor <> 0", {nut}).toInt() > 0;
+        if (aMano && error.isEmpty() &&
+            !Preguntas().Confirmar(this, tr("«%1» tiene valores escritos a mano: la expresión los reemplazará en todos los insumos.\n\r El cambio será permanente.").arg(nombre)))
+            return;
         try {
             TCursorEspera espera;
             dm_.GuardarExpresion(nut, texto);

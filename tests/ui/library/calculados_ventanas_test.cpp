@@ -109,6 +109,28 @@ TEST_F(ExpresionEnNutrientes, ElEditorGuardaLaExpresionYMuestraLoQueFalta)
     EXPECT_TRUE(w->Accion("acDetAdd")->isEnabled());
 }
 
+TEST_F(ExpresionEnNutrientes, ValoresAManoSeReemplazanSoloSiSeConfirma)
+{
+    IrA("Proteína");
+    auto escribir = [](QDialog& d) {
+        d.findChild<QLineEdit*>("edExpresion")->setText("{Fibra} * 2");
+        return true;
+    };
+    preguntas.manejadores.push_back(escribir);
+    Accion("acNutExpr");  // answered No
+    ASSERT_EQ(preguntas.preguntas.size(), 1);
+    EXPECT_TRUE(preguntas.preguntas[0].startsWith("«Proteína» tiene valores escritos a mano")) << preguntas.preguntas[0].toStdString();
+    EXPECT_EQ(dm.ExpresionNutriente(proteina), "");
+    EXPECT_EQ(Raw(maiz, proteina), 90000);
+
+    preguntas.manejadores.push_back(escribir);
+    preguntas.respuestas.push_back(true);
+    Accion("acNutExpr");
+    EXPECT_EQ(dm.ExpresionNutriente(proteina), "{Fibra} * 2");
+    EXPECT_EQ(Raw(maiz, proteina), 50000);
+    EXPECT_FALSE(HayValor(soya, proteina));  // Soya has no Fibra
+}
+
 TEST_F(ExpresionEnNutrientes, PreciosYMateriaSecaNoSeCalculan)
 {
     w->tc->setCurrentIndex(1);
