@@ -59,6 +59,7 @@ TfMainDM::TfMainDM(TdmOVD& dm, TdmDM& comandos, QWidget* parent) : QMainWindow(p
     connect(menuVentana_, &QMenu::aboutToShow, this, &TfMainDM::LlenarMenuVentana);
     LlenarMenuVentana();
     menuAyuda_ = menuBar()->addMenu(tr("&Ayuda"));
+    menuAyuda_->addAction(a("acContenido"));
     menuAyuda_->addAction(a("HelpTopicSearch1"));
     menuAyuda_->addAction(a("acUpd"));
     CrearMenuIdioma();

@@ -1,6 +1,7 @@
 #include "app/tdm_dm.h"
 
 #include "app/acerca.h"
+#include "app/ayuda.h"
 #include "app/version.h"
 #include "core/settings.h"
 #include "store/dmovd.h"
@@ -37,6 +38,7 @@ TdmDM::TdmDM(TdmOVD& dm, QObject* parent) : QObject(parent), dm_(dm)
     NuevaAccion("acGr", tr("&Grupos"), tr("Ver los grupos de fórmulas"))->setData(vGrupos);
     NuevaAccion("acFor", "acFor", {})->setData(vFormula);
     NuevaAccion("acMez", "acMez", {})->setData(vMezcla);
+    NuevaAccion("acContenido", tr("&Contenido"), tr("Contenido|Abre la guía del usuario"));
     NuevaAccion("HelpTopicSearch1", tr("&Buscar tópico"), tr("Topic Search"));
     NuevaAccion("HelpContextAction1", tr("Ayuda de contexto"), {});
     NuevaAccion("acUpd", tr("&Buscar actualizaciones..."), {});
@@ -45,8 +47,17 @@ TdmDM::TdmDM(TdmOVD& dm, QObject* parent) : QObject(parent), dm_(dm)
     Accion("acIns")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     Accion("acGr")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     Accion("HelpContextAction1")->setShortcut(QKeySequence(Qt::Key_F1));
-    Accion("HelpTopicSearch1")->setEnabled(false);
-    Accion("HelpContextAction1")->setEnabled(false);
+
+    // The user guide: its first page, its index, the active window's topic.
+    ayuda_ = new TAyuda(this);
+    connect(Accion("acContenido"), &QAction::triggered, this,
+            [this] { ayuda_->Abrir(QString::fromLatin1(kAyudaInicio), principal_); });
+    connect(Accion("HelpTopicSearch1"), &QAction::triggered, this,
+            [this] { ayuda_->Abrir(QString::fromLatin1(kAyudaIndice), principal_); });
+    connect(Accion("HelpContextAction1"), &QAction::triggered, this, [this] {
+        QMdiSubWindow* s = area_ ? area_->activeSubWindow() : nullptr;
+        ayuda_->Abrir(TemaDe(s ? s->widget() : nullptr), principal_);
+    });
 
     for (const char* n : {"acAcerca", "acNut", "acIns", "acGr"})
         connect(Accion(n), &QAction::triggered, this, [this, a = Accion(n)] { ShowForm(a->data().toInt(), 0); });
@@ -98,6 +109,9 @@ void TdmDM::SetPrincipal(QMainWindow* principal, QMdiArea* area)
 {
     principal_ = principal;
     area_ = area;
+    // F1 in the dialogs, which the main window's shortcut does not reach.
+    ayuda_->SetPrincipal(principal);
+    if (principal) qApp->installEventFilter(ayuda_);
     if (area_) connect(area_, &QMdiArea::subWindowActivated, this, &TdmDM::ActualizarAcciones);
 }
 

@@ -17,6 +17,7 @@ class QMainWindow;
 
 namespace ovira {
 
+class TAyuda;
 class TdmOVD;
 
 class TdmDM : public QObject {
@@ -55,6 +56,8 @@ public:
     void CerrarVentanas();
 
     QAction* Accion(const QString& nombre) const { return acciones_.value(nombre); }
+    // The user guide that F1, "Contenido" and "Buscar tópico" open.
+    TAyuda& Ayuda() const { return *ayuda_; }
     // acUpdate: enables the actions that need a database exactly while one
     // is connected.
     void ActualizarAcciones();
@@ -95,6 +98,7 @@ private:
     QPointer<QMdiArea> area_;
     QPointer<QFileDialog> fo_, fs_, fn_;
     QString carpeta_;
+    TAyuda* ayuda_;
 };
 
 }  // namespace ovira

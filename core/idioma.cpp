@@ -33,6 +33,8 @@ void Cargar(QCoreApplication& app, const QString& nombre, const QString& carpeta
         delete t;
 }
 
+QString g_idiomaInstalado = QString::fromLatin1(kIdiomaEspanol);
+
 }  // namespace
 
 QString IdiomaDeLocale(const QString& nombre)
@@ -176,7 +178,10 @@ QString InstalarIdioma(QCoreApplication& app, const QString& carpetaTraducciones
     }
     InstalarTraductor(TraducirConQt);
     QLocale::setDefault(LocaleDelIdioma(idioma, QLocale::system()));
+    g_idiomaInstalado = idioma;
     return idioma;
 }
+
+QString IdiomaInstalado() { return g_idiomaInstalado; }
 
 }  // namespace ovira

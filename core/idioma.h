@@ -58,4 +58,8 @@ QString GuardarIdioma(const QString& idioma, const std::string& carpetaPrograma 
 QString InstalarIdioma(QCoreApplication& app, const QString& carpetaTraducciones = {},
                        const std::string& carpetaPrograma = CarpetaPrograma());
 
+// The language InstalarIdioma installed last (what the windows speak now,
+// whatever was chosen for the next start); Spanish before any.
+QString IdiomaInstalado();
+
 }  // namespace ovira

@@ -45,6 +45,10 @@ public:
     ShortString<25> Unidad;
     DosSingle Restric;       // minimum and maximum of the restriction
     Currency PrecSomb;       // shadow price of the binding restriction
+    // The same shadow price unrounded and on the engine's own basis: the
+    // change in the cost of one unit of the ration (of its dry matter on
+    // dry-matter basis) per unit of the limit. Reports scale it per tonne.
+    double PrecSombReal = 0.0;
     double SolReal = 0.0;    // unrounded result
     bool EsEq = false;       // the restriction is an equality
     bool Error = false;      // named by the infeasibility diagnosis

@@ -12,6 +12,7 @@
 #include "core/traduccion.h"
 #include "engine/estado_simplex.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ovira {
@@ -90,6 +91,7 @@ void TMixObject::LeerInsumosBase()
         ins.Solucion = Currency();
         ins.Error = false;
         ins.PrecSomb = Currency();
+        ins.PrecSombReal = 0.0;
         ins.SensPrecio = DosSingle{};
     }
     // Ingredients in the basis.
@@ -116,6 +118,7 @@ void TMixObject::LeerInsumosBase()
         const Currency x = PrecioFila(ins.Filas.Max, false);
         if (x > ins.PrecSomb) ins.PrecSomb = x;
         if (EnMS && ins.PrecSomb < kTope) ins.PrecSomb = PorMS(ins.PrecSomb, ins);
+        ins.PrecSombReal = std::max(SombraFila(ins.Filas.Min), SombraFila(ins.Filas.Max));
     }
     // Out of the solution: the price at which the ingredient would enter.
     for (int r = 0; r < InsCol->Count(); ++r) {
@@ -296,16 +299,19 @@ void TMixObject::LeerNutrientes()
         // Shadow prices, per unit of the nutrient's level. The dry-matter row
         // is written over the as-fed weight (limit L: 100 x 100 / L), a price
         // row over sum(x w) (v - L): both are brought back to the level.
+        auto factor = [&](double limite) {
+            if (!EsItemBaseFresca(nut) || !(limite > 0.0)) return 1.0;
+            return nut.TipoItem == tiMateriaSeca ? 100.0 * 100.0 / (limite * limite) : totalAF;
+        };
         auto precio = [&](std::int32_t fila, double limite) {
-            Currency p = PrecioFila(fila, true);
-            if (EsItemBaseFresca(nut) && p != Currency() && limite > 0.0)
-                p = AFijo(p.ToDouble() * (nut.TipoItem == tiMateriaSeca ? 100.0 * 100.0 / (limite * limite) : totalAF));
-            return p;
+            const Currency p = PrecioFila(fila, true);
+            return p != Currency() ? AFijo(p.ToDouble() * factor(limite)) : p;
         };
         nut.PrecSomb = precio(nut.Filas.Min, min);
         const Currency x = precio(nut.Filas.Max, max);
         const bool ganaMax = x > nut.PrecSomb;
         if (ganaMax) nut.PrecSomb = x;
+        nut.PrecSombReal = std::max(SombraFila(nut.Filas.Min) * factor(min), SombraFila(nut.Filas.Max) * factor(max));
 
         if (nut.EsEq && conMin) {
             nut.Error = bajo || alto;

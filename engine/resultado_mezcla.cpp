@@ -14,4 +14,10 @@ Currency TResultadoMezcla::PrecioFila(std::int32_t k, bool escalaNutriente) cons
     return Currency::FromDoubleOr(v, Currency());
 }
 
+double TResultadoMezcla::SombraFila(std::int32_t k) const
+{
+    if (k <= 0 || k > SNI.N()) return 0.0;
+    return static_cast<double>(SNI[k]) / 100.0;
+}
+
 }  // namespace ovira

@@ -52,6 +52,8 @@ public:
 
     // Shadow price of row k as fixed-point (nutrient scale: / 100).
     Currency PrecioFila(std::int32_t k, bool escalaNutriente) const;
+    // Shadow price of row k per unit of the ration: SNI / 100, unrounded.
+    double SombraFila(std::int32_t k) const;
 };
 
 }  // namespace ovira

@@ -53,6 +53,7 @@ QString TAporteXLS::PrintAporteXLS()
     const auto libro = NuevoLibro();
     IXLSWorksheet h = NuevaHoja(*libro, Reportes::tr("Aporte").toStdString());
     h.Range("B1").SetColumnWidth(26);
+    h.Range("C1", "F1").SetColumnWidth(12);  // the head's columns, before its banner is fitted
     CabezaHoja(h, 6, Reportes::tr("APORTE NUTRICIONAL").toStdString());
     BloqueInformacion(h, 6, {GetRepStr(0), GetRepStr(1), GetRepStr(2), GetRepStr(3), Archivo}, TRelleno::Indice(kIdxGrisNumero));
 
@@ -72,6 +73,7 @@ QString TAporteXLS::PrintAporteXLS()
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre, kIdxCeleste);
         nombre.SetValue(NI[static_cast<std::size_t>(i)].str());
+        nombre.AutoFitColumns();
         if (Xs == 0) continue;
         EstiloNumero(h.Range(fila, 3, fila, Xs + 2));
         for (int j = 1; j <= Xs; ++j) h.Cells(fila, j + 2).SetValue(RedondeoSimple(M(j, i), -4));
@@ -92,7 +94,7 @@ QString PrintAporteNutricional(TMixDM& Mix)
     if (!Mix.CN || !Mix.InsCol || !Mix.NutCol) throw EReporte(Reportes::tr("La fórmula no ha sido resuelta.").toStdString());
     TCNFromFor cn(*Mix.CN, *Mix.InsCol, *Mix.NutCol, Mix);
     cn.Perc = false;
-    cn.Archivo = InfoArchivo(Mix.dm());
+    cn.Archivo = InfoArchivo(Mix.dm(), Mix.D.Precio);
     cn.Procesa();
     return cn.PrintAporteXLS();
 }

@@ -26,9 +26,13 @@ QString PrintBarridoXLS(const TBarridoReporte& b)
 
     const auto libro = NuevoLibro();
     IXLSWorksheet h = NuevaHoja(*libro, Reportes::tr("Barrido").toStdString(), 26);
-    h.Range(1, 2, 1, 4).SetColumnWidth(13);
-    h.Range(1, 5, 1, 5).SetColumnWidth(16);
-    if (ultima > 5) h.Range(1, 6, 1, ultima).SetColumnWidth(14);
+    // Printed across the page, one page wide: narrow columns under wrapped
+    // heads keep a sweep of a dozen ingredients at a readable size.
+    Apaisada(h);
+    h.Range(1, 2, 1, 2).SetColumnWidth(13);  // the labels of the information block
+    h.Range(1, 3, 1, 4).SetColumnWidth(11);
+    h.Range(1, 5, 1, 5).SetColumnWidth(12);
+    if (ultima > 5) h.Range(1, 6, 1, ultima).SetColumnWidth(9);
     CabezaHoja(h, ultima, Reportes::tr("BARRIDO: %1").arg(QString::fromStdString(TituloParametro(f, r.parametro))).toStdString());
     BloqueInformacion(
         h, ultima,
@@ -44,6 +48,8 @@ QString PrintBarridoXLS(const TBarridoReporte& b)
     for (std::size_t k = 0; k < entran.size(); ++k)
         cab.Cells(1, 5 + static_cast<int>(k))
             .SetValue(Reportes::tr("%1 % MS").arg(QString::fromStdString(Nombre(f, entran[k]))).toStdString());
+    cab.AutoFitRows();
+    TitulosImpresion(h, 11, 11);
 
     int fila = 12;
     for (const TPuntoBarrido& p : r.puntos) {

@@ -3,19 +3,18 @@
 #include "core/numeric.h"
 #include "store/valores_sql.h"
 
-#include <QLocale>
 
 namespace ovira {
 
 TInfoDocumento InfoFormula(TMixDM& Mix)
 {
     return {Reportes::tr("Fórmula").toStdString(), Mix.GetFNombre(), TextoFechaGuardada(Mix.GetFFechaStr()), Mix.D.StrGrupo.str(),
-            InfoArchivo(Mix.dm())};
+            InfoArchivo(Mix.dm(), Mix.D.Precio)};
 }
 
-std::string FraseCosto(const TMixObject& Mix)
+std::string FraseCosto(const TMixObject& Mix, const std::string& moneda)
 {
-    const std::string costo = TextoDinero(Mix.Sol.ToDouble()) + " / " + UnidadPeso;
+    const std::string costo = TextoDinero(Mix.Sol.ToDouble(), moneda) + " / " + UnidadPeso;
     const QString texto = Mix.SolOpt ? Reportes::tr("La solución óptima al mínimo costo es de %1")
                                      : Reportes::tr("El costo de la solución alterna es de %1");
     return texto.arg(QString::fromStdString(costo)).toStdString();
@@ -29,15 +28,12 @@ TVistaEditor::TVistaEditor(const QSqlRecord& que)
     if (consumo_) factor_ = LeerMoneda(que.value(QStringLiteral("Consumo"))).ToDouble() / 100.0;
 }
 
-TVistaEditor::Texto TVistaEditor::Mostrar(const QVariant& campo) const
+std::optional<double> TVistaEditor::Mostrar(const QVariant& campo) const
 {
-    if (!campo.isValid() || campo.isNull()) return {};
+    if (!campo.isValid() || campo.isNull()) return std::nullopt;
     double v = LeerMoneda(campo).ToDouble();
     if (consumo_) v *= factor_;
-    v = RedondeoSimple(v, -4);
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return {l.toString(v, 'f', 4).toStdString(), v};
+    return RedondeoSimple(v, -4);
 }
 
 void MarcarEstado(IXLSRange celdaMin, IXLSRange celdaMax, int estado)

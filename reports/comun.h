@@ -8,6 +8,7 @@
 
 #include <QSqlRecord>
 #include <QVariant>
+#include <optional>
 
 namespace ovira {
 
@@ -18,18 +19,16 @@ QDateTime FechaFormula(TMixObject& Mix);
 
 // The sentence under a solution's table: the optimum's cost, or the cost of
 // the alternative ration when the formula could not be met.
-std::string FraseCosto(const TMixObject& Mix);
+std::string FraseCosto(const TMixObject& Mix, const std::string& moneda);
 
 // A limit or result as the formula editor's ingredient grid shows it: empty
 // when null; in weight mode scaled to the consumption; four decimals.
+// Reports write the number (valor) with a number format, never the text.
 class TVistaEditor {
 public:
     explicit TVistaEditor(const QSqlRecord& que);
-    struct Texto {
-        std::string texto;
-        double valor = 0.0;  // the number the text shows (0 when empty)
-    };
-    Texto Mostrar(const QVariant& campo) const;
+    // The number the grid shows; none when the field is empty.
+    std::optional<double> Mostrar(const QVariant& campo) const;
 
 private:
     bool consumo_ = false;

@@ -27,6 +27,7 @@ int TContenidoXLS::AgregarFila(const std::string& nombre, const std::string& uni
     IXLSRange celda = hoja_.Cells(fila, 2);
     EstiloNombre(celda);
     celda.SetValue(nombre);
+    celda.AutoFitColumns();
     EstiloNumero(hoja_.Range(fila, 3, fila, ultima_));
     hoja_.Cells(fila, 3).SetValue(unidad);
     return fila;

@@ -14,14 +14,26 @@ const Currency kPorTonelada = Currency::FromInt(10);  // PesoTM / 100
 
 Currency Producto(Currency a, Currency b) { return Currency::FromDoubleOr(a.ToDouble() * b.ToDouble(), Currency()); }
 
-IXLSWorksheet CabezaFrac(IXLSWorkbook& libro, TMixDM& Mix, int ultima, const std::string& titulo)
+// The sheet with its widths (B 30, then anchos from column C on), banner,
+// title and information block to column ultima.
+IXLSWorksheet CabezaFrac(IXLSWorkbook& libro, TMixDM& Mix, int ultima, const std::string& titulo,
+                         std::initializer_list<double> anchos)
 {
     IXLSWorksheet h = NuevaHoja(libro, Reportes::tr("Sol_Opt").toStdString());
     h.Range("B1").SetColumnWidth(30);
+    int c = 3;
+    for (double a : anchos) h.Cells(1, c++).SetColumnWidth(a);
     CabezaHoja(h, ultima, titulo);
     BloqueInformacion(h, ultima, InfoFormula(Mix), TRelleno::Rgb(kRgbFondoInfo));
     return h;
 }
+
+// The units of the heads: the formula's basis and the library's currency.
+struct TUnidades {
+    int base = 0;
+    std::string moneda;
+};
+TUnidades Unidades(TMixDM& Mix) { return {Mix.D.Base, InfoArchivo(Mix.dm(), Mix.D.Precio).moneda}; }
 
 void Fila(IXLSRange celdas, std::initializer_list<const char*> textos)
 {
@@ -35,18 +47,19 @@ void Fila(IXLSRange celdas, std::initializer_list<const char*> textos)
 // ---- percentage basis ----
 
 // The two head rows of a block from row fila, B to G.
-void CabecerasPorcentaje(IXLSWorksheet h, int fila, const char* primera, bool alCien, int base)
+void CabecerasPorcentaje(IXLSWorksheet h, int fila, const char* primera, bool alCien, const TUnidades& u)
 {
     EstiloCabecera(h.Range(fila, 2, fila + 1, 7), TRelleno::Indice(kIdxAzulCabecera));
     Fila(h.Range(fila, 2, fila, 7),
          {nullptr, QT_TRANSLATE_NOOP("Reportes", "Base Seca"), QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), nullptr,
           QT_TRANSLATE_NOOP("Reportes", "Peso"), QT_TRANSLATE_NOOP("Reportes", "Costo")});
     h.Range(fila, 4, fila, 5).Merge(true);
-    const std::string peso = std::string(UnidadPeso) + "/" + UnidadTM;
-    const std::string costo = SimboloMoneda() + "/" + UnidadTM;
+    const std::string peso = std::string(UnidadPeso) + "/" + Traducido(UnidadTM);
+    const std::string costo = u.moneda + "/" + Traducido(UnidadTM);
     Fila(h.Range(fila + 1, 2, fila + 1, 7),
-         {primera, UnidadDeBase(base), "%", alCien ? QT_TRANSLATE_NOOP("Reportes", "Al 100%") : nullptr, peso.c_str(),
-          costo.c_str()});
+         {primera, UnidadDeBase(u.base), "%", alCien ? QT_TRANSLATE_NOOP("Reportes", "Al 100%") : nullptr});
+    h.Cells(fila + 1, 6).SetValue(peso);
+    h.Cells(fila + 1, 7).SetValue(costo);
 }
 
 struct TTotalFraccion {
@@ -69,11 +82,11 @@ void EscribirTotales(IXLSRange fila, const TTotalFraccion& t)
 // One fraction's block with its section bar in row barra; answers its
 // totals and, in filaTotal, the row of its total.
 TTotalFraccion BloquePorcentaje(IXLSWorksheet h, int barra, bool concentrado, const std::vector<QSqlRecord>& qIns,
-                                const TVistaEditor& vista, int base, int& filaTotal)
+                                const TVistaEditor& vista, const TUnidades& u, int& filaTotal)
 {
     EstiloBarraSeccion(h.Range(barra, 2, barra, 7),
                        concentrado ? Reportes::tr("CONCENTRADO").toStdString() : Reportes::tr("FORRAJE").toStdString());
-    CabecerasPorcentaje(h, barra + 1, QT_TRANSLATE_NOOP("Reportes", "Insumos"), true, base);
+    CabecerasPorcentaje(h, barra + 1, QT_TRANSLATE_NOOP("Reportes", "Insumos"), true, u);
     TTotalFraccion t;
     double sumaD = 0.0;
     std::vector<std::pair<int, double>> filas;  // row, as-fed percentage
@@ -85,21 +98,22 @@ TTotalFraccion BloquePorcentaje(IXLSWorksheet h, int barra, bool concentrado, co
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
         nombre.SetValue(r.value(QStringLiteral("NOMBRE")).toString().toStdString());
+        nombre.AutoFitColumns();
         IXLSRange valores = h.Range(fila, 3, fila, 7);
         EstiloNumero(valores);
         valores.SetHorizontalAlignment(xlHAlignRight);
-        const TVistaEditor::Texto resul = vista.Mostrar(r.value(QStringLiteral("RESUL")));
+        const std::optional<double> resul = vista.Mostrar(r.value(QStringLiteral("RESUL")));
         const Currency af = LeerMoneda(r.value(QStringLiteral("AF")));
         const Currency peso = Producto(af, kPorTonelada);
         const Currency costo = Producto(peso, LeerMoneda(r.value(QStringLiteral("VALOR"))));
-        h.Cells(fila, 3).SetValue(resul.texto);
+        if (resul) h.Cells(fila, 3).SetValue(*resul);
         if (concentrado) h.Cells(fila, 4).Font().SetBold(true);
         h.Cells(fila, 4).SetValue(Dinero(af));
         h.Cells(fila, 6).SetNumberFormat(kFmtPesoTM);
         h.Cells(fila, 6).SetValue(Dinero(peso));
         h.Cells(fila, 7).SetNumberFormat(kFmtDinero);
         h.Cells(fila, 7).SetValue(Dinero(costo));
-        t.seca += resul.valor;
+        t.seca += resul.value_or(0.0);
         sumaD += af.ToDouble();
         t.peso += peso;
         t.costo += costo;
@@ -121,13 +135,13 @@ TTotalFraccion BloquePorcentaje(IXLSWorksheet h, int barra, bool concentrado, co
 
 // ---- weight basis ----
 
-void CabecerasPeso(IXLSWorksheet h, int fila, const char* base, const char* primera, int unidad)
+void CabecerasPeso(IXLSWorksheet h, int fila, const char* base, const char* primera, const TUnidades& u)
 {
     EstiloCabecera(h.Range(fila, 2, fila + 1, 5), TRelleno::Indice(kIdxAzulCabecera));
     Fila(h.Range(fila, 2, fila, 5), {nullptr, base, nullptr, QT_TRANSLATE_NOOP("Reportes", "Costo")});
     h.Range(fila, 3, fila, 4).Merge(true);
-    const std::string moneda = SimboloMoneda();
-    Fila(h.Range(fila + 1, 2, fila + 1, 5), {primera, UnidadDeBase(unidad), "%", moneda.c_str()});
+    Fila(h.Range(fila + 1, 2, fila + 1, 5), {primera, UnidadDeBase(u.base), "%", nullptr});
+    h.Cells(fila + 1, 5).SetValue(u.moneda);  // the library's own, never translated
 }
 
 // A row of kilograms, percentage and cost; the name in column B.
@@ -136,6 +150,7 @@ void FilaPeso(IXLSWorksheet h, int fila, const std::string& nombre, double kg, d
     IXLSRange b = h.Cells(fila, 2);
     EstiloNombre(b);
     b.SetValue(nombre);
+    b.AutoFitColumns();
     IXLSRange valores = h.Range(fila, 3, fila, 5);
     EstiloNumero(valores);
     valores.SetHorizontalAlignment(xlHAlignRight);
@@ -164,19 +179,18 @@ QString PrintSolFracXLS(TMixDM& Mix, const TConsultasFormula& q)
     IXLSWorksheet h = CabezaFrac(*libro, Mix, 7,
                                  Reportes::tr("SOLUCIÓN %1 FRACCIONADA AL MÍNIMO COSTO")
                                      .arg(Reportes::tr(TipoSolucion[Mix.SolOpt ? 1 : 0]))
-                                     .toStdString());
-    h.Range("C1", "E1").SetColumnWidth(12);
-    h.Range("F1").SetColumnWidth(14);
-    h.Range("G1").SetColumnWidth(12);
+                                     .toStdString(),
+                                 {12, 12, 12, 14, 12});
 
     const std::vector<QSqlRecord> qIns = q.qRI();
     const TVistaEditor vista(q.que());
     int totalF = 0, totalC = 0;
-    const TTotalFraccion forraje = BloquePorcentaje(h, 11, false, qIns, vista, Mix.D.Base, totalF);
-    const TTotalFraccion concentrado = BloquePorcentaje(h, totalF + 2, true, qIns, vista, Mix.D.Base, totalC);
+    const TUnidades u = Unidades(Mix);
+    const TTotalFraccion forraje = BloquePorcentaje(h, 11, false, qIns, vista, u, totalF);
+    const TTotalFraccion concentrado = BloquePorcentaje(h, totalF + 2, true, qIns, vista, u, totalC);
 
     const int resumen = totalC + 3;
-    CabecerasPorcentaje(h, resumen, QT_TRANSLATE_NOOP("Reportes", "Componente"), false, Mix.D.Base);
+    CabecerasPorcentaje(h, resumen, QT_TRANSLATE_NOOP("Reportes", "Componente"), false, u);
     const std::pair<const char*, const TTotalFraccion*> partes[] = {{QT_TRANSLATE_NOOP("Reportes", "Forraje"), &forraje},
                                                                     {QT_TRANSLATE_NOOP("Reportes", "Concentrado"), &concentrado}};
     int fila = resumen + 2;
@@ -184,6 +198,7 @@ QString PrintSolFracXLS(TMixDM& Mix, const TConsultasFormula& q)
         IXLSRange b = h.Cells(fila, 2);
         EstiloNombre(b);
         b.SetValue(Traducido(nombre));
+        b.AutoFitColumns();
         IXLSRange valores = h.Range(fila, 2, fila, 7);
         EstiloNumero(h.Range(fila, 3, fila, 7));
         EscribirTotales(valores, *t);
@@ -205,8 +220,7 @@ QString PrintSolFracXLS(TMixDM& Mix, const TConsultasFormula& q)
 QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
 {
     const auto libro = NuevoLibro();
-    IXLSWorksheet h = CabezaFrac(*libro, Mix, 5, Reportes::tr("SOLUCIÓN FRACCIONADA EN PESO").toStdString());
-    h.Range("C1", "E1").SetColumnWidth(12);
+    IXLSWorksheet h = CabezaFrac(*libro, Mix, 5, Reportes::tr("SOLUCIÓN FRACCIONADA EN PESO").toStdString(), {12, 12, 12});
 
     const double pesoAF = Mix.D.PesoAF;
     std::vector<const TInsumo*> forrajes, concentrados;
@@ -222,7 +236,8 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
     for (const TInsumo* ins : concentrados) costoConcentrado += costoDe(*ins);
 
     EstiloBarraSeccion(h.Range("B11", "E11"), Reportes::tr("COMPOSICIÓN DE LA RACIÓN").toStdString());
-    CabecerasPeso(h, 12, QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), QT_TRANSLATE_NOOP("Reportes", "Componentes"), Mix.D.Base);
+    const TUnidades u = Unidades(Mix);
+    CabecerasPeso(h, 12, QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), QT_TRANSLATE_NOOP("Reportes", "Componentes"), u);
     int fila = 14;
     for (const TInsumo* ins : forrajes) {
         const Currency costo = costoDe(*ins);
@@ -236,8 +251,7 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
 
     fila += 2;
     EstiloBarraSeccion(h.Range(fila, 2, fila, 5), Reportes::tr("COMPOSICIÓN DEL CONCENTRADO").toStdString());
-    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), QT_TRANSLATE_NOOP("Reportes", "Insumos"),
-                  Mix.D.Base);
+    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Fresca"), QT_TRANSLATE_NOOP("Reportes", "Insumos"), u);
     fila += 3;
     for (const TInsumo* ins : concentrados)
         FilaPeso(h, fila++, ins->NombreLargo(), kilos(*ins), ins->SolPerT.ToDouble(), costoDe(*ins), true);
@@ -245,8 +259,7 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
 
     fila += 2;
     EstiloBarraSeccion(h.Range(fila, 2, fila, 5), Reportes::tr("CONSUMO DE MATERIA SECA").toStdString());
-    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Seca"), QT_TRANSLATE_NOOP("Reportes", "Componente"),
-                  Mix.D.Base);
+    CabecerasPeso(h, fila + 1, QT_TRANSLATE_NOOP("Reportes", "Base Seca"), QT_TRANSLATE_NOOP("Reportes", "Componente"), u);
     fila += 3;
     const double peso = Mix.D.Peso;
     FilaPeso(h, fila++, Reportes::tr("Forraje").toStdString(), Mix.SumFDM.ToDouble() * peso / 100.0, Mix.SumFDM.ToDouble(),
@@ -255,7 +268,7 @@ QString PrintSolFracPesoXLS(TMixDM& Mix, const TConsultasFormula& q)
              costoConcentrado);
     TotalPeso(h, fila, QT_TRANSLATE_NOOP("Reportes", "Consumo Total"), peso, costoRacion);
 
-    TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix));
+    TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix, u.moneda));
 
     PrintContenidoFracXLS(Mix, q, *libro, 2);
     return AbrirXLS(*libro, NombreReporte(QStringLiteral("SolFrac-"), FechaFormula(Mix)));

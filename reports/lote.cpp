@@ -72,6 +72,7 @@ QString PrintLoteXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float M
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
         nombre.SetValue(ins->NombreLargo());
+        nombre.AutoFitColumns();
         EstiloNumero(h.Range(fila, 3, fila, 6));
         h.Cells(fila, 3).SetValue(Dinero(cantidad));
         h.Cells(fila, 4).SetValue(Dinero(p));
@@ -138,6 +139,7 @@ QString PrintLoteMSXLS(TMixDM& Mix, const TConsultasFormula& q, int Parte, float
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
         nombre.SetValue(ins->NombreLargo());
+        nombre.AutoFitColumns();
         EstiloNumero(h.Range(fila, 3, fila, 7));
         h.Cells(fila, 3).SetValue(Dinero(kgSeca));
         h.Cells(fila, 4).SetValue(Dinero(pctSeca));
@@ -170,10 +172,11 @@ void PrintContenidoFracXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook
     const char* titulos[] = {QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DE LA RACIÓN"),
                              QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DEL FORRAJE"),
                              QT_TRANSLATE_NOOP("Reportes", "CONTENIDO NUTRICIONAL DEL CONCENTRADO")};
-    // The part's title runs over two lines.
+    // The part's title runs over two lines, at its full 16 points.
     TContenidoXLS hoja(Workbook, Traducido(titulos[Comp >= 0 && Comp <= 2 ? Comp : 0]),
                        {QT_TRANSLATE_NOOP("Reportes", "Cantidad")}, [](IXLSWorksheet& h) {
                            h.Range("B3", "D3").SetWrapText(true);
+                           h.Range("B3", "D3").Font().SetSize(16);
                            h.Range("A3").SetRowHeight(45);
                        });
     IXLSWorksheet& h = hoja.Hoja();

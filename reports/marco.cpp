@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace ovira {
@@ -78,26 +80,41 @@ void AjustarPaginas(IXLSWorkbook& libro)
     for (int i = 1; i <= hojas.Count(); ++i) {
         IXLSWorksheet h = hojas.Item(i);
         const IXLSRange usado = h.UsedRange();
-        h.PageSetup().SetFitToPages(1, usado.Row() + usado.RowsCount() - 1 <= kFilasPorPagina ? 1 : 0);
+        const int filas = h.PageSetup().Orientation() == xlLandscape ? kFilasPorPaginaApaisada : kFilasPorPagina;
+        h.PageSetup().SetFitToPages(1, usado.Row() + usado.RowsCount() - 1 <= filas ? 1 : 0);
     }
+}
+}  // namespace
+
+namespace {
+// A 16-point bold line over a merged range: smaller where the range is too
+// narrow for it (a text wider than its area is cut at both ends when
+// centred, at the start when right-aligned), and marked to shrink in
+// spreadsheets whose fonts run wider than the writer's measure.
+void LineaAjustada(IXLSRange r, const std::string& texto)
+{
+    r.Merge(true);
+    constexpr double kPuntos = 16, kMinimo = 8;
+    const double necesario = XLSTextWidth(texto, kPuntos, true);
+    double puntos = kPuntos;
+    if (necesario > r.Width()) puntos = std::max(kMinimo, std::floor(kPuntos * r.Width() / necesario * 2) / 2);
+    Fuente(r, puntos, true, kRgbTextoTitulo);
+    r.SetShrinkToFit(true);
+    r.Cells(1, 1).SetValue(texto);
 }
 }  // namespace
 
 void EstiloBanner(IXLSRange r)
 {
-    r.Merge(true);
-    Fuente(r, 16, true, kRgbTextoTitulo);
-    r.Cells(1, 1).SetValue(Traducido(kTituloAplicacion));
+    LineaAjustada(r, Traducido(kTituloAplicacion));
     r.SetHorizontalAlignment(xlHAlignRight);
 }
 
 void EstiloTitulo(IXLSRange r, const std::string& texto)
 {
-    r.Merge(true);
-    Fuente(r, 16, true, kRgbTextoTitulo);
+    LineaAjustada(r, texto);
     r.SetHorizontalAlignment(xlHAlignCenter);
     r.Interior().SetColor(kRgbFondoTitulo);
-    r.Cells(1, 1).SetValue(texto);
 }
 
 void EstiloEtiqueta(IXLSRange r, double puntos)
@@ -153,11 +170,10 @@ void EstiloTotal(IXLSRange r, const char* formato)
 
 void EstiloBarraSeccion(IXLSRange r, const std::string& texto)
 {
-    EstiloBanner(r);
+    LineaAjustada(r, texto);
     r.Interior().SetColor(kRgbBarraSeccion);
     r.SetHorizontalAlignment(xlHAlignCenter);
     r.Font().SetColor(kRgbBlanco);
-    r.Cells(1, 1).SetValue(texto);
 }
 
 void TextoCalibri(IXLSRange celda, const std::string& texto)
@@ -174,18 +190,20 @@ double CuatroDecimales(double valor)
     return c ? c->ToDouble() : valor;
 }
 
-std::string SimboloMoneda()
+std::string SimboloMoneda(const QString& unidadPrecio)
 {
-    const QString s = QLocale().currencySymbol();
+    const QString s = unidadPrecio.section(QLatin1Char('/'), 0, 0).trimmed();
     return s.isEmpty() ? std::string("$") : Std(s);
 }
 
-std::string TextoDinero(double valor)
+std::string TextoDinero(double valor, const std::string& moneda)
 {
     const QLocale l;
-    // A locale without a currency of its own (the C locale) writes "$" first.
-    if (l.currencySymbol().isEmpty()) return "$" + Std(l.toString(valor, 'f', 2));
-    return Std(l.toCurrencyString(valor, l.currencySymbol(), 2));
+    const QString m = QString::fromStdString(moneda);
+    // A locale without a currency format of its own (the C locale) writes
+    // the currency first.
+    if (l.currencySymbol().isEmpty()) return Std(m + l.toString(valor, 'f', 2));
+    return Std(l.toCurrencyString(valor, m, 2));
 }
 
 std::string TextoNumero(double valor, int decimales) { return Std(QLocale().toString(valor, 'f', decimales)); }
@@ -221,10 +239,12 @@ std::string TextoFechaGuardada(const std::string& guardada)
     return f.isValid() ? TextoFecha(f) : guardada;
 }
 
-TInfoArchivo InfoArchivo(const TdmOVD& dm)
+TInfoArchivo InfoArchivo(TdmOVD& dm, int precio)
 {
     const QString ini = QString::fromStdString(dm.Configuracion.Formulador).trimmed();
-    return {dm.InfoBase.Titulo, Std(ini.isEmpty() ? NombreUsuario() : ini)};
+    QString nombre, unidad;
+    dm.CargarPrecioNyU(precio, nombre, unidad);
+    return {dm.InfoBase.Titulo, Std(ini.isEmpty() ? NombreUsuario() : ini), SimboloMoneda(unidad)};
 }
 
 void CabezaHoja(IXLSWorksheet hoja, int ultimaColumna, const std::string& titulo)

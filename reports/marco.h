@@ -36,7 +36,8 @@ public:
 
 // ---- constants ----
 inline constexpr const char* UnidadPeso = "Kg";
-inline constexpr const char* UnidadTM = "TM";
+// The tonne: "TM" in Spanish, "t" in English and Portuguese.
+inline constexpr const char* UnidadTM = QT_TRANSLATE_NOOP("Reportes", "TM");
 inline constexpr float PesoTM = 1000.0f;
 // Unit of a formula's amounts by its basis: 0 percentage, 1 weight.
 inline constexpr const char* UnidadBase[2] = {"%", "Kg"};
@@ -91,9 +92,15 @@ IXLSWorksheet NuevaHoja(IXLSWorkbook& libro, const std::string& nombre, double a
 void TitulosImpresion(IXLSWorksheet hoja, int primera, int ultima);
 // Wide sheets print across the page.
 void Apaisada(IXLSWorksheet hoja);
-// Up to this many rows a sheet prints on one page, shrunk if need be.
+// Up to this many rows a sheet prints on one page, shrunk if need be (a
+// sheet printed across the page holds fewer rows at a readable size).
 inline constexpr int kFilasPorPagina = 55;
+inline constexpr int kFilasPorPaginaApaisada = 36;
 
+// The banner (the application's title line, right-aligned) and a title
+// (centred on blue): 16 pt bold, merged across the range, smaller where the
+// range is too narrow for the whole text. Set the range's column widths
+// first.
 void EstiloBanner(IXLSRange r);
 void EstiloTitulo(IXLSRange r, const std::string& texto);
 // B5:B9: the 2nd to 5th labels; the caller writes the 1st (document kind).
@@ -102,7 +109,8 @@ void EstiloEtiqueta(IXLSRange r, double puntos = 11);
 void EstiloInfo(IXLSRange r, TRelleno relleno, double puntos = 11);
 // Column heads: 12 pt bold white, centred both ways.
 void EstiloCabecera(IXLSRange r, TRelleno relleno, bool ajustar = false);
-// Name cells: 11 pt on grey (or another palette entry).
+// Name cells: 11 pt on grey (or another palette entry). Once a name is
+// written, its cell's AutoFitColumns widens the column to show it whole.
 void EstiloNombre(IXLSRange r, int indice = kIdxGrisNombre);
 // Number cells: 11 pt on light grey with a number format.
 void EstiloNumero(IXLSRange r, const char* formato = kFmtCantidad);
@@ -121,10 +129,13 @@ TXLSCurrency Dinero(Currency c);
 double CuatroDecimales(double valor);
 
 // ---- texts of the user's locale ----
-// The locale's currency string ("$" when the locale has none).
-std::string SimboloMoneda();
-// A money text in the locale's currency format with two decimals.
-std::string TextoDinero(double valor);
+// The currency of a price item's unit: what comes before its "/" ("$" of
+// "$/kg", "R$" of "R$/kg"); "$" when the unit names none. A price's unit
+// is the library's own: it is never translated nor taken from the locale.
+std::string SimboloMoneda(const QString& unidadPrecio);
+// A money text with the locale's separators and two decimals, and the
+// library's currency where the locale's currency format puts its own.
+std::string TextoDinero(double valor, const std::string& moneda);
 // A number with d decimals and the locale's separators ("%.2n").
 std::string TextoNumero(double valor, int decimales);
 // "%10.4f": fixed notation, right-aligned in ten characters.
@@ -143,8 +154,10 @@ QDateTime LeerFechaGuardada(const std::string& guardada);
 struct TInfoArchivo {
     std::string baseDatos;   // the open database file's name, without its folder
     std::string formulador;  // "Formulador" of "Reportes", else the account's full name
+    std::string moneda = "$";  // the currency of the group's price item
 };
-TInfoArchivo InfoArchivo(const TdmOVD& dm);
+// precio: the price item of the document's group (TMezclaData.Precio).
+TInfoArchivo InfoArchivo(TdmOVD& dm, int precio);
 
 // The texts of rows 5 to 9 of a document.
 struct TInfoDocumento {

@@ -15,7 +15,7 @@ TMezclaReporte LeerMezclaReporte(TdmOVD& dm, const TMezclaData& R)
 {
     TMezclaReporte m;
     m.R = R;
-    m.Archivo = InfoArchivo(dm);
+    m.Archivo = InfoArchivo(dm, R.Precio);
     QSqlQuery que = dm.Sql("SELECT Nombre, Fecha, Valor, SumaMS, Costo FROM Mezclas WHERE Id = ?", {R.IdM});
     if (!que.next()) throw EReporte(Reportes::tr("No existe la mezcla %1.").arg(R.IdM).toStdString());
     m.Nombre = que.value(0).toString().toStdString();
@@ -67,7 +67,7 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
     cab.Cells(1, 4).SetValue(Reportes::tr("Base Seca").toStdString());
     cab.Cells(1, 6).SetValue(Reportes::tr("Precio").toStdString());
     cab.Cells(1, 7).SetValue(Reportes::tr("Costo").toStdString());
-    const std::string moneda = SimboloMoneda();
+    const std::string& moneda = Mezcla.Archivo.moneda;
     const char* abajo[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%",
                            QT_TRANSLATE_NOOP("Reportes", "Cantidad"), "%"};
     for (int c = 0; c < 5; ++c) cab.Cells(2, c + 1).SetValue(Traducido(abajo[c]));
@@ -84,6 +84,7 @@ QString PrintMezclaXLS(const TMezclaReporte& Mezcla)
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
         nombre.SetValue(l.Nombre);
+        nombre.AutoFitColumns();
         EstiloNumero(h.Range(fila, 3, fila, 8));
         h.Cells(fila, 3).SetValue(l.Valor);
         h.Cells(fila, 4).SetValue(l.Perc);

@@ -3,18 +3,24 @@
 #include "reports/comun.h"
 #include "reports/reportes.h"
 
+#include "core/numeric.h"
+
+#include <cmath>
+
 namespace ovira {
 
 namespace {
 // Above this a range or price is unbounded.
 constexpr double kInfinito = 99999.9999;
 
-void Cabeceras(IXLSWorksheet h, int fila)
+// primera: the head of the names, "Insumo" or "Nutriente".
+void Cabeceras(IXLSWorksheet h, int fila, const char* primera)
 {
     IXLSRange cab = h.Range(fila, 2, fila, 6);
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
-    const std::string ahorro = Reportes::tr("Ahorro /Gasto  x %1").arg(QLatin1String(UnidadTM)).toStdString();
-    const char* textos[] = {QT_TRANSLATE_NOOP("Reportes", "Insumo"), QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"),
+    const std::string ahorro =
+        Reportes::tr("Ahorro /Gasto  x %1").arg(QString::fromStdString(Traducido(UnidadTM))).toStdString();
+    const char* textos[] = {primera, QT_TRANSLATE_NOOP("Reportes", "Restricción mínima"),
                             QT_TRANSLATE_NOOP("Reportes", "Solución"), QT_TRANSLATE_NOOP("Reportes", "Restricción máxima"),
                             ahorro.c_str()};
     for (int c = 0; c < 5; ++c) cab.Cells(1, c + 1).SetValue(Traducido(textos[c]));
@@ -22,14 +28,20 @@ void Cabeceras(IXLSWorksheet h, int fila)
 }
 
 // One line of the first two tables; base turns ingredient amounts into the
-// formula's basis (nutrients are written as stored). Answers the next row.
+// formula's basis (nutrients are written as stored). The shadow price is
+// the change in the cost of a tonne of the ration (of its dry matter on
+// dry-matter basis) when the limit moves by one unit of the basis: the
+// engine's change per unit of the ration x PesoTM, per unit of base(1) of
+// the limit. Answers the next row.
 template <class Linea, class Base>
 int Lineas(IXLSWorksheet h, int fila, const Linea& lineas, Base base)
 {
+    const double porUnidad = DivSegura(1.0, base(1.0));
     for (const auto& l : lineas) {
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
         nombre.SetValue(l.NombreLargo());
+        nombre.AutoFitColumns();
         EstiloNumero(h.Range(fila, 3, fila, 6));
         IXLSRange cMin = h.Cells(fila, 3), cSol = h.Cells(fila, 4), cMax = h.Cells(fila, 5), cPrecio = h.Cells(fila, 6);
         if (l.Error && l.Restric.Min.ToDouble() > l.SolReal) cMin.Interior().SetColor(kRgbRojo);
@@ -41,11 +53,10 @@ int Lineas(IXLSWorksheet h, int fila, const Linea& lineas, Base base)
             cMax.SetValue(CuatroDecimales(base(l.Restric.Max.ToDouble())));
         }
         cPrecio.SetNumberFormat(kFmtDinero);
-        const double sombra = l.PrecSomb.ToDouble();
-        if (sombra < 0) cPrecio.SetValue("");
-        else if (sombra > kInfinito)
+        const double sombra = l.PrecSombReal * porUnidad * static_cast<double>(PesoTM);
+        if (!std::isfinite(sombra) || sombra > kInfinito)
             cPrecio.SetValue(Reportes::tr("infinito").toStdString());
-        else cPrecio.SetValue(Dinero(l.PrecSomb));
+        else if (sombra >= 0) cPrecio.SetValue(CuatroDecimales(sombra));
         ++fila;
     }
     return fila;
@@ -67,16 +78,29 @@ QString PrintSensXLS(TMixDM& Mix)
     CabezaHoja(h, 6, Reportes::tr("SENSIBILIDAD DE INSUMOS").toStdString());
     BloqueInformacionPartido(h, 6, InfoFormula(Mix));
 
-    Cabeceras(h, 12);
+    Cabeceras(h, 12, QT_TRANSLATE_NOOP("Reportes", "Insumo"));
     TitulosImpresion(h, 12, 12);
     const int n = Lineas(h, 13, *Mix.InsCol, [&](double v) { return Mix.GetValueBase(v); });
+    const QString tonelada = QString::fromStdString(Traducido(UnidadTM));
     TextoCalibri(h.Cells(n + 1, 2),
                  Reportes::tr("El costo de la ración por %1 es %2")
-                     .arg(QLatin1String(UnidadTM), QString::fromStdString(TextoNumero(Mix.CostoReal * PesoTM, 2)))
+                     .arg(tonelada, QString::fromStdString(TextoNumero(Mix.CostoReal * PesoTM, 2)))
                      .toStdString());
 
+    // What the shadow prices measure, once, under the table that heads them.
+    const QString nota = Mix.EnMS ? Reportes::tr("Ahorro /Gasto: cambio del costo de una %1 de materia seca de la ración "
+                                                 "cuando el límite sube una unidad.")
+                                  : Reportes::tr("Ahorro /Gasto: cambio del costo de una %1 de la ración cuando el límite "
+                                                 "sube una unidad.");
+    IXLSRange filaNota = h.Range(n + 2, 2, n + 2, 6);
+    filaNota.Merge(true);
+    filaNota.SetWrapText(true);
+    filaNota.SetVerticalAlignment(xlVAlignTop);
+    TextoCalibri(filaNota.Cells(1, 1), nota.arg(tonelada).toStdString());
+    filaNota.AutoFitRows();
+
     EstiloTitulo(h.Range(n + 4, 2, n + 4, 6), Reportes::tr("SENSIBILIDAD DE NUTRIENTES").toStdString());
-    Cabeceras(h, n + 6);
+    Cabeceras(h, n + 6, QT_TRANSLATE_NOOP("Reportes", "Nutriente"));
     const int m = Lineas(h, n + 7, *Mix.NutCol, [](double v) { return v; });
 
     EstiloTitulo(h.Range(m + 2, 2, m + 2, 5), Reportes::tr("SENSIBILIDAD DE PRECIOS").toStdString());
@@ -91,6 +115,7 @@ QString PrintSensXLS(TMixDM& Mix)
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
         nombre.SetValue(i.NombreLargo());
+        nombre.AutoFitColumns();
         EstiloNumero(h.Range(fila, 3, fila, 5));
         h.Cells(fila, 3).SetValue(Dinero(i.SensPrecio.Min));
         h.Cells(fila, 4).SetValue(Dinero(i.Precio));

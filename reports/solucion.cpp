@@ -25,7 +25,8 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     h.Range("H1").SetColumnWidth(11);
     CabezaHoja(h, 8,
                Reportes::tr("SOLUCIÓN %1 AL MÍNIMO COSTO").arg(Reportes::tr(TipoSolucion[Mix.SolOpt ? 1 : 0])).toStdString());
-    BloqueInformacion(h, 8, InfoFormula(Mix), TRelleno::Rgb(kRgbFondoInfo));
+    const TInfoDocumento info = InfoFormula(Mix);
+    BloqueInformacion(h, 8, info, TRelleno::Rgb(kRgbFondoInfo));
 
     IXLSRange cab = h.Range("B11", "H12");
     EstiloCabecera(cab, TRelleno::Indice(kIdxAzulCabecera), true);
@@ -43,8 +44,8 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     cab.Cells(2, 3).SetValue(unidad);
     cab.Cells(2, 4).SetValue(unidad);
     cab.Cells(2, 5).SetValue("%");
-    cab.Cells(2, 6).SetValue(std::string(UnidadPeso) + "/" + UnidadTM);
-    cab.Cells(2, 7).SetValue(SimboloMoneda() + "/" + UnidadTM);
+    cab.Cells(2, 6).SetValue(std::string(UnidadPeso) + "/" + Traducido(UnidadTM));
+    cab.Cells(2, 7).SetValue(info.archivo.moneda + "/" + Traducido(UnidadTM));
     cab.AutoFitRows();
     TitulosImpresion(h, 11, 12);
 
@@ -57,16 +58,22 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
         IXLSRange nombre = h.Cells(fila, 2);
         EstiloNombre(nombre);
         nombre.SetValue(r.value(QStringLiteral("NOMBRE")).toString().toStdString());
+        nombre.AutoFitColumns();
         IXLSRange valores = h.Range(fila, 3, fila, 8);
         EstiloNumero(valores);
         valores.SetHorizontalAlignment(xlHAlignRight);
         IXLSRange cMin = h.Cells(fila, 3), cSol = h.Cells(fila, 4), cMax = h.Cells(fila, 5);
         MarcarEstado(cMin, cMax, estado);
         if (EsEstadoError(estado)) cSol.Font().SetColor(kRgbRojo);
-        cMin.SetValue(vista.Mostrar(r.value(QStringLiteral("MIN"))).texto);
+        // Limits and result as the editor shows them, as numbers (kg in
+        // weight mode); an empty limit stays an empty cell.
+        const auto escribir = [&](IXLSRange celda, const char* campo) {
+            if (const auto v = vista.Mostrar(r.value(QLatin1String(campo)))) celda.SetValue(*v);
+        };
+        escribir(cMin, "MIN");
         cSol.Font().SetBold(true);
-        cSol.SetValue(vista.Mostrar(r.value(QStringLiteral("RESUL"))).texto);
-        cMax.SetValue(vista.Mostrar(r.value(QStringLiteral("MAX"))).texto);
+        escribir(cSol, "RESUL");
+        escribir(cMax, "MAX");
 
         const Currency af = LeerMoneda(r.value(QStringLiteral("AF")));
         const Currency peso = Producto(af, kPorTonelada);
@@ -88,9 +95,10 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     total.Cells(1, 5).SetValue(100);
     total.Cells(1, 6).SetNumberFormat(kFmtPesoTM);
     total.Cells(1, 6).SetValue(static_cast<double>(PesoTM));
-    total.Cells(1, 7).SetValue(TextoDinero(costoTotal.ToDouble()));
+    total.Cells(1, 7).SetNumberFormat(kFmtDinero);
+    total.Cells(1, 7).SetValue(Dinero(costoTotal));
 
-    TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix));
+    TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix, info.archivo.moneda));
 
     PrintContenidoXLS(Mix, q, *libro, 0);
     return AbrirXLS(*libro, NombreReporte(QStringLiteral("Sol-"), FechaFormula(Mix)));

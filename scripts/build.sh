@@ -3,8 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${OVIRA_BUILD_DIR:-build}
-# Cache hits across clones of the project in other folders.
-export CCACHE_BASEDIR="$PWD"
+# Cache hits across clones of the project in other folders: paths below the
+# clone are hashed relative to it, and the folder a compiler runs in (part of
+# the key of builds with debug information) is left out of the key.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi

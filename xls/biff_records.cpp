@@ -77,7 +77,7 @@ void TXf::Write(TBiffStream& s) const
     s.b.U16(styleXf ? 0xFFF5 : 0x0001);
     s.b.U8(static_cast<std::uint8_t>((horizontal & 7) | (wrap ? 0x08 : 0) | ((vertical & 7) << 4)));
     s.b.U8(0);          // no rotation
-    s.b.U8(0);          // no indent
+    s.b.U8(shrink ? 0x10 : 0);   // no indent; bit 4: shrink to fit
     s.b.U8(attributes);
     s.b.U32(0);         // no borders
     s.b.U32(fill ? (1u << 26) : 0u);   // fill pattern in bits 26-31

@@ -81,6 +81,7 @@ struct TXf {
     std::uint8_t horizontal = 0;
     std::uint8_t vertical = 2;
     bool wrap = false;
+    bool shrink = false;       // shrink to fit
     bool fill = false;         // solid pattern
     std::uint16_t fillColor = 0x40;
     void Write(TBiffStream& s) const;

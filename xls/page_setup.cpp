@@ -34,6 +34,8 @@ void IXLSPageSetup::SetOrientation(int constant)
     Data().landscape = constant == xlLandscape;
 }
 
+int IXLSPageSetup::Orientation() const { return Data().landscape ? xlLandscape : xlPortrait; }
+
 void IXLSPageSetup::SetZoom(int percent)
 {
     if (percent < 10 || percent > 400) throw std::invalid_argument("El zoom debe estar entre 10 y 400 %.");

@@ -35,6 +35,7 @@ class IXLSPageSetup {
 public:
     void SetPaperSize(int paper);        // the file's paper code, 1 to 255
     void SetOrientation(int constant);  // xlPortrait or xlLandscape; std::invalid_argument otherwise
+    int Orientation() const;
     // Printed at a zoom of 10 to 400 per cent (and no longer fitted to pages).
     void SetZoom(int percent);
     // Fitted to that many pages across and down (0: as many as needed); the

@@ -128,6 +128,11 @@ void IXLSRange::SetWrapText(bool wrap)
     ChangeStyle([&](TCellStyle& e) { e.wrap = wrap; });
 }
 
+void IXLSRange::SetShrinkToFit(bool shrink)
+{
+    ChangeStyle([&](TCellStyle& e) { e.shrink = shrink; });
+}
+
 void IXLSRange::SetHorizontalAlignment(int constant)
 {
     std::uint8_t code;
@@ -180,6 +185,25 @@ void IXLSRange::AutoFitRows()
 {
     xls::TSheetData& sheet = book_->Sheet(sheet_);
     for (int f = row1_; f <= row2_; ++f) sheet.AutoFitRow(f, book_->styles, book_->texts);
+}
+
+void IXLSRange::AutoFitColumns()
+{
+    xls::TSheetData& sheet = book_->Sheet(sheet_);
+    for (int c = col1_; c <= col2_; ++c) sheet.AutoFitColumn(c, row1_, row2_, book_->styles, book_->texts);
+}
+
+double IXLSRange::Width() const
+{
+    const xls::TSheetData& sheet = book_->Sheet(sheet_);
+    double width = 0;
+    for (int c = col1_; c <= col2_; ++c) width += sheet.ColumnWidth(c) + (c > col1_ ? 5 / 7.0 : 0.0);
+    return width;
+}
+
+double XLSTextWidth(std::string_view text, double points, bool bold)
+{
+    return xls::TextWidth(xls::Utf8ToUtf16(text), xls::CharacterFactor(points, bold));
 }
 
 void IXLSFont::SetName(const std::string& name)

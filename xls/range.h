@@ -33,6 +33,11 @@ struct TXLSCurrency {
 class IXLSFont;
 class IXLSInterior;
 
+// Characters of the standard font's digit that a one-line UTF-8 text takes
+// at this size: the writer's measure of an average character (a little
+// wider in bold), the same that fits rows and columns to their texts.
+double XLSTextWidth(std::string_view text, double points, bool bold);
+
 class IXLSRange {
 public:
     // Top-left cell and size (1-based).
@@ -61,6 +66,9 @@ public:
 
     void SetNumberFormat(const std::string& code);   // such as "0.0000"
     void SetWrapText(bool wrap);
+    // Spreadsheets shrink a text that does not fit its cell (or its merged
+    // area) until it does; ignored where the text wraps.
+    void SetShrinkToFit(bool shrink);
     void SetHorizontalAlignment(int constant);   // xlHAlign*; std::invalid_argument otherwise
     void SetVerticalAlignment(int constant);     // xlVAlign*
 
@@ -79,6 +87,13 @@ public:
     // as their column widths tell); no row is lowered. Call it once the
     // texts, fonts, widths and merges are in place.
     void AutoFitRows();
+    // Every column of the range grows to show on one line the texts that
+    // the range's own cells hold (wrapped texts and merged areas aside);
+    // no column is narrowed. Call it once the texts and fonts are in place.
+    void AutoFitColumns();
+    // Width of the range in characters: its columns and the cell padding
+    // between them, as a merged area across it shows its text.
+    double Width() const;
 
 private:
     friend class IXLSWorksheet;

@@ -94,6 +94,39 @@ int WrappedLines(const std::u16string& text, double width, double factor)
 
 }  // namespace
 
+double CharacterFactor(double points, bool bold) { return points / 11.0 * (bold ? 1.1 : 1.0); }
+
+double TextWidth(const std::u16string& text, double factor)
+{
+    std::size_t longest = 0, start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(u'\n', start);
+        if (end == std::u16string::npos) end = text.size();
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return double(longest) * factor;
+}
+
+void TSheetData::AutoFitColumn(int column, int row1, int row2, const TStyleTable& styles, const TCellTexts& texts)
+{
+    double needed = 0;
+    for (int row = std::max(row1, 0); row <= row2 && row < int(rows_.size()); ++row) {
+        const std::vector<TCell>& cells = rows_[row].cells;
+        if (column >= int(cells.size())) continue;
+        const TCell& cell = cells[column];
+        const TCellStyle& e = styles.Style(cell.style);
+        if (cell.kind != TCell::kText || e.wrap) continue;
+        const bool merged = std::any_of(merged_.begin(), merged_.end(), [&](const TArea& a) {
+            return row >= a.row1 && row <= a.row2 && column >= a.col1 && column <= a.col2;
+        });
+        if (merged) continue;
+        // One character more: the glyphs' side bearings and a little air.
+        needed = std::max(needed, TextWidth(texts.Text(cell.text), CharacterFactor(e.height / 20.0, e.bold)) + 1);
+    }
+    if (needed > Width(column)) SetColumnWidth(column, std::min(needed, 255.0));
+}
+
 void TSheetData::AutoFitRow(int row, const TStyleTable& styles, const TCellTexts& texts)
 {
     if (row < 0 || row >= int(rows_.size())) return;
@@ -112,7 +145,7 @@ void TSheetData::AutoFitRow(int row, const TStyleTable& styles, const TCellTexts
         }
         if (covered) continue;
         const double points = e.height / 20.0;
-        const double factor = points / 11.0 * (e.bold ? 1.1 : 1.0);
+        const double factor = CharacterFactor(points, e.bold);
         const int lines = WrappedLines(texts.Text(cell.text), width, factor);
         needed = std::max(needed, static_cast<int>(std::lround((lines * points * 1.25 + 3) * 20)));
     }

@@ -28,6 +28,13 @@ struct TCell {
     bool Written() const { return kind != kEmpty || style != 0; }
 };
 
+// The writer's measure of texts: an average character is as wide as the
+// standard font's digit at 11 points, scaled by the size, a little wider in
+// bold. CharacterFactor is that width in digits; TextWidth the digits that
+// the longest line of a text takes.
+double CharacterFactor(double points, bool bold);
+double TextWidth(const std::u16string& text, double factor);
+
 class TSheetData {
 public:
     static constexpr int kRows = 65536;
@@ -49,6 +56,12 @@ public:
     // never lowers it. Texts are measured by an average character as wide
     // as the font's digit, a little wider in bold.
     void AutoFitRow(int row, const TStyleTable& styles, const TCellTexts& texts);
+    // Makes the column wide enough for the one-line texts of its cells in
+    // rows row1 to row2 (wrapped texts and merged areas aside); never
+    // narrows it.
+    void AutoFitColumn(int column, int row1, int row2, const TStyleTable& styles, const TCellTexts& texts);
+    // Width of column c in characters, without the cell's padding.
+    double ColumnWidth(int column) const { return Width(column); }
 
     // Replaces any merged area that overlaps the new one.
     void Merge(const TArea& area);

@@ -38,7 +38,8 @@ std::size_t TStyleHash::operator()(const TCellStyle& e) const noexcept
 {
     std::size_t h = e.font;
     h = HashCombine(h, e.height | (std::size_t(e.bold) << 16) | (std::size_t(e.wrap) << 17) |
-                       (std::size_t(e.horizontal) << 18) | (std::size_t(e.vertical) << 21));
+                       (std::size_t(e.horizontal) << 18) | (std::size_t(e.vertical) << 21) |
+                       (std::size_t(e.shrink) << 24));
     h = HashCombine(h, (std::size_t(e.fontColor.kind) << 24) ^ e.fontColor.value);
     h = HashCombine(h, (std::size_t(e.fill.kind) << 24) ^ e.fill.value);
     return HashCombine(h, e.format);
@@ -149,10 +150,11 @@ TStyleRecords::TStyleRecords(const TStyleTable& table, const TPalette& palette, 
         x.horizontal = e.horizontal;
         x.vertical = e.vertical;
         x.wrap = e.wrap;
+        x.shrink = e.shrink;
         x.fill = e.fill.kind != TColor::Kind::Unset;
         x.fillColor = fileIndex(e.fill, 0x40);
         const std::vector<std::uint16_t> key = {x.font, x.format, x.horizontal, x.vertical,
-                                                  x.wrap, x.fill, x.fillColor};
+                                                  x.wrap, x.shrink, x.fill, x.fillColor};
         auto xi = xfOf.find(key);
         if (xi == xfOf.end()) {
             if (xfs_.size() >= kMaxXf) throw EXLSError("El libro usa demasiados estilos de celda distintos.");

@@ -32,6 +32,7 @@ struct TCellStyle {
     std::uint8_t horizontal = 0;   // file codes, see TXf
     std::uint8_t vertical = 2;
     bool wrap = false;
+    bool shrink = false;           // shrink to fit the cell (or its merged area)
     bool operator==(const TCellStyle&) const = default;
 };
 

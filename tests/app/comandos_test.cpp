@@ -21,9 +21,10 @@ namespace {
 TEST_F(Escritorio, WithoutAFileOnlyTheFileCommandsAreEnabled)
 {
     comandos->ActualizarAcciones();
-    for (const char* n : {"fs", "acNut", "acIns", "acGr", "WindowClose1", "HelpTopicSearch1", "HelpContextAction1"})
-        EXPECT_FALSE(comandos->Accion(n)->isEnabled()) << n;
-    for (const char* n : {"fo", "fn", "acUpd", "acAcerca", "FileExit1"}) EXPECT_TRUE(comandos->Accion(n)->isEnabled()) << n;
+    for (const char* n : {"fs", "acNut", "acIns", "acGr", "WindowClose1"}) EXPECT_FALSE(comandos->Accion(n)->isEnabled()) << n;
+    // The user guide needs no file.
+    for (const char* n : {"fo", "fn", "acUpd", "acAcerca", "FileExit1", "acContenido", "HelpTopicSearch1", "HelpContextAction1"})
+        EXPECT_TRUE(comandos->Accion(n)->isEnabled()) << n;
     ASSERT_TRUE(dm->AbrirOV4(CrearBase("a.ovd")));
     comandos->ActualizarAcciones();
     for (const char* n : {"fs", "acNut", "acIns", "acGr"}) EXPECT_TRUE(comandos->Accion(n)->isEnabled()) << n;
@@ -47,6 +48,8 @@ TEST_F(Escritorio, ActionsCarryCaptionsShortcutsAndHints)
         {"acIns", "&Insumos", "Ctrl+I", "Ver la tabla de insumos", "Ver la tabla de insumos"},
         {"acGr", "&Grupos", "Ctrl+G", "Ver los grupos de fórmulas", "Ver los grupos de fórmulas"},
         {"HelpContextAction1", "Ayuda de contexto", "F1", "", ""},
+        {"acContenido", "&Contenido", "", "Contenido", "Abre la guía del usuario"},
+        {"HelpTopicSearch1", "&Buscar tópico", "", "Topic Search", "Topic Search"},
         {"acUpd", "&Buscar actualizaciones...", "", "", ""},
     };
     for (const Caso& c : casos) {

@@ -66,6 +66,7 @@ TEST(Sensibilidad, ShadowPriceOfABindingNutrientMinimum)
     const TNutriente& n = (*m->NutCol)[0];
     EXPECT_NEAR(m->SNI[n.Filas.Min], 250.0, 1e-3);
     EXPECT_EQ(n.PrecSomb, F(2.5));
+    EXPECT_NEAR(n.PrecSombReal, 2.5, 1e-5) << "unrounded, per unit of mix";
     EXPECT_EQ(n.Est, esEnMinimo);
     EXPECT_EQ(n.Solucion, F(5));
 }
@@ -95,6 +96,8 @@ TEST(Sensibilidad, DryMatterScalesIngredientValues)
     EXPECT_EQ(a.Est, esEnMaximo);
     // Shadow price of A's maximum on the dry-matter basis is 10, as fed 5.
     EXPECT_EQ(a.PrecSomb, F(5));
+    // Unrounded and per unit of dry matter of the mix: 10 / 100 a point.
+    EXPECT_NEAR(a.PrecSombReal, 0.1, 1e-7);
     // Lower end: its own price; upper: B's 30 per unit of dry matter, 15 as fed.
     EXPECT_EQ(a.SensPrecio.Min, F(10));
     EXPECT_EQ(a.SensPrecio.Max, F(15));

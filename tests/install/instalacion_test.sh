@@ -26,6 +26,14 @@ for f in bin/OviraDMW bin/ovira bin/update bin/ovira-dm; do
   [ -x "$pre/$f" ] || falla "$f no es ejecutable"
 done
 
+# The user guide beside the translations: the pages of the three languages,
+# the style sheet and the pictures, the same as the build tree's.
+for f in bin/ayuda/es/index.html bin/ayuda/en/formula.html bin/ayuda/pt_BR/indice.html \
+         bin/ayuda/ayuda.css bin/ayuda/img/formula.png; do
+  [ -f "$pre/$f" ] || falla "no se instaló $f"
+done
+diff -r "$build/bin/ayuda" "$pre/bin/ayuda" >/dev/null || falla "la ayuda instalada difiere de la del árbol de compilación"
+
 # The installed programs find their translations beside them (code 8: no wait).
 salida=$(LANGUAGE=en timeout 20 "$pre/bin/update" 8 2>&1)
 [ "$salida" = $'Starting...\nError 01: Two parameters were expected' ] || falla "update no habla inglés: $salida"

@@ -21,6 +21,9 @@ dpkg-deb -c "$deb" | awk '{ $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' > "$tmp/
 for f in ./opt/ovira-dm/bin/OviraDMW ./opt/ovira-dm/bin/ovira ./opt/ovira-dm/bin/update \
          ./opt/ovira-dm/bin/ovira-dm ./opt/ovira-dm/bin/OVIRADM.INI ./opt/ovira-dm/bin/update.ini \
          ./opt/ovira-dm/bin/ovira_en.qm ./opt/ovira-dm/bin/ovira_pt_BR.qm \
+         ./opt/ovira-dm/bin/ayuda/es/index.html ./opt/ovira-dm/bin/ayuda/en/index.html \
+         ./opt/ovira-dm/bin/ayuda/pt_BR/index.html ./opt/ovira-dm/bin/ayuda/ayuda.css \
+         ./opt/ovira-dm/bin/ayuda/img/formula.png \
          ./opt/ovira-dm/share/ovira-dm/OVIRADM.OVD ./opt/ovira-dm/share/applications/ovira-dm.desktop \
          ./opt/ovira-dm/share/icons/hicolor/scalable/apps/ovira-dm.svg \
          ./opt/ovira-dm/share/icons/hicolor/48x48/apps/ovira-dm.png \

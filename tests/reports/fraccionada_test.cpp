@@ -36,7 +36,8 @@ TEST_F(Fraccionada, PercentageBasisByFraction)
 
     // Forage rows in the list's order; Urea (state 2) is not printed.
     EXPECT_EQ(Texto(l, 1, "B14"), "Heno");
-    EXPECT_EQ(Texto(l, 1, "C14"), "10.0000");
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "C14"), 10) << "the result as the editor shows it, as a number";
+    EXPECT_EQ(l.Celda(1, "C14").formato, "0.0000");
     EXPECT_DOUBLE_EQ(Numero(l, 1, "D14"), 4.335);
     EXPECT_FALSE(l.Celda(1, "D14").negrita);
     EXPECT_EQ(Texto(l, 1, "B15"), "Pasto");

@@ -94,7 +94,22 @@ TEST_F(ReporteIdioma, SensitivityInEnglish)
     ASSERT_EQ(l.hojas, (std::vector<std::string>{"Sensitivities"}));
     EXPECT_EQ(l.Celda(1, "B3").valor, "INGREDIENT SENSITIVITY");
     EXPECT_EQ(l.Celda(1, "B12").valor, "Ingredient");
-    EXPECT_EQ(l.Celda(1, "F12").valor, "Saving /Cost  x TM");
+    EXPECT_EQ(l.Celda(1, "F12").valor, "Saving /Cost  x t") << "the tonne's symbol";
+    // The nutrient table's own head, below the ingredients.
+    int nutriente = 0;
+    for (const auto& [celda, c] : l.celdas) nutriente += celda.rfind("1!B", 0) == 0 && c.valor == "Nutrient";
+    EXPECT_EQ(nutriente, 1);
+}
+
+// The tonne is "t" in Portuguese; the currency is the library's "$" (of its
+// price unit "$/kg"), never the Brazilian locale's "R$".
+TEST_F(ReporteIdioma, SolutionInPortugueseKeepsTheLibrarysCurrency)
+{
+    const LibroLeido l = LeerConXlrd(Reporte(kPortugues, "--kind solucion"));
+    EXPECT_EQ(l.Celda(1, "G12").valor, "Kg/t");
+    EXPECT_EQ(l.Celda(1, "H12").valor, "$/t");
+    for (const auto& [celda, c] : l.celdas)
+        EXPECT_EQ(c.valor.find("R$"), std::string::npos) << celda << ": " << c.valor;
 }
 
 }  // namespace

@@ -39,15 +39,14 @@ TEST(MarcoReporte, TextsFollowTheLocale)
     EXPECT_EQ(TextoFijo(1000, 10, 4), " 1000.0000");
     EXPECT_EQ(TextoFijo(12345.5, 10, 4), "12345.5000");
     EXPECT_EQ(TextoNumero(87200, 2), "87200.00");
-    EXPECT_EQ(SimboloMoneda(), "$") << "a locale without a currency still heads its money columns";
-    EXPECT_EQ(TextoDinero(1234.5), "$1234.50");
+    EXPECT_EQ(TextoDinero(1234.5, "$"), "$1234.50");
     // Dates are Spanish whatever the locale of the numbers.
     EXPECT_EQ(TextoFecha(QDateTime(QDate(2026, 3, 5), QTime(9, 8, 7))), "5/3/26 9:08:07");
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     EXPECT_EQ(TextoFijo(1000, 10, 4), " 1000,0000");
     EXPECT_EQ(TextoNumero(87200, 2), "87.200,00");
-    EXPECT_EQ(TextoDinero(1234.5), "$\u00A01.234,50");
+    EXPECT_EQ(TextoDinero(1234.5, "$"), "$\u00A01.234,50");
     EXPECT_EQ(TextoFechaGuardada("2026-03-05 09:08:07"), "5/3/26 09:08:07");
     EXPECT_EQ(TextoFechaGuardada(""), "");
 
@@ -56,12 +55,27 @@ TEST(MarcoReporte, TextsFollowTheLocale)
     EXPECT_EQ(TextoFijo(1000, 10, 4), " 1000,0000");
     EXPECT_EQ(TextoNumero(87200, 2), "87.200,00");
     EXPECT_EQ(TextoFechaGuardada("2026-03-05 09:08:07"), "05/03/2026 09:08:07");
+    EXPECT_EQ(TextoDinero(1234.5, "$"), "$\u00A01.234,50") << "the library's currency, never the locale's R$";
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(TextoFijo(1000, 10, 4), " 1000.0000");
     EXPECT_EQ(TextoNumero(87200, 2), "87,200.00");
     const std::string en = TextoFechaGuardada("2026-03-05 21:08:07");
     EXPECT_EQ(en.rfind("3/5/26 9:08:07", 0), 0u) << en;
     EXPECT_NE(en.find("PM"), std::string::npos) << en;
+    QLocale::setDefault(QLocale::system());
+}
+
+// The currency of a price item's unit is the library's own, whatever the
+// language: what comes before "/", else "$".
+TEST(MarcoReporte, CurrencyComesFromThePriceUnit)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"$/kg", "$"}, {"R$/kg", "R$"}, {" US$ / t", "US$"}, {"€", "€"}, {"", "$"}, {"/kg", "$"}};
+    for (const QLocale& l : {QLocale::c(), QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish, QLocale::Spain)}) {
+        QLocale::setDefault(l);
+        for (const auto& [unidad, moneda] : casos)
+            EXPECT_EQ(SimboloMoneda(QString::fromUtf8(unidad)), moneda) << unidad << " " << l.name().toStdString();
+    }
     QLocale::setDefault(QLocale::system());
 }
 

@@ -51,22 +51,20 @@ TEST_F(Solucion, OptimalRation)
     }
 
     // Name order; Urea (state 2) is left out although it has limits.
-    struct Fila { const char* nombre; const char* min; const char* sol; const char* max; int marcas; };
-    const Fila filas[] = {{"Heno", "0.0000", "10.0000", "10.0000", 8},
-                          {"Maíz", "0.0000", "30.0000", "100.0000", 3},
-                          {"Pasto", "50.0000", "50.0000", "50.0000", 9},
-                          {"Soja", "0.0000", "10.0000", "100.0000", 3}};
+    struct Fila { const char* nombre; double min, sol, max; int marcas; };
+    const Fila filas[] = {{"Heno", 0, 10, 10, 8}, {"Maíz", 0, 30, 100, 3}, {"Pasto", 50, 50, 50, 9}, {"Soja", 0, 10, 100, 3}};
     double costo = 0;
     for (int k = 0; k < 4; ++k) {
         const std::string r = std::to_string(13 + k);
         const Fila& f = filas[k];
         EXPECT_EQ(Texto(l, 1, "B" + r), f.nombre);
         EXPECT_EQ(l.Celda(1, "B" + r).relleno, "#D9D9D9");
-        EXPECT_EQ(l.Celda(1, "C" + r).tipo, "texto");
-        EXPECT_EQ(Texto(l, 1, "C" + r), f.min);
-        EXPECT_EQ(Texto(l, 1, "D" + r), f.sol);
+        // The limits and the result as numbers the editor shows, four decimals.
+        EXPECT_DOUBLE_EQ(Numero(l, 1, "C" + r), f.min);
+        EXPECT_DOUBLE_EQ(Numero(l, 1, "D" + r), f.sol);
         EXPECT_TRUE(l.Celda(1, "D" + r).negrita);
-        EXPECT_EQ(Texto(l, 1, "E" + r), f.max);
+        EXPECT_DOUBLE_EQ(Numero(l, 1, "E" + r), f.max);
+        for (const char* c : {"C", "D", "E"}) EXPECT_EQ(l.Celda(1, c + r).formato, "0.0000") << c << r;
         EXPECT_EQ(l.Celda(1, "C" + r).relleno, f.marcas == 9 ? "#FFFF00" : "#F2F2F2") << f.nombre;
         EXPECT_EQ(l.Celda(1, "E" + r).relleno, f.marcas >= 8 ? "#FFFF00" : "#F2F2F2") << f.nombre;
         EXPECT_EQ(l.Celda(1, "D" + r).colorFuente, "#000000");
@@ -85,8 +83,10 @@ TEST_F(Solucion, OptimalRation)
     EXPECT_DOUBLE_EQ(Numero(l, 1, "D17"), 100);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "F17"), 100);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "G17"), 1000);
-    EXPECT_EQ(Texto(l, 1, "H17"), TextoDinero(costo)) << "the total cost is a money text";
-    EXPECT_EQ(Texto(l, 1, "H17"), "$87.29");
+    // The total cost is a number that adds up with the column above it.
+    EXPECT_NEAR(Numero(l, 1, "H17"), costo, 1e-9);
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "H17"), 87.2908);
+    EXPECT_EQ(l.Celda(1, "H17").formato, "#,##0.00");
     EXPECT_EQ(Texto(l, 1, "B19"), "La solución óptima al mínimo costo es de $0.09 / Kg");
 
     // Contenido: the group's nutrients by name against the formula's limits.
@@ -156,8 +156,8 @@ TEST_F(Solucion, AlternativeSolutionAndWeightMode)
     EXPECT_EQ(Texto(l, 1, "C12"), "Kg");
     // Limits and results shown as the editor shows them: kilograms of the 20 kg.
     EXPECT_EQ(Texto(l, 1, "B15"), "Pasto");
-    EXPECT_EQ(Texto(l, 1, "C15"), "10.0000");
-    EXPECT_EQ(Texto(l, 1, "D15"), "10.0000");
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "C15"), 10);
+    EXPECT_DOUBLE_EQ(Numero(l, 1, "D15"), 10);
     EXPECT_DOUBLE_EQ(Numero(l, 1, "D17"), 20) << "the weight of dry matter";
     // The alternative's own wording, not the optimum's.
     EXPECT_EQ(Texto(l, 1, "B19").rfind("El costo de la solución alterna es de ", 0), 0u) << Texto(l, 1, "B19");

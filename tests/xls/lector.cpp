@@ -121,6 +121,7 @@ LibroLeido LeerConXlrd(const std::string& ruta)
             x.horizontal = std::stoi(c.at(11));
             x.vertical = std::stoi(c.at(12));
             x.ajuste = c.at(13) == "1";
+            x.encoger = c.size() > 14 && c[14] == "1";
             libro.celdas[c[1] + "!" + c[2]] = x;
         } else if (c[0] == "combinada") {
             libro.combinadas.push_back(c.at(1) + "!" + c.at(2));

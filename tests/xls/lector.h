@@ -20,6 +20,7 @@ struct CeldaLeida {
     int horizontal = 0;        // 0 general, 1 left, 2 centre, 3 right
     int vertical = 0;          // 0 top, 1 centre, 2 bottom
     bool ajuste = false;
+    bool encoger = false;      // shrink to fit
 };
 
 struct LibroLeido {

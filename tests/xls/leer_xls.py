@@ -5,6 +5,7 @@ per line, fields separated by tabs:
   hoja     <n> <name> [<shown first 0/1>]
   celda    <sheet n> <A1> <texto|numero|vacia> <value> <format> <font> <height twips>
            <bold 0/1> <font colour #RRGGBB|auto> <fill #RRGGBB|-> <horizontal> <vertical> <wrap 0/1>
+           <shrink to fit 0/1>
   combinada <sheet n> <A1:B2>
   ancho    <sheet n> <column letter> <width in 1/256 characters>
   alto     <sheet n> <row> <height twips> <set by hand 0/1>
@@ -83,7 +84,7 @@ def volcar(ruta, salida):
                 salida.append('\t'.join(str(x) for x in (
                     'celda', n, celda(r, c), tipo, texto, escapar(formato), escapar(fuente.name),
                     fuente.height, int(bool(fuente.bold)), rgb(book, fuente.colour_index), relleno,
-                    al.hor_align, al.vert_align, int(bool(al.text_wrapped)))))
+                    al.hor_align, al.vert_align, int(bool(al.text_wrapped)), int(bool(al.shrink_to_fit)))))
         for (rlo, rhi, clo, chi) in sh.merged_cells:
             salida.append('combinada\t%d\t%s:%s' % (n, celda(rlo, clo), celda(rhi - 1, chi - 1)))
         for c, info in sorted(sh.colinfo_map.items()):

@@ -167,6 +167,54 @@ TEST(RowHeight, WrappedTextsGrowTheirRowsAndNothingShrinks)
     EXPECT_EQ(alto("6"), 60.0);
 }
 
+// A column grows to its longest one-line text among the cells asked about,
+// by the same measure as the rows (bigger and bold texts take more); wrapped
+// texts, merged areas and cells outside the range are left aside, and no
+// column is narrowed. Shrink-to-fit is kept on the cells that ask for it.
+TEST(ColumnWidth, TextsWidenTheirColumnsAndNothingNarrows)
+{
+    const test::CarpetaTemporal dir;
+    const std::string path = dir / "anchos.xls";
+    const std::string largo = "Burlanda de maíz seca (DDGS) húmeda";   // 35 characters
+    {
+        TXLSWorkbook book;
+        IXLSWorksheet h = book.Worksheets().Add();
+        h.Range("B1", "F1").SetColumnWidth(10);
+        h.Range("B2").SetValue(largo);
+        h.Range("C2").SetValue(largo);
+        h.Range("C2").Font().SetSize(16);
+        h.Range("C2").Font().SetBold(true);
+        h.Range("D2").SetValue(largo);
+        h.Range("D2").SetWrapText(true);
+        h.Range("E2", "F2").Merge(true);
+        h.Range("E2").SetValue(largo);
+        h.Range("F3").SetValue("Corto");
+        h.Range("F4").SetValue(largo);                           // outside the range asked about
+        h.Range("B5").SetValue(123456789.0);                    // numbers are not measured
+        h.Range("B2", "F3").AutoFitColumns();
+        h.Range("B5").AutoFitColumns();
+        EXPECT_NEAR(h.Range("B1").Width(), 36, 0.01);  // kept in 1/256 of a character
+        EXPECT_NEAR(h.Range("E1", "F1").Width(), 20 + 5 / 7.0, 0.01) << "two columns and the padding between them";
+        EXPECT_NEAR(XLSTextWidth(largo, 11, false), 35, 1e-9);
+        EXPECT_GT(XLSTextWidth(largo, 16, true), XLSTextWidth(largo, 16, false));
+        h.Range("B7", "D7").Merge(true);
+        h.Range("B7").SetValue("Título");
+        h.Range("B7", "D7").SetShrinkToFit(true);
+        h.PageSetup().SetOrientation(xlLandscape);
+        EXPECT_EQ(h.PageSetup().Orientation(), xlLandscape);
+        book.SaveAs(path);
+    }
+    const test::LibroLeido read = test::LeerConXlrd(path);
+    const auto ancho = [&](const char* c) { return read.anchos.at(std::string("1!") + c) / 256.0 - 5 / 7.0; };
+    EXPECT_NEAR(ancho("B"), 36, 0.01) << "35 characters and one of air";
+    EXPECT_NEAR(ancho("C"), 35 * 16 / 11.0 * 1.1 + 1, 0.01);
+    EXPECT_NEAR(ancho("D"), 10, 0.01) << "a wrapped text keeps its width";
+    EXPECT_NEAR(ancho("E"), 10, 0.01) << "a merged area keeps its widths";
+    EXPECT_NEAR(ancho("F"), 10, 0.01) << "Corto fits; F4 was not asked about";
+    EXPECT_TRUE(read.Celda(1, "B7").encoger);
+    EXPECT_FALSE(read.Celda(1, "B2").encoger);
+}
+
 TEST(Printing, RefusesWhatTheFileCannotHold)
 {
     TXLSWorkbook book;

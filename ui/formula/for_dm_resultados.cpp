@@ -164,7 +164,7 @@ void TfForDM::acBarrido(int k)
     if (!alguno) throw EMezclaRango(r.puntos.front().mensaje);
 
     auto* ventana = new TfBarrido(std::move(lineas), std::move(r), edNombre_->text(), QString::fromStdString(R.StrGrupo.str()),
-                                  InfoArchivo(dm_));
+                                  InfoArchivo(dm_, R.Precio));
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub && sub->mdiArea()) {
         QMdiSubWindow* hija = sub->mdiArea()->addSubWindow(ventana);

@@ -629,6 +629,7 @@ void TfMM::acShowRepExecute()
     for (int f = 0; f < det->rowCount(); ++f)
         m.det.push_back({det->index(f, TModeloDET::cNombre).data().toString().toStdString(),
                          det->index(f, TModeloDET::cUnidad).data().toString().toStdString(), Doble(det->Valor(f))});
+    m.Archivo = InfoArchivo(dm_, R.Precio);
     UltimoReporte = PrintMezclaXLS(m);
 }
 

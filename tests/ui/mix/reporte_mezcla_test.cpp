@@ -100,5 +100,31 @@ TEST_F(Reporte, LeavesOutTheLinesNotInUseAndKeepsTheCurrentLine)
     EXPECT_EQ(l.celdas.count("2!B9"), 0u);
 }
 
+// The report heads its information block with the open file and the
+// formulator, lists names of 35 characters whole in a column wide enough for
+// them, and heads its money columns with the library's currency, whatever
+// the language (Portuguese here, whose own currency is "R$").
+TEST_F(Reporte, NamesTheFileAndTheFormulatorAndShowsWholeNames)
+{
+    const QString largo = QStringLiteral("Burlanda de maíz seca (DDGS) húmeda");
+    ASSERT_EQ(largo.size(), 35);
+    dm.Sql("UPDATE Ins SET Nombre = ? WHERE Id = ?", {largo, maiz});
+    dm.Sql("UPDATE Nut SET Unidad = ? WHERE Id = ?", {QStringLiteral("$/kg"), precio});
+    dm.Configuracion.Formulador = "Ing. Zoé Núñez";
+    LocaleMezcla pt(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    TfMM& w = Abrir(m);
+    w.Accion("acShowRep")->trigger();
+    ASSERT_TRUE(resp.avisos.isEmpty()) << resp.avisos.join("; ").toStdString();
+    const LibroLeido l = LeerConXlrd(w.UltimoReporte.toStdString());
+    EXPECT_EQ(Texto(l, 1, "B7"), "Base de datos");
+    EXPECT_EQ(Texto(l, 1, "C7"), "mezcla.ovd");
+    EXPECT_EQ(Texto(l, 1, "B9"), "Formulador");
+    EXPECT_EQ(Texto(l, 1, "C9"), "Ing. Zoé Núñez");
+    EXPECT_EQ(Texto(l, 1, "B13"), largo.toStdString()) << "Maíz, 60, comes first";
+    EXPECT_GE(l.anchos.at("1!B") / 256.0 - 5 / 7.0, XLSTextWidth(largo.toStdString(), 11, false));
+    EXPECT_EQ(Texto(l, 1, "G12"), "$");
+    EXPECT_EQ(Texto(l, 1, "H12"), "$");
+}
+
 }  // namespace
 }  // namespace ovira::test
