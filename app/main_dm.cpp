@@ -5,6 +5,7 @@
 #include "core/idioma.h"
 #include "store/dmovd.h"
 #include "ui/comun/mensajes.h"
+#include "ui/comun/mosaico.h"
 #include "ui/comun/preguntas.h"
 #include "ui/comun/ventana_mdi.h"
 
@@ -114,7 +115,7 @@ void TfMainDM::LlenarMenuVentana()
     QAction* cascada = menuVentana_->addAction(tr("&Cascada"), area_, &QMdiArea::cascadeSubWindows);
     cascada->setObjectName(QStringLiteral("acCascada"));
     cascada->setEnabled(!lista.isEmpty());
-    QAction* mosaico = menuVentana_->addAction(tr("&Mosaico"), area_, &QMdiArea::tileSubWindows);
+    QAction* mosaico = menuVentana_->addAction(tr("&Mosaico"), area_, [this] { Mosaico(*area_); });
     mosaico->setObjectName(QStringLiteral("acMosaico"));
     mosaico->setEnabled(!lista.isEmpty());
     if (lista.isEmpty()) return;

@@ -206,3 +206,45 @@ TEST_F(MenuVentanas, UnaVentanaMayorQueElMarcoSeRecorreConBarras)
 
 }  // namespace
 }  // namespace ovira::test
+
+namespace ovira::test {
+namespace {
+
+// "Mosaico" in a frame too small for the windows side by side: none is made
+// smaller than its minimum size nor laid over another; the frame scrolls.
+TEST_F(MenuVentanas, MosaicoNoAchicaLasVentanasBajoSuMinimo)
+{
+    principal->show();
+    principal->resize(700, 420);
+    comandos->Accion("acIns")->trigger();
+    comandos->Accion("acNut")->trigger();
+    Procesar();
+    QMdiArea* area = principal->Area();
+    const QList<QMdiSubWindow*> hijas = area->subWindowList();
+    ASSERT_GE(hijas.size(), 2);
+    int ancho = 0;
+    for (QMdiSubWindow* s : hijas) ancho += s->minimumSizeHint().width();
+    ASSERT_GT(ancho, area->viewport()->width()) << "the windows fit side by side: nothing to show";
+    QMenu* ventana = nullptr;
+    for (QAction* a : principal->menuBar()->actions())
+        if (a->text() == "&Ventana") ventana = a->menu();
+    ASSERT_NE(ventana, nullptr);
+    emit ventana->aboutToShow();
+    ventana->findChild<QAction*>("acMosaico")->trigger();
+    Procesar();
+    for (QMdiSubWindow* s : hijas) {
+        EXPECT_FALSE(s->isMaximized());
+        EXPECT_GE(s->width(), s->minimumSizeHint().width()) << s->windowTitle().toStdString();
+        EXPECT_GE(s->height(), s->minimumSizeHint().height()) << s->windowTitle().toStdString();
+    }
+    QRect todas;
+    for (int i = 0; i < hijas.size(); ++i) {
+        todas |= hijas[i]->geometry();
+        for (int j = i + 1; j < hijas.size(); ++j) EXPECT_FALSE(hijas[i]->geometry().intersects(hijas[j]->geometry()));
+    }
+    if (!area->viewport()->rect().contains(todas))
+        EXPECT_TRUE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
+}
+
+}  // namespace
+}  // namespace ovira::test

@@ -123,7 +123,7 @@ void IdaYVuelta(const QString& texto)
         QList<TFilaValor> esperados;
         for (const QStringList& f : filas)
             for (const QString& c : f)
-                if (const std::optional<Currency> v = LecturaLocal(c, loc); v && std::abs(v->ToDouble()) < 1e11) {
+                if (const std::optional<Currency> v = LeerNumero(c, loc).valor; v && std::abs(v->ToDouble()) < 1e11) {
                     valores << QStringList{f.value(0), TextoNumero(v->ToDouble(), loc)};
                     esperados.push_back({int(valores.size()), f.value(0), *v});
                 }
@@ -161,39 +161,39 @@ void Lectores(const QString& texto)
         const QList<TFilaValor> v = LeerValores(texto, loc);
         revisar(v, "LeerValores");
         for (const TFilaValor& f : v)
-            if (LecturaLocal(tabla[f.linea][1], loc) != f.valor) Falla("valor distinto de la lectura del campo 1", texto);
-        // Limits: the minimum is field 1 read plainly; only the nutrients'
-        // empty maximum reads as 0.
+            if (LeerNumero(tabla[f.linea][1], loc).valor != f.valor) Falla("valor distinto de la lectura del campo 1", texto);
+        // Limits: the minimum is field 1 as read; only the nutrients' empty
+        // maximum reads as 0.
         const QList<TFilaLimite> li = LeerLimitesInsumos(texto, loc);
         const QList<TFilaLimite> ln = LeerLimitesNutrientes(texto, loc);
         for (const auto* lista : {&li, &ln}) {
             revisar(*lista, "LeerLimites");
             for (const TFilaLimite& f : *lista)
-                if (LecturaSimple(tabla[f.linea][1], loc) != f.minimo) Falla("mínimo distinto del campo 1", texto);
+                if (LeerNumero(tabla[f.linea][1], loc).valor != f.minimo) Falla("mínimo distinto del campo 1", texto);
         }
     }
 }
 
-// A number read by either reading, written by copy and read again.
+// A number as read, written by copy and as a price, and read again; a
+// refusal always says why, an empty text never.
 void Numero(const QString& campo)
 {
     for (const QLocale& loc : Locales()) {
-        const std::optional<Currency> simple = LecturaSimple(campo, loc);
-        if (simple) {
-            // The plain reading takes digits, a sign and one separator only.
-            for (const QChar c : campo.trimmed())
-                if (!c.isDigit() && c != QLatin1Char('-') && c != QLatin1Char('+') && QString(c) != loc.decimalPoint())
-                    Falla("la lectura simple aceptó otro carácter", campo);
-            QString invariante = QString::fromStdString(simple->ToString());
-            if (LecturaSimple(invariante.replace(QLatin1Char('.'), loc.decimalPoint()), loc) != simple)
-                Falla("la lectura simple no relee su valor", campo);
-        }
-        const std::optional<Currency> v = LecturaLocal(campo, loc);
-        if (simple && v != simple) Falla("la lectura local difiere de la simple en texto simple", campo);
-        if (!v) continue;
+        const TLecturaNumero n = LeerNumero(campo, loc);
+        if (n.valor && !n.motivo.isEmpty()) Falla("un número con motivo de rechazo", campo);
+        if (!n.valor && n.motivo.isEmpty() != campo.trimmed().isEmpty()) Falla("un rechazo sin motivo, o un vacío con él", campo);
+        if (!n.valor) continue;
+        const std::optional<Currency> v = n.valor;
+        // Digits, a sign and the two marks only.
+        for (const QChar c : campo.trimmed())
+            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-') && c != QLatin1Char('+') &&
+                c != QLatin1Char('.') && c != QLatin1Char(',') && QString(c) != loc.groupSeparator() && QString(c) != loc.negativeSign())
+                Falla("la lectura aceptó otro carácter", campo);
+        for (const bool miles : {false, true})
+            if (LeerNumero(TextoPrecio(*v, loc, miles), loc).valor != v) Falla("el precio mostrado no se relee", campo);
         const QString escrito = TextoNumero(v->ToDouble(), loc);
         if (escrito.contains(loc.groupSeparator()) && !loc.groupSeparator().isEmpty()) Falla("copia agrupó miles", escrito);
-        const std::optional<Currency> otra = LecturaLocal(escrito, loc);
+        const std::optional<Currency> otra = LeerNumero(escrito, loc).valor;
         if (std::abs(v->ToDouble()) < 1e11) {
             if (otra != v) Falla("el número copiado no se relee exacto", campo + QStringLiteral(" -> ") + escrito);
         } else if (otra && std::abs(otra->ToDouble() - v->ToDouble()) > 1e-14 * std::abs(v->ToDouble()) + 1e-4) {
@@ -210,7 +210,7 @@ void Doble(double d)
     const std::optional<Currency> directo = Currency::TryFromDouble(d);
     for (const QLocale& loc : Locales()) {
         const QString escrito = TextoNumero(d, loc);
-        const std::optional<Currency> leido = LecturaLocal(escrito, loc);
+        const std::optional<Currency> leido = LeerNumero(escrito, loc).valor;
         if (!leido || !directo || std::llabs(leido->Raw() - directo->Raw()) > 1)
             Falla("un doble copiado no se relee", escrito);
     }

@@ -211,6 +211,8 @@ TEST_F(ListaGrid, NameSearchFromTheFirstRow)
         {"MAÍZ", false, true, maiz},  // whole name
         {"Ma", false, true, 0},       // whole name needed
         {"x", false, false, 0},
+        {"MAIZ", false, true, maiz},  // accents count no more than case
+        {"maiz", true, false, 0},     // match case is exact, accents too
     };
     for (const Caso& c : casos) {
         g.IrA(q->BuscarFila(soya));
@@ -218,6 +220,21 @@ TEST_F(ListaGrid, NameSearchFromTheFirstRow)
         const int esperado = c.esperado == 0 ? soya : c.esperado == -1 ? dm.GetIdInsumo("maízena") : c.esperado;
         EXPECT_EQ(ok, c.esperado != 0) << c.texto;
         EXPECT_EQ(Clave(), esperado) << c.texto;
+    }
+}
+
+// The quick search of the lists: "maiz grano mo" finds "Maíz grano molido"
+// past "Maíz grano húmedo", without accents or case.
+TEST_F(ListaGrid, QuickSearchIgnoresAccentsAndCase)
+{
+    dm.NuevoInsumo("Maíz grano húmedo");
+    const int molido = dm.NuevoInsumo("Maíz grano molido");
+    const int nandu = dm.NuevoInsumo("Ñandú");
+    q->Abrir();
+    for (const auto& [texto, esperado] : {std::pair{"maiz grano mo", molido}, {"MAÍZ GRANO MOLIDO", molido}, {"nandu", nandu}}) {
+        g.IrA(q->BuscarFila(soya));
+        EXPECT_TRUE(BuscarEnGrid(g, 1, QString::fromUtf8(texto))) << texto;
+        EXPECT_EQ(Clave(), esperado) << texto;
     }
 }
 

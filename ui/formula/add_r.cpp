@@ -36,6 +36,8 @@ TfrmAddR::TfrmAddR(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     grid_ = new TGridOV(QStringLiteral("dbgFormulas"), this);
     grid_->setModel(formulas_);
     grid_->EnterEntreColumnas = true;
+    // Tab leaves the list for the next control, as in any dialog.
+    grid_->setTabKeyNavigation(false);
     // Key and group stay hidden: Enter moves over the shown columns only.
     grid_->OcultarColumna(0);
     grid_->OcultarColumna(2);

@@ -29,6 +29,8 @@ TfAddRec::TfAddRec(TdmOV4& dm, int IdN, int IdG, Currency Val, QWidget* parent) 
     q_->SetFormato(2, TConsulta::fMoneda);
     grid_ = new TGridOV(QStringLiteral("dbgAporte"), this);
     grid_->setModel(q_);
+    // Tab leaves the list for the next control, as in any dialog.
+    grid_->setTabKeyNavigation(false);
     grid_->OcultarColumna(0);
     v->addWidget(grid_, 1);
     auto* botones = BotonesAgregar(*this);

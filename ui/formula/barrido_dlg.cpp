@@ -3,6 +3,7 @@
 #include "barrido/barrido.h"
 #include "ui/comun/preguntas.h"
 #include "ui/formula/numeros.h"
+#include "ui/library/cifras.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -86,8 +87,12 @@ void TfBarridoDlg::RangoSugerido()
     else if (hoy == 0.0) desde = 0.0, hasta = p.tipo == TipoParametro::Precio ? 1.0 : 10.0;
     if (limiteInsumo) hasta = std::min(hasta, 100.0);
     if (desde > hasta) std::swap(desde, hasta);
-    edDesde_->setText(Fijo4(desde));
-    edHasta_->setText(Fijo4(hasta));
+    // A price as prices are shown; other values with four decimals.
+    auto texto = [&](double v) {
+        return p.tipo == TipoParametro::Precio ? TextoPrecio(Currency::FromDoubleOr(v, Currency()), QLocale(), false) : Fijo4(v);
+    };
+    edDesde_->setText(texto(desde));
+    edHasta_->setText(texto(hasta));
 }
 
 void TfBarridoDlg::Preparar(TipoParametro tipo, int linea)
@@ -113,8 +118,11 @@ void TfBarridoDlg::accept()
     QString problema;
     if (Parametro().linea < 0)
         problema = tr("La fórmula no tiene líneas de esa clase.");
-    else if (!LeerNumeroUsuario(edDesde_->text()) || !LeerNumeroUsuario(edHasta_->text()))
-        problema = tr("Escriba los valores inicial y final del barrido.");
+    else if (const TLecturaNumero d = LeerNumero(edDesde_->text()), h = LeerNumero(edHasta_->text()); !d.valor || !h.valor)
+        // A value typed but refused says how it was read.
+        problema = !d.valor && !d.motivo.isEmpty() ? d.motivo
+                 : !h.valor && !h.motivo.isEmpty() ? h.motivo
+                                                   : tr("Escriba los valores inicial y final del barrido.");
     else problema = QString::fromStdString(TBarrido::Validar(Parametro().tipo, Desde(), Hasta(), Pasos()));
     if (!problema.isEmpty()) {
         Preguntas().Avisar(this, problema, TIcono::Advertencia);

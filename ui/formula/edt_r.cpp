@@ -3,11 +3,13 @@
 #include "ui/comun/preguntas.h"
 #include "ui/formula/numeros.h"
 #include "ui/library/pedir_numero.h"
+#include "ui/library/portapapeles.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,16 +58,23 @@ TfEdtR::TfEdtR(QWidget* parent) : QDialog(parent)
     sbMax_ = Boton(this, "sbMax", QStringLiteral("100"));
     sbIgualMax_ = Boton(this, "sbIgualMax", QStringLiteral("="));
     sbRMax_ = Boton(this, "sbRMax", QStringLiteral("R"));
+    // The line's unit beside each limit.
+    unidadMin_ = new QLabel(this);
+    unidadMin_->setObjectName(QStringLiteral("lbUnidadMin"));
+    unidadMax_ = new QLabel(this);
+    unidadMax_->setObjectName(QStringLiteral("lbUnidadMax"));
     g->addWidget(lMin, 0, 0);
     g->addWidget(edMin_, 0, 1);
-    g->addWidget(sbCero_, 0, 2);
-    g->addWidget(sbIgualMin_, 0, 3);
-    g->addWidget(sbRMin_, 0, 4);
+    g->addWidget(unidadMin_, 0, 2);
+    g->addWidget(sbCero_, 0, 3);
+    g->addWidget(sbIgualMin_, 0, 4);
+    g->addWidget(sbRMin_, 0, 5);
     g->addWidget(lMax, 1, 0);
     g->addWidget(edMax_, 1, 1);
-    g->addWidget(sbMax_, 1, 2);
-    g->addWidget(sbIgualMax_, 1, 3);
-    g->addWidget(sbRMax_, 1, 4);
+    g->addWidget(unidadMax_, 1, 2);
+    g->addWidget(sbMax_, 1, 3);
+    g->addWidget(sbIgualMax_, 1, 4);
+    g->addWidget(sbRMax_, 1, 5);
     v->addLayout(g);
 
     auto* botones = new QDialogButtonBox(this);
@@ -108,10 +117,36 @@ void TfEdtR::MostrarR(double escala)
         sbMax_->setToolTip(tr("Máxima en %1").arg(Fijo4(MaxVal.ToDouble())));
 }
 
+void TfEdtR::MostrarUnidad(const QString& unidad)
+{
+    for (QLabel* l : {unidadMin_, unidadMax_}) {
+        l->setText(unidad);
+        l->setVisible(!unidad.isEmpty());
+    }
+}
+
+void TfEdtR::Rechazar(QLineEdit* e, const QString& motivo)
+{
+    Preguntas().Avisar(this, motivo, TIcono::Error);
+    e->setFocus();
+    e->selectAll();
+}
+
 void TfEdtR::accept()
 {
     // An empty limit is no limit; anything else must read as a number.
-    if (NumerosLegibles(this, {edMin_, edMax_}, true)) QDialog::accept();
+    if (!NumerosLegibles(this, {edMin_, edMax_}, true)) return;
+    // The stored limits cannot be negative, and a minimum above the maximum
+    // cannot be met: said here, in the words of the dialog.
+    const Currency mn = LeerMonedaUsuario(edMin_->text());
+    const Currency mx = LeerMonedaUsuario(edMax_->text());
+    if (mn < Currency()) return Rechazar(edMin_, tr("La mínima no puede ser negativa."));
+    if (mx < Currency()) return Rechazar(edMax_, tr("La máxima no puede ser negativa."));
+    const bool sinMaxima = maximaVaciaEsNinguna_ && mx == Currency();
+    if (!sinMaxima && mn > mx)
+        return Rechazar(edMin_, tr("La mínima (%1) es mayor que la máxima (%2).")
+                                    .arg(TextoNumero(mn.ToDouble(), QLocale()), TextoNumero(mx.ToDouble(), QLocale())));
+    QDialog::accept();
 }
 
 bool TfEdtR::Ejecutar(Currency& Min, Currency& Max, double escala)
@@ -136,6 +171,8 @@ bool TfEdtR::Ejecutar(Currency& Min, Currency& Max, double escala)
 bool TfEdtR::EditRestriccion(const QString& Nombre, Currency& Min, Currency& Max)
 {
     nombre_->setText(Nombre);
+    MostrarUnidad(QStringLiteral("%"));
+    maximaVaciaEsNinguna_ = false;
     sbMax_->setText(QStringLiteral("100"));
     MaxVal = Currency::FromInt(100);
     edMin_->setText(Fijo4(Min.ToDouble()));
@@ -143,9 +180,11 @@ bool TfEdtR::EditRestriccion(const QString& Nombre, Currency& Min, Currency& Max
     return Ejecutar(Min, Max, 1.0);
 }
 
-bool TfEdtR::EditRestriccionN(const QString& Nombre, Currency& Min, Currency& Max)
+bool TfEdtR::EditRestriccionN(const QString& Nombre, Currency& Min, Currency& Max, const QString& Unidad)
 {
     nombre_->setText(Nombre);
+    MostrarUnidad(Unidad);
+    maximaVaciaEsNinguna_ = true;
     sbMax_->setText(QStringLiteral("L"));
     edMin_->setText(Fijo4(Min.ToDouble()));
     if (Max == Currency())
@@ -155,7 +194,7 @@ bool TfEdtR::EditRestriccionN(const QString& Nombre, Currency& Min, Currency& Ma
     return Ejecutar(Min, Max, 1.0);
 }
 
-bool TfEdtR::EditRestriccionP(const QString& Nombre, Currency Peso, Currency& Min, Currency& Max)
+bool TfEdtR::EditRestriccionP(const QString& Nombre, Currency Peso, Currency& Min, Currency& Max, const QString& Unidad)
 {
     if (Peso <= Currency()) {
         // Weights of nothing cannot be turned back into percentages.
@@ -166,6 +205,8 @@ bool TfEdtR::EditRestriccionP(const QString& Nombre, Currency Peso, Currency& Mi
     }
     const double escala = Peso.ToDouble() / 100.0;
     nombre_->setText(Nombre);
+    MostrarUnidad(Unidad);
+    maximaVaciaEsNinguna_ = false;
     sbMax_->setText(QStringLiteral("Max"));
     MaxVal = Peso;
     edMin_->setText(Fijo4(Min.ToDouble() * escala));

@@ -214,7 +214,7 @@ void TfBarrido::Tablas()
         auto* estado = new QTableWidgetItem(p.optima ? tr("Óptima") : tr("Imposible"));
         if (!p.optima) {
             estado->setForeground(Qt::red);
-            estado->setToolTip(Texto(p.mensaje));
+            estado->setToolTip(NumerosDelMensaje(Texto(p.mensaje)));
         }
         puntos_->setItem(k, 3, estado);
         for (std::size_t c = 0; c < entran.size(); ++c)

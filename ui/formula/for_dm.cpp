@@ -9,6 +9,7 @@
 #include "ui/formula/edt_r.h"
 #include "ui/formula/limites_formula.h"
 #include "ui/formula/numeros.h"
+#include "ui/library/cifras.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
 #include "ui/library/pedir_numero.h"
@@ -612,7 +613,9 @@ void TfForDM::acMCExecute()
     if (mix_->SolOpt)
         QApplication::beep();
     else
-        Preguntas().Avisar(this, QString::fromStdString(mix_->ErrorStr), TIcono::Advertencia);
+        // The engine writes its figures in the C form; the window shows them
+        // as the rest of its numbers.
+        Preguntas().Avisar(this, NumerosDelMensaje(QString::fromStdString(mix_->ErrorStr)), TIcono::Advertencia);
     LeerQue();
     CalcDif();
     Refrescar(1);

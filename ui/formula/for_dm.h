@@ -142,6 +142,8 @@ private:
     void ActualizarGuardar();
     int ClaveActual(int k) const;
     QVariant Campo(int k, int columna) const;
+    // The unit of nutrient IdN, shown beside its limits.
+    QString UnidadNutriente(int IdN) const;
     void Refrescar(int k, int item = 0);
     void HabilitarPeso();
     // R's weight mode and unit as the window shows them, before a solve.

@@ -4,6 +4,7 @@
 #include "ui/formula/for_dm.h"
 
 #include "store/dmovd.h"
+#include "store/transaccion.h"
 #include "ui/comun/pantalla_congelada.h"
 #include "ui/formula/limites_formula.h"
 #include "ui/library/grid.h"
@@ -60,11 +61,15 @@ void TfForDM::PegarR(TLado lado)
 {
     const QString t = QGuiApplication::clipboard()->text();
     const bool insumos = lado == kLadoRI;
-    // The lines pasted before a failure show all the same.
-    auto refrescar = qScopeGuard([&] { Refrescar(lado, -2); });
-    PegarLimites(dm_, R.tIdM, insumos ? LeerLimitesInsumos(t, QLocale()) : LeerLimitesNutrientes(t, QLocale()), insumos);
-    refrescar.dismiss();
-    Refrescar(lado, -2);
+    QList<TRechazo> rechazos;
+    const QList<TFilaLimite> filas =
+        insumos ? LeerLimitesInsumos(t, QLocale(), &rechazos) : LeerLimitesNutrientes(t, QLocale(), &rechazos);
+    {
+        // A paste is whole or nothing; the grid shows what is stored either way.
+        const auto refrescar = qScopeGuard([&] { Refrescar(lado, -2); });
+        EnTransaccion(dm_.Base(), [&] { PegarLimites(dm_, R.tIdM, filas, insumos); });
+    }
+    AvisarRechazos(this, rechazos);
 }
 
 }  // namespace ovira

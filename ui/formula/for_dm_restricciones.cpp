@@ -7,6 +7,7 @@
 #include "ui/comun/preguntas.h"
 #include "core/numeric.h"
 #include "store/dmovd.h"
+#include "store/transaccion.h"
 #include "store/valores_sql.h"
 #include "ui/formula/add_r.h"
 #include "ui/formula/add_rec.h"
@@ -33,17 +34,42 @@ void TfForDM::AgregarR(TLado lado)
 {
     const bool insumos = lado == kLadoRI;
     if (!(insumos ? SelInsumosGrupo(dm_, R.IdG, R.tIdM, true, this) : SelNutrientesGrupo(dm_, R.IdG, R.tIdM, this))) return;
-    int ultimo = 0;
-    // The lines added before a failure show all the same.
-    auto refrescar = qScopeGuard([&] { Refrescar(lado, ultimo); });
+    // Every limit is asked first, then all are added at once: a line the
+    // store refuses leaves none added, and the user hears which.
+    struct TNueva {
+        int id;
+        QString nombre;
+        Currency mn, mx;
+    };
+    QList<TNueva> nuevas;
     RecorrerElegidos(dm_, [&](int id, const QString& nombre) {
         Currency mn, mx = insumos ? Currency::FromInt(100) : Currency();
-        if (!(insumos ? edtR_->EditRestriccion(nombre, mn, mx) : edtR_->EditRestriccionN(nombre, mn, mx))) return;
-        insumos ? dm_.NuevaRI(R.tIdM, id, mn, mx) : dm_.NuevaRN(R.tIdM, id, mn, mx);
-        ultimo = id;
+        const bool ok = insumos ? edtR_->EditRestriccion(nombre, mn, mx)
+                                : edtR_->EditRestriccionN(nombre, mn, mx, UnidadNutriente(id));
+        if (ok) nuevas.push_back({id, nombre, mn, mx});
     });
-    refrescar.dismiss();
-    Refrescar(lado, ultimo);
+    if (nuevas.isEmpty()) return;
+    QString actual;
+    try {
+        EnTransaccion(dm_.Base(), [&] {
+            for (const TNueva& n : nuevas) {
+                actual = n.nombre;
+                insumos ? dm_.NuevaRI(R.tIdM, n.id, n.mn, n.mx) : dm_.NuevaRN(R.tIdM, n.id, n.mn, n.mx);
+            }
+        });
+    } catch (const std::exception& e) {
+        Refrescar(lado);
+        Preguntas().Error(this, tr("No se agregó ninguna de las %1 restricciones: «%2» no se pudo agregar.\n%3")
+                                    .arg(nuevas.size())
+                                    .arg(actual, QString::fromUtf8(e.what())));
+        return;
+    }
+    Refrescar(lado, nuevas.back().id);
+}
+
+QString TfForDM::UnidadNutriente(int IdN) const
+{
+    return dm_.Escalar(QStringLiteral("SELECT Unidad FROM Nut WHERE Id = ?"), {IdN}).toString();
 }
 
 void TfForDM::EditarR(TLado lado)
@@ -61,9 +87,11 @@ void TfForDM::EditarR(TLado lado)
         // The result's marks are for this edit only.
         const auto limpiar = qScopeGuard([this] { edtR_->LimMin = edtR_->LimMax = Currency(); });
         if (lado == kLadoRN)
-            ok = edtR_->EditRestriccionN(nombre, mn, mx);
+            ok = edtR_->EditRestriccionN(nombre, mn, mx, Campo(lado, TLimitesFormula::cValor).toString());
+        else if (useCons_)
+            ok = edtR_->EditRestriccionP(nombre, consumo_, mn, mx, cbUnidad_->currentIndex() == 1 ? QStringLiteral("g") : QStringLiteral("kg"));
         else
-            ok = useCons_ ? edtR_->EditRestriccionP(nombre, consumo_, mn, mx) : edtR_->EditRestriccion(nombre, mn, mx);
+            ok = edtR_->EditRestriccion(nombre, mn, mx);
     }
     if (!ok) return;
     lado == kLadoRI ? dm_.EditarRI(R.tIdM, id, mn, mx) : dm_.EditarRN(R.tIdM, id, mn, mx);
@@ -96,9 +124,8 @@ void TfForDM::PrecioRI()
     const int id = ClaveActual(0);
     if (id < 0) return;
     const QVariant actual = Campo(0, TLimitesFormula::cValor);
-    const auto v = PedirNumero(this, tr("Cambiar precio del insumo %1").arg(Campo(0, TLimitesFormula::cNombre).toString()),
-                               tr("Ingrese el nuevo valor:"),
-                               actual.isNull() ? QStringLiteral("0.0000") : Fijo4(LeerMoneda(actual).ToDouble()));
+    const auto v = PedirPrecio(this, Campo(0, TLimitesFormula::cNombre).toString(), PxUnidad,
+                               actual.isNull() ? std::nullopt : std::optional<Currency>(LeerMoneda(actual)));
     if (!v) return;
     // Read in single precision, as typed numbers are.
     const Currency precio = Currency::FromDoubleOr(static_cast<double>(static_cast<float>(v->ToDouble())), Currency());

@@ -63,7 +63,7 @@ QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
         if (c == cUsar) return {};
         if (!EsMoneda(c, Insumos)) return v;
         if (v.isNull()) return {};
-        if (Insumos && c == cValor) return QLocale().toString(LeerMoneda(v).ToDouble(), 'f', 2);
+        if (Insumos && c == cValor) return TextoPrecio(LeerMoneda(v));
         if (Insumos && c != cAF && ModoPeso && ModoPeso()) return Fijo4(LeerMoneda(v).ToDouble() * (Cantidad ? Cantidad() : 100.0) / 100.0);
         return Fijo4(LeerMoneda(v).ToDouble());
     case kRolCopia:

@@ -8,9 +8,8 @@
 
 namespace ovira {
 
-// A number typed with the locale's decimal separator or a plain point, to
-// four decimals; empty when the text holds none (thousands separators,
-// letters).
+// A number typed by the user, as LeerNumero reads it (four decimals);
+// empty when the text holds none or is ambiguous.
 std::optional<double> LeerNumeroUsuario(const QString& texto);
 // The same as a fixed-point number; an empty or invalid text gives 0.
 Currency LeerMonedaUsuario(const QString& texto);

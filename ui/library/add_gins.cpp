@@ -58,6 +58,8 @@ TfrmAddGIns::TfrmAddGIns(TdmOV4& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     mt_->SetTitulo(1, tr("Sel"));
     grid_ = new TGridOV(QStringLiteral("dbgMt"), this);
     grid_->setModel(mt_);
+    // Tab leaves the list for the next control, as in any dialog.
+    grid_->setTabKeyNavigation(false);
     grid_->Delegado()->ColumnasCasilla = {1};
     grid_->OcultarColumna(0);
     grid_->EstirarColumna(2);   // the names take the room

@@ -123,12 +123,13 @@ TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar)
     return d;
 }
 
-void AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
-                    const std::function<QPair<int, int>(int fila)>& parDeFila,
-                    const std::function<int(const QString&)>& buscarId,
-                    const std::function<QPair<int, int>(int id)>& parDeId)
+QList<TRechazo> AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
+                               const std::function<QPair<int, int>(int fila)>& parDeFila,
+                               const std::function<int(const QString&)>& buscarId,
+                               const std::function<QPair<int, int>(int id)>& parDeId)
 {
-    const QList<TFilaValor> filas = LeerValores(texto, QLocale());
+    QList<TRechazo> rechazos;
+    const QList<TFilaValor> filas = LeerValores(texto, QLocale(), &rechazos);
     // Computed nutrients (a table copied from another ingredient holds them)
     // follow from the pasted values instead.
     const TCalculos calculos = dm.LeerCalculos();
@@ -142,6 +143,7 @@ void AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
             if (!calculos.De(n)) dm.AddValor(i, n, f.valor);
         }
     }
+    return rechazos;
 }
 
 TCursorEspera::TCursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

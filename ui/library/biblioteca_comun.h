@@ -8,6 +8,7 @@
 #include "core/currency.h"
 #endif
 #include "ui/library/consulta.h"
+#include "ui/library/portapapeles.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -64,7 +65,7 @@ int PedirValores(TdmOV4& dm, QWidget* padre, int decimales, const std::function<
 
 // A find dialog of the window over the names (model column 1) of its
 // editable list: from the first row, a name beginning with the text
-// (equal to it with whole word), ignoring case unless match case; a match
+// (equal to it with whole word), ignoring case and accents unless match case; a match
 // becomes the current row. Closes on a match when cerrarAlHallar.
 TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar);
 
@@ -73,8 +74,9 @@ TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar);
 // has the item (buscarId answers its Id, 0 for none). idDeFila answers the
 // (ingredient, nutrient) pair of a list row, idNuevo that of a new item.
 // A database error stops at its line; earlier lines stay applied. Rows of
-// computed nutrients are skipped: they follow from the pasted values.
-void AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
+// computed nutrients are skipped: they follow from the pasted values. Answers
+// the lines left out because their number was refused.
+QList<TRechazo> AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
                     const std::function<QPair<int, int>(int fila)>& parDeFila,
                     const std::function<int(const QString&)>& buscarId,
                     const std::function<QPair<int, int>(int id)>& parDeId);

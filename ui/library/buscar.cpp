@@ -2,6 +2,7 @@
 
 #include "ui/library/consulta.h"
 #include "ui/library/grid.h"
+#include "ui/library/listas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,11 +23,8 @@ bool BuscarNombre(TGridOV& g, const QString& texto, bool mayusculas, bool entera
     q->LeerTodo();
     const int campo = q->record().indexOf(QStringLiteral("Nombre"));
     if (campo < 0) return false;
-    const Qt::CaseSensitivity cs = mayusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int f = 0; f < q->rowCount(); ++f) {
-        const QString nombre = q->record(f).value(campo).toString();
-        const bool ok = enteraPalabra ? nombre.compare(texto, cs) == 0 : nombre.startsWith(texto, cs);
-        if (ok) {
+        if (CoincideNombre(q->record(f).value(campo).toString(), texto, mayusculas, enteraPalabra)) {
             g.IrA(f);
             g.scrollTo(g.currentIndex());
             return true;

@@ -14,7 +14,8 @@ class TGridOV;
 
 // Searches the grid's list (a TConsulta with a `Nombre` field) from its first
 // row for a name that starts with texto (the whole name with enteraPalabra),
-// ignoring case unless mayusculas; a match becomes the current row.
+// ignoring case and accents unless mayusculas; a match becomes the current
+// row.
 bool BuscarNombre(TGridOV& g, const QString& texto, bool mayusculas, bool enteraPalabra);
 
 class TBuscar : public QDialog {

@@ -45,7 +45,7 @@ TmsgEditValor::TmsgEditValor(QWidget* parent) : QDialog(parent)
 
 std::optional<float> LeerValorEditado(const QString& texto, const QLocale& locale)
 {
-    const std::optional<Currency> v = LecturaEscrita(texto, locale);
+    const std::optional<Currency> v = LeerNumero(texto, locale).valor;
     if (!v) return std::nullopt;
     return static_cast<float>(v->ToDouble());
 }

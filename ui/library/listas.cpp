@@ -94,15 +94,33 @@ void ReAbrir(TGridOV& g, int Item)
     if (g.Suspendida()) g.Reanudar();
 }
 
+namespace {
+// The letters without their accents, case folded: how a search compares.
+QString Plegado(const QString& s)
+{
+    const QString d = s.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(d.size());
+    for (QChar ch : d)
+        if (ch.category() != QChar::Mark_NonSpacing) r += ch;
+    return r.toCaseFolded();
+}
+}  // namespace
+
+bool CoincideNombre(const QString& nombre, const QString& texto, bool mayusculas, bool entera)
+{
+    if (mayusculas) return entera ? nombre == texto : nombre.startsWith(texto);
+    const QString n = Plegado(nombre), t = Plegado(texto);
+    return entera ? n == t : n.startsWith(t);
+}
+
 bool BuscarEnGrid(TGridOV& g, int c, const QString& texto, bool mayusculas, bool entera)
 {
     QAbstractItemModel* m = g.model();
     if (!m) return false;
     while (m->canFetchMore({})) m->fetchMore({});
-    const Qt::CaseSensitivity cs = mayusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int f = 0; f < m->rowCount(); ++f) {
-        const QString v = m->index(f, c).data().toString();
-        if (entera ? v.compare(texto, cs) == 0 : v.startsWith(texto, cs)) {
+        if (CoincideNombre(m->index(f, c).data().toString(), texto, mayusculas, entera)) {
             g.IrA(f, c);
             g.scrollTo(g.currentIndex());
             return true;

@@ -20,9 +20,12 @@ void ToggleOrden(int c, int& codigo);
 void GridEnterKey(TGridOV& g, bool shift);
 
 // Moves to the first row whose text in model column c begins with texto
-// (equals it with entera), ignoring case unless mayusculas; false when no
-// row does.
+// (equals it with entera), ignoring case and accents unless mayusculas
+// ("maiz grano mo" finds "Maíz grano molido"); false when no row does.
 bool BuscarEnGrid(TGridOV& g, int c, const QString& texto, bool mayusculas = false, bool entera = false);
+// Whether nombre begins with texto (equals it with entera): exactly with
+// mayusculas, else regardless of case and accents.
+bool CoincideNombre(const QString& nombre, const QString& texto, bool mayusculas, bool entera);
 
 // Re-reads the grid's list (a TConsulta) with its screen updates suspended:
 // Item 0 keeps the current row by its key (a null key refreshes in place),

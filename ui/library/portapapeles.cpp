@@ -1,10 +1,12 @@
 #include "ui/library/portapapeles.h"
 
 #include "ui/comun/pantalla_congelada.h"
+#include "ui/comun/preguntas.h"
 #include "ui/library/grid.h"
 
 #include <QAbstractItemModel>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -87,5 +89,17 @@ void SelectAllGrid(QTableView& g)
 }
 
 QString TextoPortapapeles() { return QGuiApplication::clipboard()->text(); }
+
+void AvisarRechazos(QWidget* padre, const QList<TRechazo>& rechazos)
+{
+    if (rechazos.isEmpty()) return;
+    QString texto = QCoreApplication::translate("Portapapeles", "No se pegaron estas líneas:");
+    for (const TRechazo& r : rechazos)
+        // %1 the line (from 1), %2 its name, %3 why its number was refused.
+        texto += QLatin1Char('\n') + QCoreApplication::translate("Portapapeles", "Línea %1 (%2): %3")
+                                         .arg(r.linea + 1)
+                                         .arg(r.nombre, QString(r.motivo).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    Preguntas().Avisar(padre, texto, TIcono::Advertencia);
+}
 
 }  // namespace ovira

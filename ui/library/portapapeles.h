@@ -7,6 +7,7 @@
 // the end of the file puts grid rows on the clipboard and marks them.
 
 #include "core/currency.h"
+#include "ui/library/cifras.h"
 
 #include <QList>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <optional>
 
 class QTableView;
+class QWidget;
 
 namespace ovira {
 
@@ -29,13 +31,6 @@ QStringList CamposLinea(const QString& linea);
 // Both at once: one entry per line, its fields.
 QList<QStringList> LeerTabla(const QString& texto);
 
-// The plain reading: a decimal number with the locale's decimal separator
-// and no thousands separator, rounded to four decimals (halves to even).
-std::optional<Currency> LecturaSimple(const QString& texto, const QLocale& locale);
-// A number typed in a dialog: the plain reading, where a plain point also
-// serves as the decimal separator (one separator in all); thousands
-// separators, letters and exponents are refused.
-std::optional<Currency> LecturaEscrita(const QString& texto, const QLocale& locale);
 // The text every dialog shows when it refuses a typed number (its Spanish
 // source: shown through TituloPortapapeles).
 inline constexpr const char* kNoEsNumero = QT_TRANSLATE_NOOP("Portapapeles", "El dato ingresado no es un valor numérico.");
@@ -52,11 +47,6 @@ inline constexpr const char* kTituloMaximaResultado = QT_TRANSLATE_NOOP("Portapa
 QString TituloPortapapeles(const char* texto);
 // Whether a pasted field is the title `texto`, in Spanish or translated.
 bool EsTitulo(const QString& campo, const char* texto);
-// The locale reading: the locale's own conversion (which accepts its
-// thousands separators); text in the plain form reads exactly as the plain
-// reading reads it.
-std::optional<Currency> LecturaLocal(const QString& texto, const QLocale& locale);
-
 // A number as copy writes it: shortest general form with up to 15
 // significant digits, the locale's decimal separator, no grouping.
 QString TextoNumero(double valor, const QLocale& locale);
@@ -80,6 +70,19 @@ struct TFilaValor {
     bool operator==(const TFilaValor&) const = default;
 };
 
+// A pasted line left out because its number was refused (a field with
+// digits that does not read, such as "1.250" in Spanish): its line, field
+// 0, and why. Fields without digits (titles, words) are left out silently.
+struct TRechazo {
+    int linea = 0;
+    QString nombre;
+    QString motivo;
+    bool operator==(const TRechazo&) const = default;
+};
+// The number of a pasted field, noting a refusal of a field with digits.
+std::optional<Currency> NumeroPegado(const QStringList& campos, int linea, int columna, const QLocale& locale,
+                                     QList<TRechazo>* rechazos);
+
 // Ingredient names (field 0) of the lines with at least two fields. The
 // title line that copy writes (line 0 being exactly "Nombre" and an empty
 // field) is skipped, so copying a list and pasting it back adds nothing.
@@ -87,10 +90,10 @@ QList<TFilaNombre> LeerNombresInsumos(const QString& texto);
 // Nutrient names and units (fields 0 and 1) of the lines with at least two
 // fields; the copied title line "Nombre", "Unidad" is skipped.
 QList<TFilaNombre> LeerNombresNutrientes(const QString& texto);
-// Name (field 0) and value (field 1, locale reading) of the lines with at
+// Name (field 0) and value (field 1, LeerNumero) of the lines with at
 // least two fields whose value reads; others, the title line among them
 // ("Valor" does not convert), are left out.
-QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale);
+QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos = nullptr);
 
 // A line of formula limits: the item's name, its minimum and its maximum
 // (0 for none).
@@ -105,11 +108,11 @@ struct TFilaLimite {
 // skipped, and when its field 3 is "R. Máxima" (the result column was
 // copied) the maximum is field 3, else field 2; the minimum is field 1.
 // Lines with too few fields, or whose minimum or maximum does not read
-// (plain reading), are left out; an empty maximum leaves the line out.
-QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale);
+// (LeerNumero), are left out; an empty maximum leaves the line out.
+QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos = nullptr);
 // Formula nutrient limits: the same with the title "Nutriente"; an empty
 // maximum reads as 0 (no maximum).
-QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& locale);
+QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos = nullptr);
 
 // ---- Widget glue ----
 
@@ -128,5 +131,9 @@ void SelectAllGrid(QTableView& g);
 
 // The clipboard's text ("" when it holds none).
 QString TextoPortapapeles();
+
+// Tells the user which pasted lines were left out and why (nothing when
+// none was).
+void AvisarRechazos(QWidget* padre, const QList<TRechazo>& rechazos);
 
 }  // namespace ovira

@@ -1,6 +1,7 @@
 #include "ui/library/portapapeles.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 // The pure text half of the clipboard exchange: Qt Core only, so that the
 // fuzz tree builds it without widgets.
@@ -69,58 +70,6 @@ QList<QStringList> LeerTabla(const QString& texto)
     return tabla;
 }
 
-namespace {
-// Digits, one sign in front and one of the separators once, as a plain
-// decimal text; nothing when anything else is there.
-std::optional<Currency> LecturaCon(const QString& texto, const QString& sep, bool punto)
-{
-    const QString t = texto.trimmed();
-    // Only ASCII digits, one sign in front and the locale's separator once.
-    QString normal;
-    bool separador = false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            normal += c;
-        } else if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
-            normal += c;
-        } else if (!separador && t.mid(i, sep.size()) == sep) {
-            separador = true;
-            normal += QLatin1Char('.');
-            i += sep.size() - 1;
-        } else if (!separador && punto && c == QLatin1Char('.')) {
-            separador = true;
-            normal += QLatin1Char('.');
-        } else {
-            return std::nullopt;
-        }
-    }
-    return Currency::Parse(normal.toStdString());
-}
-}  // namespace
-
-std::optional<Currency> LecturaSimple(const QString& texto, const QLocale& locale)
-{
-    return LecturaCon(texto, locale.decimalPoint(), false);
-}
-
-std::optional<Currency> LecturaEscrita(const QString& texto, const QLocale& locale)
-{
-    return LecturaCon(texto, locale.decimalPoint(), true);
-}
-
-std::optional<Currency> LecturaLocal(const QString& texto, const QLocale& locale)
-{
-    // Plain text means the same number to the locale's conversion; read it
-    // exactly, so that halves round as in the plain reading and the ends of
-    // the currency range still read (a double loses both).
-    if (std::optional<Currency> simple = LecturaSimple(texto, locale)) return simple;
-    bool ok = false;
-    const double v = locale.toDouble(texto.trimmed(), &ok);
-    if (ok) return Currency::TryFromDouble(v);
-    return std::nullopt;
-}
-
 QString TextoNumero(double valor, const QLocale& locale)
 {
     QString s = QString::number(valor, 'g', 15);
@@ -172,14 +121,24 @@ QList<TFilaNombre> LeerNombresInsumos(const QString& texto)
 
 QList<TFilaNombre> LeerNombresNutrientes(const QString& texto) { return LeerNombres(texto, kTituloUnidad); }
 
-QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale)
+std::optional<Currency> NumeroPegado(const QStringList& campos, int linea, int columna, const QLocale& locale,
+                                     QList<TRechazo>* rechazos)
+{
+    const QString& campo = campos.at(columna);
+    const TLecturaNumero n = LeerNumero(campo, locale);
+    if (!n.valor && rechazos && std::any_of(campo.begin(), campo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        rechazos->push_back({linea, campos.value(0), n.motivo});
+    return n.valor;
+}
+
+QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos)
 {
     QList<TFilaValor> filas;
     const QList<QStringList> tabla = LeerTabla(texto);
     for (int l = 0; l < tabla.size(); ++l) {
         const QStringList& c = tabla[l];
         if (c.size() < 2) continue;
-        const std::optional<Currency> v = LecturaLocal(c[1], locale);
+        const std::optional<Currency> v = NumeroPegado(c, l, 1, locale, rechazos);
         if (v) filas.push_back({l, c[0], *v});
     }
     return filas;
@@ -188,7 +147,8 @@ QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale)
 // ---- Limit grids of the formula editor ----
 
 namespace {
-QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, const char* titulo, bool maximoVacioEsCero)
+QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, const char* titulo, bool maximoVacioEsCero,
+                               QList<TRechazo>* rechazos)
 {
     QList<TFilaLimite> filas;
     const QList<QStringList> tabla = LeerTabla(texto);
@@ -203,24 +163,25 @@ QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, cons
     for (int l = primera; l < tabla.size(); ++l) {
         const QStringList& c = tabla[l];
         if (c.size() <= colMax) continue;
-        const std::optional<Currency> mn = LecturaSimple(c[1], locale);
-        std::optional<Currency> mx = LecturaSimple(c[colMax], locale);
+        const std::optional<Currency> mn = NumeroPegado(c, l, 1, locale, rechazos);
+        if (!mn) continue;
+        std::optional<Currency> mx = NumeroPegado(c, l, colMax, locale, rechazos);
         if (!mx && maximoVacioEsCero && c[colMax].trimmed().isEmpty()) mx = Currency();
-        if (!mn || !mx) continue;
+        if (!mx) continue;
         filas.push_back({l, c[0], *mn, *mx});
     }
     return filas;
 }
 }  // namespace
 
-QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale)
+QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos)
 {
-    return LeerLimites(texto, locale, kTituloInsumo, false);
+    return LeerLimites(texto, locale, kTituloInsumo, false, rechazos);
 }
 
-QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& locale)
+QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos)
 {
-    return LeerLimites(texto, locale, kTituloNutriente, true);
+    return LeerLimites(texto, locale, kTituloNutriente, true, rechazos);
 }
 
 }  // namespace ovira

@@ -268,11 +268,13 @@ void TVentanaValores::PegarValores()
     if (ItemActual() <= 0 || !que->Abierta()) return;
     const QString texto = TextoPortapapeles();
     if (LineasTexto(texto).isEmpty()) return;
+    QList<TRechazo> rechazos;
     PegarEnLista(this, *dbgDet, [&] {
-        AplicarValores(
+        rechazos = AplicarValores(
             dm_, *que, texto, [this](int fila) { return ParDeFila(fila); }, [this](const QString& n) { return IdDeNombre(n); },
             [this](int id) { return ParDeId(id); });
     }, [this] { Refrescar(*dbgDet, -2); });
+    AvisarRechazos(this, rechazos);
 }
 
 void TVentanaValores::closeEvent(QCloseEvent* e)

@@ -13,7 +13,7 @@ bool EsTituloFormula(const QString& texto, const char* titulo)
 }
 }  // namespace
 
-QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& locale)
+QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos)
 {
     const QList<QStringList> tabla = LeerTabla(texto);
     QList<TFilaValor> filas;
@@ -35,7 +35,7 @@ QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& loca
     for (int i = primera; i < tabla.size(); ++i) {
         const QStringList& campos = tabla.at(i);
         if (campos.size() <= columna) continue;
-        const std::optional<Currency> v = LecturaSimple(campos.at(columna), locale);
+        const std::optional<Currency> v = NumeroPegado(campos, i, columna, locale, rechazos);
         if (!v) continue;
         filas.append({i, campos.at(0), *v});
     }

@@ -10,9 +10,9 @@ namespace ovira {
 // A first line whose field 0 is "Insumo" is a title and is skipped; after a
 // title whose field 2 is "Resultado" (a formula's ingredient grid copied with
 // its results) the amount is its as-fed field "B. Fresca%" when there is one,
-// else field 2; otherwise field 1. The amount takes the
-// plain reading; lines whose amount does not read, or that are too short,
-// are left out.
-QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& locale);
+// else field 2; otherwise field 1. The amount is read by LeerNumero; lines
+// whose amount does not read, or that are too short, are left out (noted in
+// rechazos when the amount had digits).
+QList<TFilaValor> LeerCantidadesMezcla(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos = nullptr);
 
 }  // namespace ovira

@@ -514,9 +514,9 @@ void TfMM::acPxExecute()
     if (fila < 0 || !qMMI->Usar(fila)) return;
     const int idI = qMMI->IdI(fila);
     const std::optional<Currency> antes = qMMI->Numero(fila, TConsultaMezcla::cPrecio);
-    const QString inicial = antes ? QLocale().toString(antes->ToDouble(), 'f', 2) : QLocale().toString(0.0, 'f', 4);
-    const std::optional<Currency> p =
-        PedirNumero(this, tr("Cambiar precio del insumo %1").arg(qMMI->Nombre(fila)), tr("Ingrese el nuevo valor:"), inicial);
+    QString nombrePx, unidadPx;
+    dm_.CargarPrecioNyU(R.Precio, nombrePx, unidadPx);
+    const std::optional<Currency> p = PedirPrecio(this, qMMI->Nombre(fila), unidadPx, antes);
     if (!p) return;
     const Currency valor = qMMI->Numero(fila, TConsultaMezcla::cValor).value_or(Currency());
     EnTransaccion(dm_.Base(), [&] {

@@ -12,7 +12,6 @@
 #include "ui/mix/cantidades_clip.h"
 #include "ui/mix/listas_mezcla.h"
 
-#include <QScopeGuard>
 #include <QSqlQuery>
 
 namespace ovira {
@@ -38,8 +37,12 @@ void TfMM::acCopyTabExecute()
 
 void TfMM::acPasteTabExecute()
 {
-    const QList<TFilaValor> filas = LeerCantidadesMezcla(TextoPortapapeles(), QLocale());
-    if (filas.isEmpty()) return;
+    QList<TRechazo> rechazos;
+    const QList<TFilaValor> filas = LeerCantidadesMezcla(TextoPortapapeles(), QLocale(), &rechazos);
+    if (filas.isEmpty()) {
+        AvisarRechazos(this, rechazos);
+        return;
+    }
     EnTransaccion(dm_.Base(), [&] {
         for (const TFilaValor& f : filas) {
             // Looked up in the mix as it stands, so a name given twice edits
@@ -61,6 +64,7 @@ void TfMM::acPasteTabExecute()
         RecalcularTodo();
     });
     Releer(-2);
+    AvisarRechazos(this, rechazos);
 }
 
 }  // namespace ovira

@@ -3,6 +3,7 @@
 #include "store/dmov4.h"
 #include "store/valores_sql.h"
 #include "ui/comun/preguntas.h"
+#include "ui/library/pedir_numero.h"
 #include "ui/library/portapapeles.h"
 
 #include <QBrush>
@@ -57,7 +58,9 @@ QVariant TConsultaMezcla::data(const QModelIndex& i, int role) const
         switch (role) {
         case Qt::DisplayRole:
             if (!v) return QVariant();
-            return (i.column() == cPrecio || i.column() == cCosto) ? Dos(v->ToDouble()) : Cuatro(v->ToDouble());
+            // A price as stored; a cost is money, to the cent.
+            if (i.column() == cPrecio) return TextoPrecio(*v);
+            return i.column() == cCosto ? Dos(v->ToDouble()) : Cuatro(v->ToDouble());
         case kRolCopia: return v ? TextoNumero(v->ToDouble(), QLocale()) : QString();
         case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
         default: break;
@@ -152,9 +155,13 @@ bool TModeloDET::setData(const QModelIndex& i, const QVariant& v, int role)
     const QString texto = v.toString();
     if (i.column() == cValor) {
         if (!texto.trimmed().isEmpty()) {
-            const std::optional<Currency> x = LecturaLocal(texto, QLocale());
-            if (!x) return false;  // not a number: the cell keeps its value
-            nuevo = Moneda(*x);
+            const TLecturaNumero x = LeerNumero(texto, QLocale());
+            if (!x.valor) {
+                // Not a number: the cell keeps its value, and the user hears why.
+                Preguntas().Avisar(nullptr, MotivoRechazo(x), TIcono::Error);
+                return false;
+            }
+            nuevo = Moneda(*x.valor);
         }
     } else {
         nuevo = texto.left(i.column() == cNombre ? 35 : 15);  // the columns' lengths

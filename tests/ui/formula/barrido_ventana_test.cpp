@@ -72,8 +72,8 @@ TEST_F(Barrido, PriceSweepFromTheGridOpensTheChartWindow)
         auto& dlg = static_cast<TfBarridoDlg&>(d);
         EXPECT_EQ(dlg.CbTipo()->currentText(), QStringLiteral("Precio de un insumo"));
         EXPECT_EQ(dlg.CbLinea()->currentText(), QStringLiteral("Harina"));
-        EXPECT_EQ(dlg.EdDesde()->text(), QStringLiteral("0.2500")) << "half of today's price";
-        EXPECT_EQ(dlg.EdHasta()->text(), QStringLiteral("0.7500"));
+        EXPECT_EQ(dlg.EdDesde()->text(), QStringLiteral("0.25")) << "half of today's price, as prices are shown";
+        EXPECT_EQ(dlg.EdHasta()->text(), QStringLiteral("0.75"));
         dlg.EdDesde()->setText(QStringLiteral("0.05"));
         dlg.EdHasta()->setText(QStringLiteral("1"));
         dlg.SpPasos()->setValue(12);

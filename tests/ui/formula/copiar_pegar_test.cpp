@@ -57,3 +57,21 @@ TEST_F(BaseFormula, PasteEditsAddsAndSkipsLimitLines)
     w->RInsPaste();
     EXPECT_EQ(Entero("SELECT COUNT(*) FROM TRI WHERE IdF = ?", {w->R.tIdM}), 2);
 }
+
+// A pasted limit that reads two ways ("1.000": a thousand, or one) is not
+// stored either way: the other lines are, and the user is told which line
+// was left out and how its number could be read.
+TEST_F(BaseFormula, PastedLimitsThatReadTwoWaysAreLeftOutAndTold)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    Abrir();
+    QGuiApplication::clipboard()->setText("Insumo\tR. Mínima\tR. Máxima\t\r\nPasto\t1.000\t50\t\r\nGrano\t2,5\t1.000,5\t\r\n");
+    w->RInsPaste();
+    EXPECT_EQ(Filas("SELECT IdI, \"Min\", \"Max\" FROM TRI WHERE IdF = ?", {w->R.tIdM}),
+              (QList<QVariantList>{{grano, 25000, 10005000}}));
+    EXPECT_EQ(resp.avisos, QStringList{"No se pegaron estas líneas:\nLínea 2 (Pasto): «1.000» es ambiguo: puede ser 1000 (si «.» "
+                                       "separa los miles) o 1 (si «.» separa los decimales). Escriba 1000 o 1."});
+    w->close();
+    QLocale::setDefault(antes);
+}

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -93,7 +94,7 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
         q.findChild<QLineEdit*>("edMin")->setText("abc");
         q.findChild<QPushButton*>("btAceptar")->click();
         EXPECT_EQ(q.result(), QDialog::Rejected);
-        EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+        EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico.\n«abc» no tiene cifras."});
         EXPECT_EQ(q.focusWidget(), q.findChild<QLineEdit*>("edMin"));
         q.findChild<QLineEdit*>("edMin")->setText("2.5");
         q.findChild<QPushButton*>("btAceptar")->click();
@@ -103,7 +104,7 @@ TEST_F(BaseFormula, RestrictionDialogButtonsAndEntryModes)
     EXPECT_EQ(mn, C(2.5));
     // A dialog closed around the check (as a stand-in can) changes nothing.
     resp.manejadores = {[](QDialog& q) {
-        q.findChild<QLineEdit*>("edMax")->setText("1,000.5");
+        q.findChild<QLineEdit*>("edMax")->setText("1,000");  // a thousand, or one: no number
         return true;
     }};
     EXPECT_FALSE(d.EditRestriccion("Pasto", mn, mx));
@@ -348,5 +349,121 @@ TEST_F(BaseFormula, PickerGivesTheNamesRoom)
         return false;
     }};
     SelInsumosGrupo(dm, grupo, w->R.tIdM, true, w.get());
+    EXPECT_EQ(resp.dialogos.size(), 1);
+}
+
+namespace {
+// Shows the dialog, types the limits and presses "&Aceptar" as a user does;
+// answers whether the dialog took them.
+std::function<bool(QDialog&)> Teclear(const QString& mn, const QString& mx)
+{
+    return [=](QDialog& d) {
+        d.show();
+        d.findChild<QLineEdit*>("edMin")->setText(mn);
+        d.findChild<QLineEdit*>("edMax")->setText(mx);
+        d.findChild<QPushButton*>("btAceptar")->click();
+        const bool aceptado = d.result() == QDialog::Accepted;
+        d.setResult(0);
+        return aceptado;
+    };
+}
+}  // namespace
+
+// A negative limit or a minimum above the maximum is refused where it is
+// typed, in the dialog's own words; an empty nutrient maximum is none.
+TEST_F(BaseFormula, RestrictionDialogRefusesNegativeLimitsAndAMinimumAboveTheMaximum)
+{
+    struct Caso {
+        bool nutriente;
+        QString mn, mx;
+        QString aviso;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {false, "-5", "100", "La mínima no puede ser negativa."},
+        {false, "0", "-1", "La máxima no puede ser negativa."},
+        {false, "60", "50", "La mínima (60) es mayor que la máxima (50)."},
+        {false, "5", "", "La mínima (5) es mayor que la máxima (0)."},
+        {true, "2", "1.5", "La mínima (2) es mayor que la máxima (1.5)."},
+        {true, "-0.5", "", "La mínima no puede ser negativa."},
+        {false, "50", "50", ""},
+        {true, "16", "", ""},  // no maximum
+    };
+    TfEdtR d;
+    for (const Caso& c : casos) {
+        resp.avisos.clear();
+        resp.manejadores = {Teclear(c.mn, c.mx)};
+        Currency mn, mx = C(100);
+        const bool ok = c.nutriente ? d.EditRestriccionN("Proteína", mn, mx, "%") : d.EditRestriccion("Pasto", mn, mx);
+        EXPECT_EQ(ok, c.aviso.isEmpty()) << c.mn.toStdString() << " " << c.mx.toStdString();
+        EXPECT_EQ(resp.avisos, c.aviso.isEmpty() ? QStringList{} : QStringList{c.aviso});
+    }
+}
+
+// The line's unit stands beside both limits.
+TEST_F(BaseFormula, RestrictionDialogShowsTheLinesUnit)
+{
+    TfEdtR d;
+    QStringList unidades;
+    auto anotar = [&](QDialog& q) {
+        d.show();
+        for (const char* n : {"lbUnidadMin", "lbUnidadMax"}) {
+            auto* l = q.findChild<QLabel*>(n);
+            unidades << (l->isVisible() ? l->text() : QString("(oculta)"));
+        }
+        return false;
+    };
+    Currency mn, mx = C(100);
+    resp.manejadores = {anotar, anotar, anotar};
+    d.EditRestriccion("Pasto", mn, mx);
+    d.EditRestriccionN("Energía", mn, mx, "Mcal/kg");
+    d.EditRestriccionP("Pasto", C(500), mn, mx, "kg");
+    EXPECT_EQ(unidades, (QStringList{"%", "%", "Mcal/kg", "Mcal/kg", "kg", "kg"}));
+}
+
+// "5.000" could be five thousand or five: the batch size is asked again,
+// saying both; the locale's own form and a plain decimal point are taken.
+TEST_F(BaseFormula, BatchSizeReadsTheLocalesThousandsAndRefusesAnAmbiguousOne)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    struct Caso {
+        QString texto;
+        float monto;  // 0: refused
+    };
+    const Caso casos[] = {{"5.000", 0}, {"5000", 5000}, {"5.000,5", 5000.5f}, {"20.5", 20.5f}, {"1,25", 1.25f}, {"1.250", 0}};
+    for (const Caso& c : casos) {
+        resp.avisos.clear();
+        resp.manejadores = {[&](QDialog& d) {
+            d.show();
+            static_cast<TfBatch&>(d).ed->setText(c.texto);
+            QTest::keyClick(static_cast<TfBatch&>(d).ed, Qt::Key_Return);
+            return d.result() == QDialog::Accepted;
+        }};
+        float monto = 0;
+        int tipo = -1, base = -1;
+        EXPECT_EQ(PedirLote(monto, tipo, base), c.monto != 0) << c.texto.toStdString();
+        if (c.monto != 0) EXPECT_EQ(monto, c.monto) << c.texto.toStdString();
+        else ASSERT_EQ(resp.avisos.size(), 1) << c.texto.toStdString();
+    }
+    EXPECT_TRUE(resp.avisos[0].contains("«1.250» es ambiguo: puede ser 1250 (si «.» separa los miles) o 1,25")) << resp.avisos[0].toStdString();
+    QLocale::setDefault(antes);
+}
+
+// Tab leaves the pickers' lists for the next control.
+TEST_F(BaseFormula, TabMovesOnFromThePickersLists)
+{
+    dm.NuevaFormula("Otra", grupo);
+    resp.manejadores = {[&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* grid = static_cast<TfrmAddR&>(d).Grid();
+        grid->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), grid);
+        return false;
+    }};
+    EXPECT_EQ(SelFormulaInsumos(dm, grupo), -1);
     EXPECT_EQ(resp.dialogos.size(), 1);
 }

@@ -245,7 +245,7 @@ TEST_F(BaseFormula, FactorizarScalesEveryNutrientLimit)
     resp.textos = {QString("abc"), std::nullopt};
     resp.avisos.clear();
     w->FactorizarRN();
-    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico.\n«abc» no tiene cifras."});
     EXPECT_EQ(Filas("SELECT IdN, \"Min\", \"Max\" FROM TRN WHERE IdF = ? ORDER BY IdN DESC", {w->R.tIdM}), doble);
 }
 
@@ -325,14 +325,14 @@ TEST_F(BaseFormula, CellClicksToggleUseAndEditPrices)
     // Column 2 asks for the price.
     resp.textos = {QString("0.05")};
     w->CeldaClic(0, 2);
-    EXPECT_EQ(resp.entradas.last(), "Cambiar precio del insumo Pasto|Ingrese el nuevo valor:|0.0300");
+    EXPECT_EQ(resp.entradas.last(), "Cambiar precio del insumo Pasto|Precio de Pasto\nIngrese el nuevo valor:|0.03");
     EXPECT_EQ(dm.GetValor(pasto, 1), C(0.05));
     // Not a number: refused and asked again with the text typed; cancelled, nothing.
     resp.textos = {QString("x"), std::nullopt};
     resp.avisos.clear();
     w->CeldaClic(0, 2);
-    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
-    EXPECT_EQ(resp.entradas.last(), "Cambiar precio del insumo Pasto|Ingrese el nuevo valor:|x");
+    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico.\n«x» no tiene cifras."});
+    EXPECT_EQ(resp.entradas.last(), "Cambiar precio del insumo Pasto|Precio de Pasto\nIngrese el nuevo valor:|x");
     EXPECT_EQ(dm.GetValor(pasto, 1), C(0.05));
     // Columns 3 to 5 edit the limits.
     resp.manejadores = {Limites("5", "50")};
@@ -520,14 +520,78 @@ TEST_F(BaseFormula, PropertiesPageCancelEscapeAndAnUnreadableConsumption)
     consumo->setText("abc");
     resp.avisos.clear();
     w->findChild<QPushButton*>("btAceptarProp")->click();
-    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    EXPECT_EQ(resp.avisos, QStringList{"El dato ingresado no es un valor numérico.\n«abc» no tiene cifras."});
     EXPECT_NE(paginas->currentWidget(), restricciones);
     EXPECT_EQ(Entero("SELECT UseCons FROM TF WHERE Id = ?", {w->R.tIdM}), 0);
-    consumo->setText("12,5");   // the C locale's thousands separator: refused too
+    consumo->setText("12,500");   // twelve thousand five hundred, or twelve and a half: refused too
     w->findChild<QPushButton*>("btAceptarProp")->click();
     EXPECT_EQ(resp.avisos.size(), 2);
     consumo->setText("12.5");
     w->findChild<QPushButton*>("btAceptarProp")->click();
     EXPECT_EQ(resp.avisos.size(), 2);
     EXPECT_EQ(Entero("SELECT Consumo FROM TF WHERE Id = ?", {w->R.tIdM}), 125000);
+}
+
+// Adding several limits is whole or nothing: a line the store refuses
+// leaves none of them added, and the user hears which one.
+TEST_F(BaseFormula, AddingSeveralLimitsIsWholeOrNothing)
+{
+    Abrir();
+    // While the second limit is typed another writer takes the third line
+    // (Pasto): the store refuses it by the working copy's key.
+    auto ocupar = [&](QDialog& d) {
+        dm.Sql("INSERT INTO TRI (IdF, IdI, \"Min\", \"Max\", Usar) VALUES (?, ?, 0, 1000000, 1)", {w->R.tIdM, pasto});
+        return Limites("2", "20")(d);
+    };
+    resp.manejadores = {Marcar(kTodos), Limites("1", "10"), ocupar, Limites("3", "30")};  // Grano, Harina, Pasto
+    w->AgregarRI();
+    EXPECT_EQ(Filas("SELECT IdI FROM TRI WHERE IdF = ?", {w->R.tIdM}), (QList<QVariantList>{{pasto}}));
+    ASSERT_EQ(resp.avisos.size(), 1);
+    EXPECT_TRUE(resp.avisos[0].startsWith("No se agregó ninguna de las 3 restricciones: «Pasto» no se pudo agregar.\n"))
+        << resp.avisos[0].toStdString();
+    EXPECT_EQ(Columna(0, L::cNombre), QStringList{"Pasto"});
+}
+
+// Prices as stored: 0.055 is not 0.06, in the grid and in the price box,
+// which names the ingredient and the price's unit.
+TEST_F(BaseFormula, PricesShowAsStoredAndThePriceBoxNamesItsUnit)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    dm.CambiarValor(pasto, 1, C(0.055));
+    dm.CambiarValor(grano, 1, C(1.2345));
+    dm.Sql("UPDATE Nut SET Unidad = '$/kg' WHERE Id = 1");
+    LimiteI(pasto, 0, 100);
+    LimiteI(grano, 0, 100);
+    LimiteI(harina, 0, 100);
+    Abrir();
+    EXPECT_EQ(Columna(0, L::cValor), (QStringList{"1,2345", "0,50", "0,055"}));  // Grano, Harina, Pasto
+    Ir(0, "Pasto");
+    resp.textos = {std::nullopt};
+    w->PrecioRI();
+    EXPECT_EQ(resp.entradas.last(), "Cambiar precio del insumo Pasto|Precio de Pasto en $/kg\nIngrese el nuevo valor:|0,055");
+    // Accepting the box unchanged keeps the price.
+    resp.textos = {};
+    w->PrecioRI();
+    EXPECT_EQ(dm.GetValor(pasto, 1), C(0.055));
+    w->close();
+    QLocale::setDefault(antes);
+}
+
+// The alternative ration's figures follow the window's language; the
+// engine's own text keeps the point.
+TEST_F(BaseFormula, AlternativeSolveMessageInTheWindowsNumberForm)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    LimiteI(pasto, 0, 100);
+    LimiteI(grano, 0, 100);
+    LimiteN(proteina, 30, 0);
+    Abrir();
+    w->acMCExecute();
+    ASSERT_EQ(resp.avisos.size(), 1);
+    EXPECT_EQ(w->Mix()->ErrorStr, "Solución Alterna:\nBajo en Proteína 10.0000");
+    EXPECT_EQ(resp.avisos[0], "Solución Alterna:\nBajo en Proteína 10,0000");
+    w->close();
+    QLocale::setDefault(antes);
 }

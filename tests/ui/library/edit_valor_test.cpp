@@ -57,7 +57,8 @@ TEST(EditValor, CasosDeLectura)
         {125000, "12,5000", false, true, 125000},   // fresh basis always stores
         {125000, "abc", true, false, 125000},       // letters: refused, nothing stored
         {0, "", true, false, 0},                    // empty: refused
-        {125000, "1.234,5", true, false, 125000},   // a thousands separator: refused
+        {125000, "1.234,5", true, true, 12345000},  // the locale's thousands separator
+        {125000, "1.234", true, false, 125000},     // thousand or one point two: refused
         {0, "12.5", true, true, 125000},            // a plain point reads too
         {0, "1234567,891", true, true, 12345678750},  // single precision keeps about seven digits
         {0, "-2,5", true, true, -25000},
@@ -81,12 +82,13 @@ TEST(EditValor, AceptarConTextoQueNoEsNumeroDejaElEditorAbierto)
     r.manejadores = {[&r](QDialog& d) {
         auto& e = static_cast<TmsgEditValor&>(d);
         d.show();
-        e.edValor->setText("0,24");   // the English thousands separator
+        e.edValor->setText("2,400");   // the English thousands separator, or a decimal comma
         QTest::keyClick(e.edValor, Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.result(), QDialog::Rejected);
-        EXPECT_EQ(r.avisos, QStringList{"El dato ingresado no es un valor numérico."});
-        EXPECT_EQ(e.edValor->selectedText(), "0,24");
+        EXPECT_EQ(r.avisos, QStringList{"«2,400» es ambiguo: puede ser 2400 (si «,» separa los miles) o 2.4 (si «,» separa los "
+                                        "decimales). Escriba 2400 o 2.4."});
+        EXPECT_EQ(e.edValor->selectedText(), "2,400");
         e.edValor->setText("0.24");
         QTest::keyClick(e.edValor, Qt::Key_Return);
         EXPECT_FALSE(d.isVisible());

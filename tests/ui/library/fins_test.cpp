@@ -269,7 +269,7 @@ TEST_F(VentanaInsumos, MostrarCerosYAgregar)
     preguntas.avisos.clear();
     Accion("acDetIns");
     EXPECT_EQ(ofrecidos, (QStringList{"Materia Seca"}));
-    EXPECT_EQ(preguntas.avisos, QStringList{"El dato ingresado no es un valor numérico."});
+    EXPECT_EQ(preguntas.avisos, QStringList{"El dato ingresado no es un valor numérico.\n«abc» no tiene cifras."});
     EXPECT_FALSE(HayValor(soya, ms));
 
     // Ticking nothing asks nothing; with nothing left to offer, the warning.

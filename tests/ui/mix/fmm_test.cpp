@@ -162,14 +162,15 @@ TEST_F(Mezcla, ChangingAPriceStoresItInTheLibraryForTheGroupsPriceItem)
     const int otra = dm.NuevaMezcla("Otra", vacas);
     dm.NuevaMIMS(otra, soya, precio, C(5));
     dm.NuevaMIMS(otra, paja, precio, C(5));
-    for (const Caso& c : {Caso{"Soya", soya, "3.00"}, Caso{"Paja", paja, "0.0000"}}) {
+    for (const Caso& c : {Caso{"Soya", soya, "3.00"}, Caso{"Paja", paja, "0.00"}}) {
         TfMM& w = Abrir(m);
         IrA(w, c.insumo);
         resp.entradas.clear();
         resp.textos = {QString("2.5")};
         w.ClicLinea(4);  // a click on Precio changes the price
         ASSERT_EQ(resp.entradas.size(), 1);
-        EXPECT_EQ(resp.entradas.front(), QStringLiteral("Cambiar precio del insumo %1|Ingrese el nuevo valor:|%2").arg(c.nombre, c.ofrecido));
+        EXPECT_EQ(resp.entradas.front(),
+                  QStringLiteral("Cambiar precio del insumo %1|Precio de %1\nIngrese el nuevo valor:|%2").arg(c.nombre, c.ofrecido));
         EXPECT_EQ(dm.GetValor(c.insumo, precio), C(2.5));
         EXPECT_EQ(Campo("Costo", m, c.insumo), 25);
         EXPECT_EQ(Cabecera("Costo", m), LeerMoneda(dm.Escalar("SELECT sum(Costo) FROM MIns WHERE IdM = ?", {m})).ToDouble());
@@ -401,6 +402,31 @@ TEST_F(Mezcla, NutrientValuesAreInSightWhenTheWindowOpens)
         EXPECT_GE(w.dbgdet->columnViewportPosition(c), 0);
         w.close();
     }
+}
+
+}  // namespace
+}  // namespace ovira::test
+
+namespace ovira::test {
+namespace {
+
+// A price shows as stored in the lines and in the price box (0.055, not
+// 0.06), with the price item's unit named; a cost keeps its cents.
+TEST_F(Mezcla, PricesShowAsStoredAndThePriceBoxNamesItsUnit)
+{
+    dm.Sql("UPDATE Nut SET Unidad = '$/kg' WHERE Id = ?", {precio});
+    dm.CambiarValor(soya, precio, C(0.055));
+    dm.NuevaMIMS(m, soya, precio, C(10));
+    TfMM& w = Abrir(m);
+    const int fila = w.qMMI->BuscarFila(soya);
+    EXPECT_EQ(w.qMMI->index(fila, TConsultaMezcla::cPrecio).data().toString(), "0.055");
+    EXPECT_EQ(w.qMMI->index(fila, TConsultaMezcla::cCosto).data().toString(), "0.55");
+    IrA(w, soya);
+    resp.entradas.clear();
+    resp.textos = {std::nullopt};
+    w.ClicLinea(4);
+    EXPECT_EQ(resp.entradas, QStringList{"Cambiar precio del insumo Soya|Precio de Soya en $/kg\nIngrese el nuevo valor:|0.055"});
+    w.close();
 }
 
 }  // namespace
