@@ -191,6 +191,11 @@ void TfMainDM::showEvent(QShowEvent* e)
 
 void TfMainDM::closeEvent(QCloseEvent* e)
 {
+    // The windows first: one that refuses keeps the program open.
+    if (!comandos_.CerrarVentanas()) {
+        e->ignore();
+        return;
+    }
     dm_.CerrarOV4();
     panel1_->clear();
     e->accept();

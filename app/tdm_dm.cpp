@@ -197,18 +197,23 @@ void TdmDM::RefreshGrupo()
     if (TVentanaMDI* g = Ventanas[vGrupos]) g->RefrescarListas();
 }
 
-void TdmDM::CerrarVentanas()
+bool TdmDM::CerrarVentanas()
 {
-    if (!area_) return;
+    if (!area_) return true;
     const QList<QMdiSubWindow*> lista = area_->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = lista.crbegin(); it != lista.crend(); ++it) (*it)->close();
+    // A window may refuse (an editor whose changes are not formulated, when
+    // the user cancels): the others stay open too.
+    bool todas = true;
+    for (auto it = lista.crbegin(); it != lista.crend() && todas; ++it) todas = (*it)->close();
     ActualizarAcciones();
+    return todas;
 }
 
 bool TdmDM::CerrarActual()
 {
     if (!dm_.Conectado()) return true;
     if (!Preguntas().Confirmar(principal_, tr("¿Desea cerrar el archivo actual?"), TIcono::Pregunta)) return false;
+    if (!CerrarVentanas()) return false;
     dm_.CerrarOV4();
     emit archivoCerrado();
     return true;
@@ -253,6 +258,7 @@ void TdmDM::fsAccept(const QString& archivo)
         QString origen = dm_.ArchivoActual();
         if (origen.isEmpty()) return;
         if (QFileInfo(origen).isRelative()) origen = QDir(CarpetaPrograma).filePath(origen);
+        if (!CerrarVentanas()) return;
         dm_.CerrarOV4();
         emit archivoCerrado();
         QString destino = archivo;
@@ -281,6 +287,12 @@ void TdmDM::acUpdExecute()
     const std::string carpeta = CarpetaPrograma.toStdString();
     if (!EsEjecutable(RutaActualizador(carpeta))) {
         Preguntas().Error(principal_, tr("No se encontró la aplicación de actualización."));
+        return;
+    }
+    // An installation by the system's packages is updated by them: said
+    // while the program is still open, not by the update program after it closed.
+    if (!CarpetaActualizable(carpeta)) {
+        Preguntas().Error(principal_, QString::fromStdString(TextoCarpetaNoActualizable(carpeta)));
         return;
     }
     dm_.CerrarOV4();

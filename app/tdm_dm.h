@@ -52,8 +52,9 @@ public:
     TVentanaMDI* MostrarMezcla(int I, const TMezclaData& MezclaActual = {});
     // Re-reads the formula and mix lists of the group window, if open.
     void RefreshGrupo();
-    // Closes every child window, last to first.
-    void CerrarVentanas();
+    // Closes every child window, the newest first; false when one refuses
+    // (the rest stay open).
+    bool CerrarVentanas();
 
     QAction* Accion(const QString& nombre) const { return acciones_.value(nombre); }
     // The user guide that F1, "Contenido" and "Buscar tópico" open.

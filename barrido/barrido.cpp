@@ -23,6 +23,47 @@ bool Ata(std::int32_t est) { return est == esEnMinimo || est == esEnMaximo || es
 
 }  // namespace
 
+const char* ClaveTipoQuiebre(TipoQuiebre t) { return t == TipoQuiebre::Pendiente ? "pendiente" : "entrada_salida"; }
+
+std::string NombreTipoQuiebre(TipoQuiebre t)
+{
+    return t == TipoQuiebre::Pendiente ? Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "Cambio de pendiente"))
+                                       : Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "Entrada o salida"));
+}
+
+std::vector<std::string> NombresInsumos(const TLineasFormula& f, const std::vector<int>& lineas)
+{
+    std::vector<std::string> v;
+    for (int i : lineas) v.push_back(f.insumos[static_cast<std::size_t>(i)].Nombre);
+    return v;
+}
+
+std::vector<std::string> NombresNutrientes(const TLineasFormula& f, const std::vector<int>& lineas)
+{
+    std::vector<std::string> v;
+    for (int i : lineas) v.push_back(f.nutrientes[static_cast<std::size_t>(i)].Nombre);
+    return v;
+}
+
+std::string TextoLimites(const TLineasFormula& f, const TQuiebre& q)
+{
+    auto lista = [&f](const std::vector<int>& ins, const std::vector<int>& nut) {
+        std::string s;
+        for (const std::string& n : NombresInsumos(f, ins)) s += (s.empty() ? "" : ", ") + n;
+        for (const std::string& n : NombresNutrientes(f, nut)) s += (s.empty() ? "" : ", ") + n;
+        return s;
+    };
+    const std::string llegan = lista(q.insumosAlLimite, q.nutrientesAlLimite);
+    const std::string dejan = lista(q.insumosDejanLimite, q.nutrientesDejanLimite);
+    std::string s;
+    if (!llegan.empty())
+        s = ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "llega a su límite: %1")), {llegan});
+    if (!dejan.empty())
+        s += (s.empty() ? "" : "; ") +
+             ConArgumentos(Traducir("Barrido", QT_TRANSLATE_NOOP("Barrido", "deja su límite: %1")), {dejan});
+    return s;
+}
+
 std::vector<int> TResultadoBarrido::InsumosQueEntran() const
 {
     std::vector<char> entra;
@@ -107,6 +148,24 @@ TBarrido::TSolucion TBarrido::Solucionar(const TParametro& p, Currency v)
     return s;
 }
 
+void TBarrido::LimitesQueCambian(const TSolucion& a, const TSolucion& b, TQuiebre& q)
+{
+    // An optimal signature is the verdict, one entry per ingredient line
+    // (bit 1: on a limit), then one per nutrient line (its state on a
+    // limit, else 0).
+    if (!a.punto.optima || !b.punto.optima || a.firma.size() != b.firma.size()) return;
+    const std::size_t ins = a.punto.resultado.size();
+    for (std::size_t k = 1; k < a.firma.size(); ++k) {
+        const bool antes = k <= ins ? (a.firma[k] & 2) != 0 : a.firma[k] != 0;
+        const bool despues = k <= ins ? (b.firma[k] & 2) != 0 : b.firma[k] != 0;
+        if (antes == despues) continue;
+        const int linea = static_cast<int>(k <= ins ? k - 1 : k - 1 - ins);
+        auto& lista = k <= ins ? (despues ? q.insumosAlLimite : q.insumosDejanLimite)
+                               : (despues ? q.nutrientesAlLimite : q.nutrientesDejanLimite);
+        lista.push_back(linea);
+    }
+}
+
 TPuntoBarrido TBarrido::Resolver(const TParametro& p, Currency v) { return Solucionar(p, v).punto; }
 
 void TBarrido::Refinar(const TParametro& p, const TSolucion& a, const TSolucion& b, long& presupuesto, TResultadoBarrido& r)
@@ -130,7 +189,21 @@ void TBarrido::Refinar(const TParametro& p, const TSolucion& a, const TSolucion&
         if (despues && !antes) q.entran.push_back(static_cast<int>(i));
         if (antes && !despues) q.salen.push_back(static_cast<int>(i));
     }
-    if (!q.entran.empty() || !q.salen.empty()) r.quiebres.push_back(std::move(q));
+    LimitesQueCambian(a, b, q);
+    if (!q.entran.empty() || !q.salen.empty()) {
+        r.quiebres.push_back(std::move(q));
+        return;
+    }
+    // The same ingredients on both sides: a change of the limits the
+    // optimal ration sits on bends the cost without changing the ration's
+    // set; a change of verdict alone is not a breakpoint.
+    const bool optimas = a.punto.resuelto && b.punto.resuelto && a.punto.optima && b.punto.optima;
+    const bool limites = !q.insumosAlLimite.empty() || !q.insumosDejanLimite.empty() || !q.nutrientesAlLimite.empty() ||
+                         !q.nutrientesDejanLimite.empty();
+    if (optimas && limites) {
+        q.tipo = TipoQuiebre::Pendiente;
+        r.quiebres.push_back(std::move(q));
+    }
 }
 
 TResultadoBarrido TBarrido::Ejecutar(const TParametro& p, Currency desde, Currency hasta, int pasos, const TAvanceBarrido& avance)

@@ -3,7 +3,8 @@
 // from one value to another. Every step is a whole least-cost solve of the
 // formula with that value (the lines are read once); between two steps
 // whose rations differ, bisection on the parameter finds, to 0.0001, each
-// value at which the set of ingredients in the ration changes.
+// value at which the set of ingredients in the ration changes, and each
+// value at which the limits holding the optimal ration change.
 
 #include "barrido/parametro.h"
 
@@ -27,14 +28,37 @@ struct TPuntoBarrido {
     bool EnRacion(std::size_t i) const { return i < resultado.size() && resultado[i] > Currency(); }
 };
 
-// Where the set of ingredients in the ration changes: below valor (by
-// 0.0001) the old set, from valor on the new one.
+// What changes at a breakpoint: the set of ingredients in the ration (an
+// ingredient enters or leaves), or, with the same set, the limits the
+// optimal ration sits on (an ingredient or a nutrient reaches or leaves one
+// of its limits): another basis, so another slope of the cost.
+enum class TipoQuiebre { EntradaSalida, Pendiente };
+
+// Where the ration changes: below valor (by 0.0001) the old one, from valor
+// on the new one.
 struct TQuiebre {
     Currency valor;
     std::vector<int> entran;  // ingredient lines that enter
     std::vector<int> salen;   // ingredient lines that leave
     bool exacto = true;       // false when the bisection was cut short
+    TipoQuiebre tipo = TipoQuiebre::EntradaSalida;
+    // Lines whose limit starts or stops holding the optimal ration (both
+    // sides optimal): ingredient lines and nutrient lines.
+    std::vector<int> insumosAlLimite, insumosDejanLimite;
+    std::vector<int> nutrientesAlLimite, nutrientesDejanLimite;
 };
+
+// The kind as `ovira barrido --json` writes it: "entrada_salida" or "pendiente".
+const char* ClaveTipoQuiebre(TipoQuiebre t);
+// The kind as the window and the report show it ("Entrada o salida",
+// "Cambio de pendiente"), in the user's language.
+std::string NombreTipoQuiebre(TipoQuiebre t);
+// The limits that change at a breakpoint, in words: "Llega a su límite: A,
+// B; deja su límite: C" (empty when none changes).
+std::string TextoLimites(const TLineasFormula& f, const TQuiebre& q);
+// Names of the ingredient lines, and of the nutrient lines, given.
+std::vector<std::string> NombresInsumos(const TLineasFormula& f, const std::vector<int>& lineas);
+std::vector<std::string> NombresNutrientes(const TLineasFormula& f, const std::vector<int>& lineas);
 
 struct TResultadoBarrido {
     TParametro parametro;
@@ -80,6 +104,8 @@ private:
     };
     TSolucion Solucionar(const TParametro& p, Currency v);
     void Refinar(const TParametro& p, const TSolucion& a, const TSolucion& b, long& presupuesto, TResultadoBarrido& r);
+    // The ingredient and nutrient lines whose limit holds on one side only.
+    static void LimitesQueCambian(const TSolucion& a, const TSolucion& b, TQuiebre& q);
 
     TLineasFormula base_;
     TLineasFormula trabajo_;

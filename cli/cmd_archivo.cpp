@@ -6,6 +6,7 @@
 #include "store/error_bd.h"
 #include "store/esquema.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 
 namespace ovira {
@@ -22,6 +23,19 @@ QStringList TablasDelArchivo(const TdmOVD& dm)
         if (presentes.removeAll(t.nombre) > 0) tablas << t.nombre;
     return tablas + presentes;
 }
+// Why a new database could not be made at `archivo`: creating one never
+// replaces anything already there.
+QString PorQueNoSeCrea(const QString& archivo)
+{
+    const QFileInfo info(archivo);
+    if (info.exists() || info.isSymLink())
+        return Cli::tr("Ya existe «%1»: new nunca reemplaza un archivo.").arg(archivo);
+    const QFileInfo carpeta(info.absolutePath());
+    if (!carpeta.isDir()) return Cli::tr("No existe la carpeta «%1».").arg(carpeta.filePath());
+    if (!carpeta.isWritable()) return Cli::tr("No se puede escribir en la carpeta «%1».").arg(carpeta.filePath());
+    return {};
+}
+
 }  // namespace
 
 int ComandoNew(const QStringList& args)
@@ -30,7 +44,7 @@ int ComandoNew(const QStringList& args)
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
     if (!dm.CrearNuevo(args[0])) {
-        Error(Cli::tr("No se pudo crear la base de datos especificada."));
+        Error(Cli::tr("No se pudo crear la base de datos especificada.") + QLatin1Char(' ') + PorQueNoSeCrea(args[0]));
         return kSalidaError;
     }
     if (!AbrirArchivo(dm, args[0])) return kSalidaError;

@@ -97,6 +97,15 @@ QStringList Nombres(const TLineasFormula& f, const std::vector<int>& lineas)
     return v;
 }
 
+// Ingredient names, then nutrient names.
+QJsonArray Lista(const std::vector<std::string>& insumos, const std::vector<std::string>& nutrientes)
+{
+    QJsonArray a;
+    for (const auto* v : {&insumos, &nutrientes})
+        for (const std::string& n : *v) a.append(Texto(n));
+    return a;
+}
+
 void Json(const TFormulaResuelta& fr, const TLineasFormula& f, const TResultadoBarrido& r)
 {
     TJson j;
@@ -116,8 +125,12 @@ void Json(const TFormulaResuelta& fr, const TLineasFormula& f, const TResultadoB
     o["points"] = puntos;
     QJsonArray quiebres;
     for (const TQuiebre& q : r.quiebres)
-        quiebres.append(QJsonObject{{"value", j.Numero(q.valor)}, {"entering", QJsonArray::fromStringList(Nombres(f, q.entran))},
-                                    {"leaving", QJsonArray::fromStringList(Nombres(f, q.salen))}});
+        quiebres.append(QJsonObject{{"value", j.Numero(q.valor)},
+                                    {"kind", QLatin1String(ClaveTipoQuiebre(q.tipo))},
+                                    {"entering", QJsonArray::fromStringList(Nombres(f, q.entran))},
+                                    {"leaving", QJsonArray::fromStringList(Nombres(f, q.salen))},
+                                    {"reaching_limit", Lista(NombresInsumos(f, q.insumosAlLimite), NombresNutrientes(f, q.nutrientesAlLimite))},
+                                    {"leaving_limit", Lista(NombresInsumos(f, q.insumosDejanLimite), NombresNutrientes(f, q.nutrientesDejanLimite))}});
     o["breakpoints"] = quiebres;
     Salida(j.Texto(o));
 }
@@ -161,6 +174,8 @@ void Tabla(const TFormulaResuelta& fr, const TLineasFormula& f, const TResultado
         QStringList partes;
         if (!q.entran.empty()) partes << Cli::tr("entra %1").arg(Nombres(f, q.entran).join(QStringLiteral(", ")));
         if (!q.salen.empty()) partes << Cli::tr("sale %1").arg(Nombres(f, q.salen).join(QStringLiteral(", ")));
+        if (q.tipo == TipoQuiebre::Pendiente)
+            partes << Cli::tr("cambia la pendiente (%1)").arg(Texto(TextoLimites(f, q)));
         Salida(Cifra(q.valor).rightJustified(12) + QStringLiteral("  ") + partes.join(QStringLiteral("; ")));
     }
 }
@@ -180,7 +195,8 @@ int ComandoBarrido(const QStringList& args)
     TNotificadorConsola consola;
     TdmOVD dm(&consola);
     if (!dm.AbrirSoloLectura(a.pos[0])) {
-        Error(Cli::tr("No se pudo abrir el archivo especificado."));
+        // The reason, as every other command gives it (busy, older, damaged).
+        Error(Cli::tr("No se pudo abrir el archivo especificado.") + QLatin1Char(' ') + dm.ErrorApertura());
         return kSalidaError;
     }
     QString falta;

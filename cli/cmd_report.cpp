@@ -17,8 +17,10 @@
 #include "store/valores_sql.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <optional>
 
 namespace ovira {
 
@@ -69,9 +71,13 @@ QString ReporteMezcla(TdmOVD& dm, int m)
     dm.AgregarPrecioATabla(m, R.Precio);
     // The mix's totals and its date stamp are written to the file; a file
     // that takes no writes still gets its report, from the stored totals.
+    // They are kept only once the report is written: a report that fails
+    // (a damaged file read half-way) leaves the file byte for byte as it was.
     QDateTime ahora = QDateTime::currentDateTime();
     ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
     bool estampada = false;
+    std::optional<TTransaccion> conReporte;
+    if (!dm.SoloLectura()) conReporte.emplace(dm.Base());
     if (dm.SoloLectura()) {
         Error(Cli::tr("La base de datos es de sólo lectura: la fecha de la mezcla no se guarda."));
     } else {
@@ -103,7 +109,16 @@ QString ReporteMezcla(TdmOVD& dm, int m)
 
     TMezclaReporte reporte = LeerMezclaReporte(dm, R);
     if (!estampada) reporte.Fecha = ahora;  // the time of printing, as a stamp would give
-    return PrintMezclaXLS(reporte);
+    const QString ruta = PrintMezclaXLS(reporte);
+    if (conReporte) {
+        try {
+            conReporte->Confirmar();
+        } catch (...) {
+            QFile::remove(ruta);  // this command's own report, of a stamp that was not kept
+            throw;
+        }
+    }
+    return ruta;
 }
 
 QString ReporteFormula(TdmOVD& dm, int formula, const TOpcionesReporte& o)
@@ -186,7 +201,7 @@ int ComandoReport(const QStringList& args)
     TdmOVD dm(&consola);
     if (!AbrirArchivo(dm, o.posicionales[0])) return kSalidaError;
     dm.LoadIniFile();  // the formulator's name of the settings file
-    SetCarpetaReportes(o.carpeta);
+    SetCarpetaReportes(o.carpeta.isEmpty() ? CarpetaTemporalCli() : o.carpeta);
     QString ruta;
     if (!o.mezcla.isEmpty()) {
         QString falta;
@@ -206,7 +221,7 @@ int ComandoReport(const QStringList& args)
         ruta = ReporteFormula(dm, formula, o);
     }
     dm.CerrarOV4();
-    Salida(Visible(ruta));
+    SalidaRuta(ruta);
     return kSalidaOk;
 }
 

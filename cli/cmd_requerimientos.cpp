@@ -1,10 +1,12 @@
 // ovira requerimientos ANIMAL.json [--json]
 #include "cli/comandos.h"
 #include "cli/salida.h"
+#include "core/archivo_acotado.h"
 #include "requerimientos/etiquetas.h"
 #include "requerimientos/modelo.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -15,13 +17,14 @@ namespace {
 // The animal file: one JSON object of model names to numbers or texts.
 bool LeerAnimal(const QString& archivo, req::Entradas& e, QString& problema)
 {
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        problema = Cli::tr("No se pudo leer el archivo «%1».").arg(archivo);
+    const std::string ruta = QFile::encodeName(archivo).toStdString();
+    const TLectura l = LeerArchivoAcotado(ruta, kMaximoAnimal);
+    if (l.estado != TEstadoLectura::Leido) {
+        problema = QString::fromStdString(ProblemaDeLectura(l.estado, archivo.toStdString(), kMaximoAnimal));
         return false;
     }
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(l.datos), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
         problema = Cli::tr("El archivo «%1» no es un objeto JSON.").arg(archivo);
         return false;
@@ -32,7 +35,7 @@ bool LeerAnimal(const QString& archivo, req::Entradas& e, QString& problema)
         if (it->isDouble()) e[clave] = it->toDouble();
         else if (it->isString()) e[clave] = it->toString().toStdString();
         else {
-            problema = Cli::tr("\"%1\" debe ser un número o un texto.").arg(it.key());
+            problema = Cli::tr("\"%1\" debe ser un número o un texto.").arg(QString::fromStdString(Recortado(clave)));
             return false;
         }
     }
@@ -53,6 +56,11 @@ QJsonObject ComoJson(const req::Resultado& r)
     QJsonObject omisiones;
     for (const req::Omision& o : r.omisiones) omisiones[QString::fromStdString(o.nombre)] = o.valor;
     raiz[QStringLiteral("valores_por_omision")] = omisiones;
+    QJsonArray avisos, sinUso;
+    for (const std::string& a : r.avisos) avisos.append(QString::fromStdString(a));
+    for (const std::string& s : r.sinUso) sinUso.append(QString::fromStdString(s));
+    raiz[QStringLiteral("advertencias")] = avisos;
+    raiz[QStringLiteral("no_usados")] = sinUso;
     return raiz;
 }
 
@@ -82,9 +90,14 @@ void ComoTabla(const req::Resultado& r)
                        .arg(QString::fromStdString(o.nombre), QString::number(o.valor, 'g', 6),
                             QString::fromStdString(o.motivo)));
     }
+    if (!r.avisos.empty()) {
+        Salida(QString());
+        Salida(Cli::tr("Advertencias"));
+        for (const std::string& a : r.avisos) Salida(QStringLiteral("  ") + QString::fromStdString(a));
+    }
     if (!r.sinUso.empty()) {
         QStringList claves;
-        for (const std::string& s : r.sinUso) claves << QString::fromStdString(s);
+        for (const std::string& s : r.sinUso) claves << QString::fromStdString(Recortado(s));
         Salida(QString());
         Salida(Cli::tr("Datos no usados: %1").arg(claves.join(QStringLiteral(", "))));
     }

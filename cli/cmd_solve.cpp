@@ -3,6 +3,7 @@
 #include "cli/notificador_consola.h"
 #include "cli/resolver.h"
 #include "cli/salida.h"
+#include "cli/solve_reparacion.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +23,7 @@ std::optional<Currency> Maximo(const TNutriente& n, bool insumo)
     return n.Usado.Max || n.EsEq ? std::optional(n.Restric.Max) : std::nullopt;
 }
 
-QJsonObject Json(const TFormulaResuelta& f)
+QJsonObject Json(const TFormulaResuelta& f, const TReparaciones* rep)
 {
     const TMixDM& m = *f.mix;
     QJsonObject o;
@@ -55,6 +56,8 @@ QJsonObject Json(const TFormulaResuelta& f)
                                {"state", n.Est}, {"error", n.Error}, {"shadow_price", Numero(n.PrecSomb)}});
     }
     o["nutrients"] = nut;
+    // Only a formula that cannot be met has repairs.
+    o["repairs"] = rep ? JsonReparaciones(*rep) : QJsonValue();
     Salida(TextoJson(o));
     return o;
 }
@@ -77,7 +80,7 @@ const char* const kEstados[] = {QT_TRANSLATE_NOOP("Cli", "no usado"),       QT_T
                                 QT_TRANSLATE_NOOP("Cli", "en máximo"),      QT_TRANSLATE_NOOP("Cli", "igualdad")};
 QString Estado(int est) { return est >= 0 && est <= 9 ? Cli::tr(kEstados[est]) : QString::number(est); }
 
-void Texto(const TFormulaResuelta& f)
+void Texto(const TFormulaResuelta& f, const TReparaciones* rep)
 {
     const TMixDM& m = *f.mix;
     Salida(Cli::tr("Fórmula %1 (%2) — grupo %3").arg(Visible(f.nombre)).arg(f.id).arg(Visible(f.nombreGrupo)));
@@ -90,6 +93,7 @@ void Texto(const TFormulaResuelta& f)
             Cli::tr("Peso: %1 kg de materia seca, %2 kg en base fresca")
                 .arg(Cifra(Currency::FromDoubleOr(m.D.Peso, Currency())), Cifra(Currency::FromDoubleOr(m.D.PesoAF, Currency()))));
     if (!m.ErrorStr.empty()) Salida(Visible(QString::fromStdString(m.ErrorStr)));
+    if (rep) SalidaReparaciones(*rep, m.PxUni);
     Salida(QString());
     Salida(Columna(Cli::tr("Insumo"), 26) + Cli::tr("      Precio        Mín        Máx  Resultado B. Fresca%  Estado"));
     for (const TInsumo& i : *m.InsCol) {
@@ -141,8 +145,13 @@ int ComandoSolve(const QStringList& args)
         return kSalidaError;
     }
     const TFormulaResuelta f = ResolverFormula(dm, formula, opciones);
-    if (json) Json(f);
-    else Texto(f);
+    std::optional<TReparaciones> rep;
+    if (!f.mix->SolOpt) rep = CalcularReparaciones(*f.mix);
+    // A formula the engine could not meet but whose exact program can be
+    // met (a rounding of the amounts) has nothing to repair.
+    const TReparaciones* r = rep && !rep->Posible ? &*rep : nullptr;
+    if (json) Json(f, r);
+    else Texto(f, r);
     dm.CerrarOV4();
     return kSalidaOk;
 }

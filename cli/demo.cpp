@@ -115,6 +115,20 @@ TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_vie
                 ++r.grupos;
             }
             const QString clave = grupo + '\n' + nombre;
+            if (tipo == QStringLiteral("Grupo")) {
+                // "Grupo;Grupo;;Especie;lechero": the kind of animal of the group.
+                static const std::map<QString, TdmOV4::EEspecie> especies = {
+                    {QStringLiteral("lechero"), TdmOV4::eLechero}, {QStringLiteral("carne"), TdmOV4::eCarne},
+                    {QStringLiteral("ovino"), TdmOV4::eOvino},     {QStringLiteral("caprino"), TdmOV4::eCaprino},
+                    {QStringLiteral("otra"), TdmOV4::eOtra}};
+                const auto e = especies.find(item);
+                if (clase != QStringLiteral("Especie") || e == especies.end())
+                    throw EErrorBD(Cli::tr("formulas.csv, línea %1: se esperaba «Especie» y lechero, carne, ovino, "
+                                           "caprino u otra.")
+                                       .arg(f.linea));
+                dm.CambiarEspecie(g, e->second);
+                continue;
+            }
             if (tipo == QStringLiteral("Mezcla")) {
                 int& m = mezclas[clave];
                 if (!m) {

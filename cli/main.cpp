@@ -8,6 +8,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ovira::InstalarIdioma(app);
-    const ovira::TArgumentos argumentos(argc, argv);
-    return ovira::EjecutarComando(argumentos.Lista());
+    ovira::TArgumentos argumentos(argc, argv);
+    return argumentos.Terminar(ovira::EjecutarComando(argumentos.Lista()));
 }

@@ -24,6 +24,20 @@ void Error(const QString& linea);
 // no name can drive the terminal.
 QString Visible(const QString& texto, bool conSaltos = false);
 
+// Names whose bytes are not UTF-8 reach the commands through links with
+// UTF-8 names (see TArgumentos). Each link is registered with the real name's
+// bytes, so that what is printed names the real file, never the link.
+void RegistrarNombreReal(const QString& enlace, const QByteArray& real);
+// The bytes of the real path that `ruta` (a link's path, or below one) stands for.
+QByteArray RutaReal(const QString& ruta);
+// Prints a path on standard output as its real bytes (control characters
+// escaped), so that a script can use it.
+void SalidaRuta(const QString& ruta);
+
+// The folder for temporary files: $TMPDIR when it names a folder; else the
+// system's, with a note on standard error (once) that TMPDIR was passed over.
+QString CarpetaTemporalCli();
+
 // A fixed-point value as a JSON number: the JSON writer prints the shortest
 // text that reads back as the same double, so four decimals at most.
 inline QJsonValue NumeroJson(Currency c) { return c.ToDouble(); }

@@ -1,5 +1,6 @@
 #include "core/idioma.h"
 
+#include "core/archivo_acotado.h"
 #include "core/ini_file.h"
 #include "core/traduccion.h"
 
@@ -133,14 +134,17 @@ std::string ConIdioma(const std::string& texto, const std::string& idioma)
 
 namespace {
 // Writes the language into `ruta` through a temporary file, so that a failed
-// write leaves the old file whole.
+// write leaves the old file whole. Only a regular file is replaced: a
+// settings file that is (or links to) a device, a pipe or a folder, or one
+// too large to read, is left alone; replacing a link to a device would put
+// a plain file in the device's place.
 bool EscribirIdioma(const QString& ruta, const QString& idioma)
 {
-    std::string texto;
-    if (QFile f(ruta); f.open(QIODevice::ReadOnly))
-        texto = f.readAll().toStdString();
-    else if (QFileInfo::exists(ruta))
-        return false;
+    const std::string nombre = QFile::encodeName(ruta).toStdString();
+    if (!EsArchivoComunOFalta(nombre)) return false;
+    const TLectura l = LeerArchivoAcotado(nombre, kMaximoAjustes);
+    if (l.estado != TEstadoLectura::Leido && l.estado != TEstadoLectura::NoExiste) return false;
+    const std::string& texto = l.datos;
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     QSaveFile s(ruta);
     if (!s.open(QIODevice::WriteOnly)) return false;

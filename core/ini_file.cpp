@@ -1,7 +1,6 @@
 #include "core/ini_file.h"
 
-#include <fstream>
-#include <sstream>
+#include "core/archivo_acotado.h"
 
 namespace ovira {
 
@@ -33,12 +32,13 @@ std::string Llave(std::string_view seccion, std::string_view clave)
 bool TIniFile::Cargar(const std::string& ruta)
 {
     valores_.clear();
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    if (f.bad()) return false;
-    Analizar(ss.str());
+    problema_.clear();
+    const TLectura l = LeerArchivoAcotado(ruta, kMaximoAjustes);
+    if (l.estado != TEstadoLectura::Leido) {
+        if (l.estado != TEstadoLectura::NoExiste) problema_ = ProblemaDeLectura(l.estado, ruta, kMaximoAjustes);
+        return false;
+    }
+    Analizar(l.datos);
     return true;
 }
 

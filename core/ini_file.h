@@ -14,8 +14,11 @@ class TIniFile {
 public:
     TIniFile() = default;
 
-    // Reads the file; false when it cannot be read (the reader stays empty).
+    // Reads the file (a regular file of at most 1 MiB); false when it
+    // cannot be read (the reader stays empty, Problema says why).
     bool Cargar(const std::string& ruta);
+    // Why the file was refused; empty when it was read or is not there.
+    const std::string& Problema() const { return problema_; }
     // Parses INI text (UTF-8, an optional byte-order mark, LF or CRLF lines).
     void Analizar(std::string_view texto);
 
@@ -25,6 +28,7 @@ public:
 private:
     // key: lower-case "section\nkey"; the first occurrence wins.
     std::map<std::string, std::string> valores_;
+    std::string problema_;
 };
 
 }  // namespace ovira

@@ -1,10 +1,13 @@
 #include "core/settings.h"
 
+#include "core/archivo_acotado.h"
 #include "core/ini_file.h"
+#include "core/traduccion.h"
 
 #include <climits>
 #include <cstdlib>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ovira {
@@ -32,6 +35,17 @@ std::string CarpetaPrograma()
     return ConBarra(ruta.substr(0, ruta.rfind('/')));
 }
 
+std::string CarpetaParaTemporales(const LeerEntorno& entorno, const std::string& sistema, std::string* nota)
+{
+    const std::string tmpdir = entorno("TMPDIR");
+    struct stat st {};
+    if (!tmpdir.empty() && tmpdir.front() == '/' && ::stat(tmpdir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return tmpdir;
+    if (!tmpdir.empty() && nota)
+        *nota = ConArgumentos(Traducir("Ajustes", QT_TRANSLATE_NOOP("Ajustes", "TMPDIR («%1») no es la ruta de una carpeta: se usa %2.")),
+                              {Recortado(tmpdir, 200), sistema});
+    return sistema;
+}
+
 std::string CarpetaBase(const std::string& carpetaPrograma, const LeerEntorno& entorno)
 {
     const std::string prog = ConBarra(carpetaPrograma);
@@ -56,6 +70,7 @@ TConfiguracion CargarConfiguracion(const std::string& carpetaPrograma, const Lee
     TIniFile ini;
     TConfiguracion c;
     c.existe = ini.Cargar(ConBarra(carpetaPrograma) + kArchivoIni);
+    c.problema = ini.Problema();
     c.IniInicio = ini.LeerTexto("Archivos", "Inicio", base + "OVIRADM.OVD");
     c.IniFolder = ini.LeerTexto("Archivos", "Folder", base + "DM/");
     c.IniReportes = ini.LeerTexto("Archivos", "Reportes", base + "Reportes/");

@@ -19,6 +19,12 @@ std::string CarpetaPrograma();
 using LeerEntorno = std::function<std::string(const char*)>;
 std::string EntornoDelProceso(const char* nombre);
 
+// The folder for temporary files and reports: $TMPDIR when it names a
+// folder, else `sistema` (the system's, never the current folder); `nota`
+// (when given) then says that TMPDIR was passed over, and why.
+std::string CarpetaParaTemporales(const LeerEntorno& entorno = EntornoDelProceso, const std::string& sistema = "/tmp",
+                                  std::string* nota = nullptr);
+
 // The base folder: the program's folder, unless the program lives below
 // /usr/ or /opt/ (or its folder contains a non-empty PROGRAMFILES); then the
 // user's data folder ($XDG_DATA_HOME, else ~/.local/share) + "/Ovira DM iT/".
@@ -31,10 +37,12 @@ struct TConfiguracion {
     std::string Formulador;   // "Formulador" of section "Reportes"; empty when unset
     std::string Idioma;       // "Idioma" of section "Interfaz" ("es", "en", "pt_BR"); empty: the system's
     bool existe = false;      // the settings file was there
+    std::string problema;     // why the file there was refused (a device, too large); empty when none
 };
 
 // Reads "OVIRADM.INI" from the program's folder; missing file or keys keep
-// the defaults below the base folder.
+// the defaults below the base folder, as does a file that is refused (not a
+// regular file, more than 1 MiB): `problema` then says why.
 TConfiguracion CargarConfiguracion(const std::string& carpetaPrograma, const LeerEntorno& entorno = EntornoDelProceso);
 
 }  // namespace ovira

@@ -59,6 +59,8 @@ public:
     // item. On dry-matter basis the last two are as-fed figures of the
     // ration, not averages over its dry matter.
     std::int32_t TipoItem = 0;
+    // A firm line: a repair of an impossible formula never changes its limits.
+    bool Firme = false;
 };
 
 class TInsumo : public TNutriente {

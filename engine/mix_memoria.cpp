@@ -40,6 +40,7 @@ void TMixMemoria::CargarInsumos()
         ins.EsEq = x.Max == x.Min && x.Min != Currency();
         ins.MS = x.MS;
         ins.Tipo = x.Tipo;
+        ins.Firme = x.Firme;
     }
 }
 
@@ -52,6 +53,7 @@ std::unique_ptr<TNutCol> TMixMemoria::CargarNutrientes()
         n.Nombre = x.Nombre;
         n.NombreCompleto = x.Nombre;
         n.TipoItem = x.TipoItem;
+        n.Firme = x.Firme;
         n.Unidad = x.Unidad;
         n.Restric = DosSingle{x.Min, x.Max};
         n.EsEq = x.Max == x.Min && x.Min != Currency();

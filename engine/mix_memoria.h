@@ -19,6 +19,7 @@ struct LineaInsumo {
     Currency Max = Currency::FromInt(100);  // 100 (or 0): no maximum row
     Currency MS;                            // dry-matter percentage (for EnMS)
     std::uint8_t Tipo = 2;                  // 1 forage, 2 concentrate
+    bool Firme = false;                     // never relaxed by a repair
 };
 
 struct LineaNutriente {
@@ -28,6 +29,7 @@ struct LineaNutriente {
     Currency Min;  // 0 or less: no minimum row
     Currency Max;  // 0 or less: no maximum row
     std::int32_t TipoItem = tiNutriente;  // price or dry-matter item: as-fed figures
+    bool Firme = false;                   // never relaxed by a repair
 };
 
 class TMixMemoria : public TMixObject {

@@ -73,18 +73,24 @@ QString PrintBarridoXLS(const TBarridoReporte& b)
     if (r.quiebres.empty()) {
         TextoCalibri(h.Cells(fila, 2), Reportes::tr("Los insumos de la ración no cambian en este rango.").toStdString());
     } else {
-        IXLSRange cq = h.Range(fila, 2, fila, 4);
+        // Entries and exits, and the slope changes (a limit reached or left
+        // with the same ingredients), told apart in their own column.
+        IXLSRange cq = h.Range(fila, 2, fila, 6);
         EstiloCabecera(cq, TRelleno::Indice(kIdxAzulCabecera));
         cq.Cells(1, 1).SetValue(Reportes::tr("Desde").toStdString());
         cq.Cells(1, 2).SetValue(Reportes::tr("Entran").toStdString());
         cq.Cells(1, 3).SetValue(Reportes::tr("Salen").toStdString());
+        cq.Cells(1, 4).SetValue(Reportes::tr("Tipo").toStdString());
+        cq.Cells(1, 5).SetValue(Reportes::tr("Límites").toStdString());
         ++fila;
         for (const TQuiebre& q : r.quiebres) {
             EstiloNumero(h.Cells(fila, 2));
             h.Cells(fila, 2).SetValue(Dinero(q.valor));
-            EstiloNombre(h.Range(fila, 3, fila, 4));
+            EstiloNombre(h.Range(fila, 3, fila, 6));
             h.Cells(fila, 3).SetValue(Lista(f, q.entran));
             h.Cells(fila, 4).SetValue(Lista(f, q.salen));
+            h.Cells(fila, 5).SetValue(NombreTipoQuiebre(q.tipo));
+            h.Cells(fila, 6).SetValue(TextoLimites(f, q));
             ++fila;
         }
     }

@@ -1,5 +1,7 @@
 #include "reports/marco.h"
 
+#include "core/settings.h"
+
 #include "store/dmovd.h"
 #include "store/valores_sql.h"
 
@@ -298,7 +300,8 @@ QString NombreReporte(const QString& prefijo, const QDateTime& fecha)
 
 void SetCarpetaReportes(const QString& carpeta) { g_carpeta = carpeta; }
 
-QString CarpetaReportes() { return g_carpeta.isEmpty() ? QDir::tempPath() : g_carpeta; }
+// Never the current folder: a TMPDIR that names no folder gives the system's.
+QString CarpetaReportes() { return g_carpeta.isEmpty() ? QString::fromStdString(CarpetaParaTemporales()) : g_carpeta; }
 
 void SetAbridorReportes(TAbridorReportes abridor) { g_abridor = abridor; }
 

@@ -22,6 +22,9 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q);
 // Adds the sheet "Contenido": the group's nutrients in the ration (Comp 0),
 // its forage (1) or concentrate (2) part, against the formula's limits.
 void PrintContenidoXLS(TMixDM& Mix, const TConsultasFormula& q, IXLSWorkbook& Workbook, int Comp);
+// The sheet "Reparación" of a formula that could not be met (none when its
+// exact program can be met).
+void PrintReparacionXLS(TMixDM& Mix, IXLSWorkbook& libro);
 
 // "&Sensibilidades": sheet "Sensibilidades", file "Sens-<now>.xls".
 QString PrintSensXLS(TMixDM& Mix);

@@ -101,6 +101,7 @@ QString PrintSolXLS(TMixDM& Mix, const TConsultasFormula& q)
     TextoCalibri(h.Cells(fila + 2, 2), FraseCosto(Mix, info.archivo.moneda));
 
     PrintContenidoXLS(Mix, q, *libro, 0);
+    if (!Mix.SolOpt) PrintReparacionXLS(Mix, *libro);
     return AbrirXLS(*libro, NombreReporte(QStringLiteral("Sol-"), FechaFormula(Mix)));
 }
 

@@ -58,7 +58,7 @@ void Calculo::LeerAnimal()
         tpp = in.Silencioso("Trg_MilkTPp", 0);
         lacp = in.Silencioso("Trg_MilkLacp", 0);
     }
-    frmGain = in.Silencioso("Trg_FrmGain", 0);
+    frmGain = in.O("Trg_FrmGain", 0, QT_TRANSLATE_NOOP("Requerimientos", "sin ganancia de estructura"));
     rsrvGain = in.Silencioso("Trg_RsrvGain", 0);
     distParlor = in.Silencioso("Env_DistParlor", 0);
     tripsParlor = in.Silencioso("Env_TripsParlor", 0);

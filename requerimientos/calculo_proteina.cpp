@@ -51,7 +51,10 @@ void Calculo::Proteina()
     const double frmMP = Frm_MPUse_g_Trg(st, frmNPg, kgIni, diff);
     const double kg = Kg_MP_NP_Trg_heifer_adjustment(st, diff, frmNPg, frmMP, kgIni);
     const double rsrvMP = Rsrv_MPUse_g_Trg(rsrvNPg, kg);
-    const double bodyMP = Body_MPUse_g_Trg(st, diff, bodyNPg, bodyMPini, kg);
+    // Without frame gain the floor is not spread over the gain's protein: the
+    // body's use is the frame's (the floor) plus the reserves'.
+    const bool pisoSinEstructura = novilla && diff > 0 && frmNPg <= 0;
+    const double bodyMP = pisoSinEstructura ? frmMP + rsrvMP : Body_MPUse_g_Trg(st, diff, bodyNPg, bodyMPini, kg);
     P(Pr, "Kg_MP_NP_Trg_initial", kgIni, "g/g");
     P(Pr, "Body_MPUse_g_Trg_initial", bodyMPini, "g/d");
     P(Pr, "An_MPuse_g_Trg_initial", mpIni, "g/d");

@@ -3,6 +3,7 @@
 #include "core/traduccion.h"
 
 #include "requerimientos/calculo.h"
+#include "requerimientos/dominio.h"
 #include "requerimientos/reglas.h"
 
 namespace ovira::req {
@@ -53,6 +54,7 @@ const std::vector<DescripcionEntrada>& EntradasDelModelo()
 Resultado Calcular(const Entradas& entradas)
 {
     Validar(entradas);
+    ComprobarPesos(entradas);
     Resultado r;
     Calculo c(entradas, r);
     c.LeerAnimal();
@@ -67,6 +69,8 @@ Resultado Calcular(const Entradas& entradas)
     c.Minerales();
     c.Absorcion();
     c.Terminar();
+    ComprobarDominio(entradas, r);
+    AnotarAvisos(entradas, r);
     return r;
 }
 

@@ -38,6 +38,7 @@ struct Resultado {
     std::vector<Cantidad> cantidades;  // in calculation order
     std::vector<Omision> omisiones;
     std::vector<std::string> sinUso;   // accepted keys the model did not read
+    std::vector<std::string> avisos;   // what deserves a second look, in the program's language
     std::string ecuacionConsumo;       // name of the predicted intake of the state
     double consumoPredicho = 0;        // its value, kg DM/d
     double consumo = 0;                // the intake the requirements use (An_DMIn)
@@ -60,7 +61,9 @@ private:
 inline constexpr const char* kEstados[] = {"Lactating Cow", "Dry Cow", "Heifer"};
 
 // Throws EEntrada for an unknown key, a value of the wrong type, a missing
-// required input or a value out of range.
+// required input, a value out of range, or an animal whose outputs leave the
+// model's domain (see dominio.h): nothing it returns is nan, inf or negative
+// where it cannot be.
 Resultado Calcular(const Entradas& entradas);
 
 // Spanish label and unit of an input the model reads (empty when it reads no such input),

@@ -10,7 +10,7 @@ namespace {
 // every input name of the reference scenarios, sorted: an animal file may
 // carry any of them.
 const char* const kNombres[] = {
-    "Abs_CaIn", "Abs_ClIn", "Abs_KIn", "Abs_MgIn", "Abs_NaIn", "Abs_PIn", "An_305RHA_MlkTP", "An_AgeDay",
+    "Abs_CaIn", "Abs_ClIn", "Abs_KIn", "Abs_MgIn", "Abs_NaIn", "Abs_PIn", "An_305RHA_MlkTP", "An_AgeConcept1st", "An_AgeDay",
     "An_AgeDryFdStart", "An_BCS", "An_BW", "An_BW_empty", "An_BW_mature", "An_BWmature_empty", "An_BWnp",
     "An_Breed", "An_Ca_Clf", "An_Ca_g", "An_Ca_l", "An_Ca_req", "An_Ca_y", "An_Cl_Clf", "An_Cl_g", "An_Cl_l",
     "An_Cl_req", "An_Cl_y", "An_DEInp", "An_DENPNCPIn", "An_DMIn", "An_DMIn_BW", "An_DigTPaIn", "An_GasEOut",

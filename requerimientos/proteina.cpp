@@ -88,9 +88,12 @@ double Frm_MPUse_g_Trg(std::string_view s, double np, double kg, double diff)
     return mp;
 }
 
+// A heifer without frame gain has no frame protein to spread the floor over:
+// the efficiency stays the initial one (0/0 otherwise), and the floor is met
+// by Frm_MPUse_g_Trg alone.
 double Kg_MP_NP_Trg_heifer_adjustment(std::string_view s, double diff, double np, double mp, double kg)
 {
-    return EsNovilla(s) && diff > 0 ? np / mp : kg;
+    return EsNovilla(s) && diff > 0 && np > 0 ? np / mp : kg;
 }
 
 double Rsrv_MPUse_g_Trg(double np, double kg) { return np / kg; }

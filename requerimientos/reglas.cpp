@@ -4,6 +4,8 @@
 #include "requerimientos/nombres.h"
 #include "requerimientos/texto.h"
 
+#include "core/archivo_acotado.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -77,7 +79,8 @@ std::string Numero(double v)
     return s.str();
 }
 
-std::string Comillas(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// A key or text from the animal's file, cut so that no message echoes a huge one.
+std::string Comillas(std::string_view s) { return "\"" + Recortado(s) + "\""; }
 
 namespace {
 

@@ -2,6 +2,7 @@
 // groups (animal requirements).
 #include "store/dmovd.h"
 
+#include "store/error_bd.h"
 #include "store/esquema.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
@@ -18,6 +19,29 @@ void TdmOVD::AgregarTablasAnimal()
             for (const TTablaDef& t : TablasAnimal()) {
                 if (!ColumnasDe(Base(), t.nombre).isEmpty()) continue;
                 CrearTabla(Base(), t);
+            }
+            for (const auto& [tabla, columna] : ColumnasNuevas()) {
+                if (ColumnasDe(Base(), tabla).contains(columna.section(' ', 0, 0), Qt::CaseInsensitive)) continue;
+                Sql(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabla, columna));
+            }
+        });
+    } catch (const std::exception&) {
+    }
+}
+
+// The firm flag of the limit lines (never relaxed by a repair): files made
+// before it get the column, every line not firm, on opening.
+void TdmOVD::AgregarColumnasFirme()
+{
+    try {
+        EnTransaccion(Base(), [&] {
+            for (const char* t : {"RIns", "RNut"}) {
+                const QString tabla = QLatin1String(t);
+                const QStringList columnas = ColumnasDe(Base(), tabla);
+                if (columnas.isEmpty() || columnas.contains(QStringLiteral("Firme"), Qt::CaseInsensitive)) continue;
+                QSqlQuery q(Base());
+                Preparar(q, QStringLiteral("ALTER TABLE %1 ADD COLUMN Firme INTEGER NOT NULL DEFAULT 0").arg(tabla));
+                Ejecutar(q);
             }
         });
     } catch (const std::exception&) {

@@ -52,10 +52,10 @@ void TdmOV4::EscribirCopiaEnFormula(int T, int D, bool conAF)
         Sql("UPDATE Formulas SET Nombre = ?, Fecha = ?, Valor = ?, ValorPrev = ?, UseCons = ?, Consumo = ? WHERE Id = ?", v << D);
         Sql("DELETE FROM RIns WHERE IdF = ?", {D});
         Sql("DELETE FROM RNut WHERE IdF = ?", {D});
-        Sql(conAF ? "INSERT INTO RIns (IdF, IdI, \"Min\", \"Max\", Resul, Usar, AF) SELECT ?, IdI, \"Min\", \"Max\", Resul, Usar, AF FROM TRI WHERE IdF = ?"
-                  : "INSERT INTO RIns (IdF, IdI, \"Min\", \"Max\", Resul, Usar) SELECT ?, IdI, \"Min\", \"Max\", Resul, Usar FROM TRI WHERE IdF = ?",
+        Sql(conAF ? "INSERT INTO RIns (IdF, IdI, \"Min\", \"Max\", Resul, Usar, AF, Firme) SELECT ?, IdI, \"Min\", \"Max\", Resul, Usar, AF, Firme FROM TRI WHERE IdF = ?"
+                  : "INSERT INTO RIns (IdF, IdI, \"Min\", \"Max\", Resul, Usar, Firme) SELECT ?, IdI, \"Min\", \"Max\", Resul, Usar, Firme FROM TRI WHERE IdF = ?",
             {D, T});
-        Sql("INSERT INTO RNut (IdF, IdN, \"Min\", \"Max\", Resul, Usar) SELECT ?, IdN, \"Min\", \"Max\", Resul, Usar FROM TRN WHERE IdF = ?",
+        Sql("INSERT INTO RNut (IdF, IdN, \"Min\", \"Max\", Resul, Usar, Firme) SELECT ?, IdN, \"Min\", \"Max\", Resul, Usar, Firme FROM TRN WHERE IdF = ?",
             {D, T});
     });
 }
@@ -102,11 +102,11 @@ void TdmOV4::CopiarFormulaDesde(int fd, int FH, bool Ins)
     EnTransaccion(Base(), [&] {
         if (Ins) {
             Sql("DELETE FROM TRI WHERE IdF = ?", {FH});
-            Sql("INSERT INTO TRI (IdF, IdI, \"Min\", \"Max\", Resul, Usar) SELECT ?, IdI, \"Min\", \"Max\", Resul, 1 FROM RIns WHERE IdF = ?",
+            Sql("INSERT INTO TRI (IdF, IdI, \"Min\", \"Max\", Resul, Usar, Firme) SELECT ?, IdI, \"Min\", \"Max\", Resul, 1, Firme FROM RIns WHERE IdF = ?",
                 {FH, fd});
         } else {
             Sql("DELETE FROM TRN WHERE IdF = ?", {FH});
-            Sql("INSERT INTO TRN (IdF, IdN, \"Min\", \"Max\", Resul, Usar) SELECT ?, IdN, \"Min\", \"Max\", Resul, 1 FROM RNut WHERE IdF = ?",
+            Sql("INSERT INTO TRN (IdF, IdN, \"Min\", \"Max\", Resul, Usar, Firme) SELECT ?, IdN, \"Min\", \"Max\", Resul, 1, Firme FROM RNut WHERE IdF = ?",
                 {FH, fd});
         }
     });
@@ -128,6 +128,20 @@ void TdmOV4::NuevaRN(int F, int N, Currency Min, Currency Max)
     // Max 0 over a positive minimum means "no maximum".
     const QVariant max = (Max == Currency() && Min > Currency()) ? Nulo() : Moneda(Max);
     SqlGuardada("INSERT INTO TRN (IdF, IdN, \"Min\", \"Max\", Usar) VALUES (?, ?, ?, ?, 1)", {F, N, Moneda(Min), max});
+}
+
+void TdmOV4::FijarFirme(int F, bool insumo, int id, bool firme)
+{
+    if (insumo) SqlGuardada("UPDATE TRI SET Firme = ? WHERE IdF = ? AND IdI = ?", {firme ? 1 : 0, F, id});
+    else SqlGuardada("UPDATE TRN SET Firme = ? WHERE IdF = ? AND IdN = ?", {firme ? 1 : 0, F, id});
+}
+
+QList<int> TdmOV4::LineasFirmes(int F, bool insumo)
+{
+    QSqlQuery q = Sql(insumo ? "SELECT IdI FROM TRI WHERE IdF = ? AND Firme <> 0" : "SELECT IdN FROM TRN WHERE IdF = ? AND Firme <> 0", {F});
+    QList<int> v;
+    while (q.next()) v.append(q.value(0).toInt());
+    return v;
 }
 
 void TdmOV4::EditarRI(int F, int I, Currency Min, Currency Max)

@@ -230,7 +230,7 @@ int TdmOV4::CopiarFila(const QString& sql, const QVariantList& valores, const QS
 void TdmOV4::CopiarLineas(const char* destinoI, const char* destinoN, int hacia, const char* origenI, const char* origenN, int desde)
 {
     // Table names are the program's own constants, never outside input.
-    const QString sql = QStringLiteral("INSERT INTO %1 (IdF, %3, \"Min\", \"Max\", Resul, Usar) SELECT ?, %3, \"Min\", \"Max\", Resul, Usar FROM %2 WHERE IdF = ?");
+    const QString sql = QStringLiteral("INSERT INTO %1 (IdF, %3, \"Min\", \"Max\", Resul, Usar, Firme) SELECT ?, %3, \"Min\", \"Max\", Resul, Usar, Firme FROM %2 WHERE IdF = ?");
     Sql(sql.arg(QLatin1String(destinoI), QLatin1String(origenI), QStringLiteral("IdI")), {hacia, desde});
     Sql(sql.arg(QLatin1String(destinoN), QLatin1String(origenN), QStringLiteral("IdN")), {hacia, desde});
 }

@@ -135,10 +135,13 @@ public:
     QList<TSinValorCalculado> InsumosSinValorCalculado(int N);
 
     // ---- Groups and membership (grupos.cpp) ----
+    // The kind of animal a group's formulas are for (a requirement model
+    // applies only to its own kind); 0 for a group that does not say.
+    enum EEspecie { eSinIndicar = 0, eLechero = 1, eCarne = 2, eOvino = 3, eCaprino = 4, eOtra = 5 };
     void AddEI(int Ins);
     void AddEN(int Nut);
     void AddEIENToGroup(int Gr);
-    int NuevoGrupo(const QString& Nombre, int Precio);
+    int NuevoGrupo(const QString& Nombre, int Precio, EEspecie Especie = eSinIndicar);
     void CambiarEI(int Grupo, int Ins);
     void CambiarEN(int Grupo, int Nut);
     void SelectAllGroupIns(int G, bool Valor);
@@ -146,8 +149,10 @@ public:
     int CopiarGrupo(int Grupo);
     void EliminaValoresGrupo(int Gr);
     void CambiarGrupo(int Codigo, int Grupo, int Tabla);
-    // Writes a group's name and price item.
-    void GuardarGrupo(int G, const QString& Nombre, int Precio);
+    // Writes a group's name, price item and kind of animal.
+    void GuardarGrupo(int G, const QString& Nombre, int Precio, EEspecie Especie);
+    EEspecie EspecieGrupo(int G);
+    void CambiarEspecie(int G, EEspecie e);
     // Deletes group G and everything it owns, whole or not at all.
     void EliminarGrupo(int G);
 
@@ -164,6 +169,10 @@ public:
     void NuevaRI(int F, int I, Currency Min, Currency Max);
     void NuevaRN(int F, int N, Currency Min, Currency Max);
     void EditarRI(int F, int I, Currency Min, Currency Max);
+    // Marks a line of working copy F firm (never relaxed by a repair) or not.
+    void FijarFirme(int F, bool insumo, int id, bool firme);
+    // The ids of the firm lines of working copy F.
+    QList<int> LineasFirmes(int F, bool insumo);
     void EditarRN(int F, int I, Currency Min, Currency Max);
     void EliminarRI(int F, int I);
     void EliminarRN(int F, int N);

@@ -51,11 +51,13 @@ protected:
     void DespuesDeAbrir() override
     {
         AgregarTablasAnimal();
+        AgregarColumnasFirme();
         SetMS();
     }
 
 private:
     void AgregarTablasAnimal();
+    void AgregarColumnasFirme();
     QString carpetaPrograma_;
 };
 

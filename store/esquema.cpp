@@ -20,6 +20,9 @@ QString Logico(const QString& col, bool porDefecto)
 }
 QString MinCero(const QString& col) { return QStringLiteral("%1 INTEGER CHECK(%1 >= 0)").arg(col); }
 const QString kId = QStringLiteral("Id INTEGER CONSTRAINT Id PRIMARY KEY AUTOINCREMENT");
+// Columns added after the first files: created with new files, and added to
+// older ones when they open (ColumnasNuevas).
+const QString kEspecie = QStringLiteral("Especie INTEGER DEFAULT 0");
 
 TTablaDef Tabla(const QString& nombre, const QStringList& columnas, const QStringList& indices = {}, bool temporal = false)
 {
@@ -47,9 +50,9 @@ std::vector<TTablaDef> HacerPersistentes()
         Tabla("Vals", {"IdI INTEGER", "IdN INTEGER", "Valor INTEGER DEFAULT 0", "CONSTRAINT Id PRIMARY KEY (IdI, IdN)"},
               {"Nut:IdN, IdI, Valor"}),
         Tabla("RNut", {"IdF INTEGER NOT NULL", "IdN INTEGER NOT NULL", MinCero("\"Min\""), MinCero("\"Max\""), MinCero("Resul"),
-                       "Usar INTEGER DEFAULT 1", "CONSTRAINT Id PRIMARY KEY (IdF, IdN)"}),
+                       "Usar INTEGER DEFAULT 1", "Firme INTEGER NOT NULL DEFAULT 0", "CONSTRAINT Id PRIMARY KEY (IdF, IdN)"}),
         Tabla("RIns", {"IdF INTEGER NOT NULL", "IdI INTEGER NOT NULL", "\"Min\" INTEGER", MinCero("\"Max\""), MinCero("Resul"),
-                       "Usar INTEGER DEFAULT 1", "AF INTEGER DEFAULT 0", "CONSTRAINT IdFIdI PRIMARY KEY (IdF, IdI)"}),
+                       "Usar INTEGER DEFAULT 1", "AF INTEGER DEFAULT 0", "Firme INTEGER NOT NULL DEFAULT 0", "CONSTRAINT IdFIdI PRIMARY KEY (IdF, IdI)"}),
         Tabla("Rels", {"Id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT", "IdN INTEGER NOT NULL", Texto("Expresion", 200)}),
         Tabla("Nut", {kId, Texto("Nombre", 35), Texto("Unidad", 12), "IdT INTEGER"},
               {"Nombre:Nombre", "NombreD:Nombre DESC", "Unidad:Unidad", "UnidadD:Unidad DESC"}),
@@ -61,7 +64,7 @@ std::vector<TTablaDef> HacerPersistentes()
               {"Nombre:Nombre", "IdG:IdG COLLATE NOCASE", "IdGNom:IdG, Nombre"}),
         Tabla("Ins", {kId, Texto("Nombre", 35), "Red INTEGER DEFAULT 0", "IdT INTEGER DEFAULT 0"},
               {"Nombre:Nombre", "NombreD:Nombre DESC"}),
-        Tabla("Grupos", {kId, Texto("Nombre", 25), "Precio INTEGER"}, {"Nombre:Nombre"}),
+        Tabla("Grupos", {kId, Texto("Nombre", 25), "Precio INTEGER", kEspecie}, {"Nombre:Nombre"}),
         Tabla("Formulas", {kId, Texto("Nombre", 40), "IdG INTEGER", "Consumo INTEGER DEFAULT 0", "Fecha TEXT",
                            "Valor INTEGER DEFAULT 0", "ValorPrev INTEGER DEFAULT 0", Logico("UseCons", false)},
               {"IdGNom:IdG, Nombre", "IdG:IdG", "Nombre:Nombre"}),
@@ -78,10 +81,10 @@ std::vector<TTablaDef> HacerTemporales()
                      "ValorPrev INTEGER DEFAULT 0", Logico("UseCons", false), "RIdF INTEGER"},
               {"IdGNom:IdG, Nombre", "IdG:IdG", "Nombre:Nombre"}, true),
         Tabla("TRI", {"IdF INTEGER NOT NULL", "IdI INTEGER NOT NULL", MinCero("\"Min\""), MinCero("\"Max\""), MinCero("Resul"),
-                      "Usar INTEGER DEFAULT 1", "AF INTEGER", "CONSTRAINT IdFIdI PRIMARY KEY (IdF, IdI)"},
+                      "Usar INTEGER DEFAULT 1", "AF INTEGER", "Firme INTEGER NOT NULL DEFAULT 0", "CONSTRAINT IdFIdI PRIMARY KEY (IdF, IdI)"},
               {}, true),
         Tabla("TRN", {"IdF INTEGER NOT NULL", "IdN INTEGER NOT NULL", MinCero("\"Min\""), MinCero("\"Max\""), MinCero("Resul"),
-                      "Usar INTEGER DEFAULT 1", "CONSTRAINT Id PRIMARY KEY (IdF, IdN)"},
+                      "Usar INTEGER DEFAULT 1", "Firme INTEGER NOT NULL DEFAULT 0", "CONSTRAINT Id PRIMARY KEY (IdF, IdN)"},
               {}, true),
     };
 }
@@ -99,6 +102,12 @@ std::vector<TTablaDef> HacerAnimal()
 }
 
 }  // namespace
+
+const std::vector<std::pair<QString, QString>>& ColumnasNuevas()
+{
+    static const std::vector<std::pair<QString, QString>> c = {{QStringLiteral("Grupos"), kEspecie}};
+    return c;
+}
 
 const std::vector<TTablaDef>& TablasAnimal()
 {

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace ovira {
@@ -26,6 +27,9 @@ const std::vector<TTablaDef>& TablasTemporales();
 // The animal descriptions of formulas and the requirement-to-nutrient
 // choices of groups (animal requirements), beside the designed tables.
 const std::vector<TTablaDef>& TablasAnimal();
+// (table, column definition) of the columns that files of this version may
+// still lack: added when the file opens.
+const std::vector<std::pair<QString, QString>>& ColumnasNuevas();
 
 // Creates a table with its indexes.
 void CrearTabla(QSqlDatabase db, const TTablaDef& t);

@@ -21,19 +21,30 @@ void TdmOV4::AddEIENToGroup(int Gr)
     });
 }
 
-int TdmOV4::NuevoGrupo(const QString& Nombre, int Precio)
+int TdmOV4::NuevoGrupo(const QString& Nombre, int Precio, EEspecie Especie)
 {
     return EnTransaccion(Base(), [&] {
-        const int id = Sql("INSERT INTO Grupos (Nombre, Precio) VALUES (?, ?)", {Nombre, Precio}).lastInsertId().toInt();
+        const int id = Sql("INSERT INTO Grupos (Nombre, Precio, Especie) VALUES (?, ?, ?)", {Nombre, Precio, static_cast<int>(Especie)})
+                           .lastInsertId()
+                           .toInt();
         AddEIENToGroup(id);
         return id;
     });
 }
 
-void TdmOV4::GuardarGrupo(int G, const QString& Nombre, int Precio)
+void TdmOV4::GuardarGrupo(int G, const QString& Nombre, int Precio, EEspecie Especie)
 {
-    Sql("UPDATE Grupos SET Nombre = ?, Precio = ? WHERE Id = ?", {Nombre, Precio, G});
+    Sql("UPDATE Grupos SET Nombre = ?, Precio = ?, Especie = ? WHERE Id = ?", {Nombre, Precio, static_cast<int>(Especie), G});
 }
+
+TdmOV4::EEspecie TdmOV4::EspecieGrupo(int G)
+{
+    QSqlQuery q = Sql("SELECT Especie FROM Grupos WHERE Id = ?", {G});
+    const int e = q.next() ? q.value(0).toInt() : 0;
+    return e >= eSinIndicar && e <= eOtra ? static_cast<EEspecie>(e) : eSinIndicar;
+}
+
+void TdmOV4::CambiarEspecie(int G, EEspecie e) { Sql("UPDATE Grupos SET Especie = ? WHERE Id = ?", {static_cast<int>(e), G}); }
 
 void TdmOV4::EliminarGrupo(int G)
 {
@@ -72,7 +83,7 @@ int TdmOV4::CopiarGrupo(int Grupo)
 {
     return EnTransaccion(Base(), [&] {
         // The copy keeps the name: groups are told apart by their contents.
-        const int nuevo = CopiarFila("INSERT INTO Grupos (Nombre, Precio) SELECT Nombre, Precio FROM Grupos WHERE Id = ?",
+        const int nuevo = CopiarFila("INSERT INTO Grupos (Nombre, Precio, Especie) SELECT Nombre, Precio, Especie FROM Grupos WHERE Id = ?",
                                      {Grupo}, QCoreApplication::translate("BaseDatos", "No existe el grupo %1.").arg(Grupo));
         Sql("INSERT INTO EI (IdG, IdI, Used) SELECT ?, IdI, Used FROM EI WHERE IdG = ?", {nuevo, Grupo});
         Sql("INSERT INTO EN (IdG, IdN, Used) SELECT ?, IdN, Used FROM EN WHERE IdG = ?", {nuevo, Grupo});

@@ -6,6 +6,7 @@
 #include "store/valores_sql.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -14,13 +15,14 @@
 
 namespace ovira {
 
-EImportacion::EImportacion(int linea, int columna, const QString& texto)
+EImportacion::EImportacion(int linea, int columna, const QString& texto, bool deCodificacion)
     : std::runtime_error(
           (columna > 0 ? QCoreApplication::translate("BaseDatos", "Línea %1, columna %2: %3").arg(linea).arg(columna).arg(texto)
                        : QCoreApplication::translate("BaseDatos", "Línea %1: %2").arg(linea).arg(texto))
               .toStdString()),
       linea_(linea),
-      columna_(columna)
+      columna_(columna),
+      deCodificacion_(deCodificacion)
 {
 }
 
@@ -31,11 +33,18 @@ constexpr int kLargoUnidad = 12;  // Nut.Unidad
 
 QString Texto(const std::string& s) { return QString::fromUtf8(s).trimmed(); }
 
+QString Tr(const char* texto) { return QCoreApplication::translate("BaseDatos", texto); }
+
+// A cell echoed in a message: never more than 60 characters of it.
+QString Eco(const QString& s) { return QString::fromStdString(Recortado(s.toStdString())); }
+
+// Characters, as the file's length checks count them (not UTF-16 units).
+qsizetype Caracteres(const QString& s) { return s.toUcs4().size(); }
+
 void ComprobarLargo(const QString& s, int max, int linea, int col, const QString& que)
 {
-    if (s.size() > max)
-        throw EImportacion(linea, col,
-                           QCoreApplication::translate("BaseDatos", "%1 «%2» tiene más de %3 caracteres.").arg(que, s).arg(max));
+    if (Caracteres(s) > max)
+        throw EImportacion(linea, col, Tr("%1 «%2» tiene más de %3 caracteres.").arg(que, Eco(s)).arg(max));
 }
 
 // "Proteína cruda [%]" -> ("Proteína cruda", "%"); no brackets, no unit.
@@ -47,22 +56,46 @@ std::pair<QString, QString> NombreYUnidad(const QString& encabezado)
     return {m.captured(1).trimmed(), m.captured(2).trimmed()};
 }
 
-// The item a heading names: the exact name first, else the one name that
-// differs from it only in case or accents (the lowest id when several do).
-int BuscarItem(TdmOVD& dm, const QString& nombre)
+// A name without case or accents: "Proteina cruda" and "proteína Cruda"
+// name the same item.
+QString Plegado(const QString& s)
 {
-    if (const int id = dm.GetIdNutriente(nombre)) return id;
-    const QString clave = NombrePlegado(nombre);
-    QSqlQuery q = dm.Sql("SELECT Id, Nombre FROM Nut ORDER BY Id");
-    while (q.next())
-        if (NombrePlegado(q.value(1).toString()) == clave) return q.value(0).toInt();
-    return 0;
+    QString r;
+    for (const QChar c : s.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) r += c;
+    return r.toCaseFolded();
 }
 
-int ItemDeColumna(TdmOVD& dm, const QString& nombre, const QString& unidad, TResumenImportacion& r)
+// The items of the library by their folded names, read once per import (a
+// scan per column made the import's time grow with the square of the
+// columns); the lowest id wins where several names fold alike.
+class TItemsPlegados {
+public:
+    explicit TItemsPlegados(TdmOVD& dm) : dm_(dm) {}
+    // The item a heading names: the exact name first, else the one name that
+    // differs from it only in case or accents.
+    int Buscar(const QString& nombre)
+    {
+        if (const int id = dm_.GetIdNutriente(nombre)) return id;
+        if (!leidos_) {
+            QSqlQuery q = dm_.Sql("SELECT Id, Nombre FROM Nut ORDER BY Id");
+            while (q.next()) Agregar(q.value(1).toString(), q.value(0).toInt());
+            leidos_ = true;
+        }
+        return ids_.value(Plegado(nombre), 0);
+    }
+    void Agregar(const QString& nombre, int id) { ids_.insert(Plegado(nombre), ids_.value(Plegado(nombre), id)); }
+
+private:
+    TdmOVD& dm_;
+    QHash<QString, int> ids_;
+    bool leidos_ = false;
+};
+
+int ItemDeColumna(TdmOVD& dm, TItemsPlegados& items, const QString& nombre, const QString& unidad, TResumenImportacion& r)
 {
     // The file's own dry-matter item, whatever its name there.
-    int id = (NombrePlegado(nombre) == NombrePlegado(QStringLiteral("Materia Seca")) && dm.MS > 0) ? dm.MS : BuscarItem(dm, nombre);
+    int id = (Plegado(nombre) == Plegado(QStringLiteral("Materia Seca")) && dm.MS > 0) ? dm.MS : items.Buscar(nombre);
     if (id) {
         // A new file's price item has no unit; the file's heading gives it one
         // (a unit the user already set is kept).
@@ -74,6 +107,7 @@ int ItemDeColumna(TdmOVD& dm, const QString& nombre, const QString& unidad, TRes
     else if (nombre.compare(QLatin1String("Materia Seca"), Qt::CaseInsensitive) == 0) tipo = 2;
     ++r.itemsNuevos;
     id = dm.NuevoNutriente(nombre, unidad, tipo);
+    items.Agregar(nombre, id);
     if (tipo == 2) dm.SetMS();
     return id;
 }
@@ -82,134 +116,136 @@ int ItemDeColumna(TdmOVD& dm, const QString& nombre, const QString& unidad, TRes
 // prices and contents would overflow the fixed-point arithmetic.
 constexpr double kMagnitudMaxima = 1e9;
 
-std::optional<Currency> LeerNumero(QString s, char separador)
+// A cell's number: a decimal point, or a decimal comma in files separated
+// by ';' or tabs; an exponent ("1e2", "2.5E-3") is read too.
+Currency LeerValor(const QString& celda, char separador, int linea, int col)
 {
-    // With ';' between fields a decimal comma is the common form.
-    if (separador == ';') s.replace(',', '.');
-    return Currency::Parse(s.toStdString());
+    QString s = celda;
+    if (separador == ';' || separador == '\t') s.replace(',', '.');
+    std::optional<Currency> valor = Currency::Parse(s.toStdString());
+    if (!valor) {
+        // Exponents, and numbers too large for fixed point.
+        bool esNumero = false;
+        const double v = s.toDouble(&esNumero);
+        if (!esNumero || !std::isfinite(v)) throw EImportacion(linea, col, Tr("«%1» no es un número.").arg(Eco(celda)));
+        if (std::abs(v) <= kMagnitudMaxima) valor = Currency::FromDouble(v);
+    }
+    if (!valor || std::abs(valor->ToDouble()) > kMagnitudMaxima)
+        throw EImportacion(linea, col, Tr("«%1» está fuera de rango (máximo 1e9 en valor absoluto).").arg(Eco(celda)));
+    return *valor;
 }
 
 // The item of each value column of the heading, created when the library
 // has none of that name.
 std::vector<int> ItemsDelEncabezado(TdmOVD& dm, const TFilaCsv& cab, TResumenImportacion& r)
 {
+    TItemsPlegados plegados(dm);
     std::vector<int> items;
     std::set<int> vistos;
     const TCalculos calculos = dm.LeerCalculos();
     for (size_t c = 2; c < cab.campos.size(); ++c) {
         const int col = static_cast<int>(c) + 1;
         const auto [nombre, unidad] = NombreYUnidad(Texto(cab.campos[c]));
-        if (nombre.isEmpty())
-            throw EImportacion(cab.linea, col, QCoreApplication::translate("BaseDatos", "la columna no tiene nombre."));
-        ComprobarLargo(nombre, kLargoNombre, cab.linea, col, QCoreApplication::translate("BaseDatos", "El nombre"));
-        ComprobarLargo(unidad, kLargoUnidad, cab.linea, col, QCoreApplication::translate("BaseDatos", "La unidad"));
-        const int id = ItemDeColumna(dm, nombre, unidad, r);
-        // Computed columns are left to their expressions, evaluated below.
-        if (calculos.De(id))
-            throw EImportacion(cab.linea, col,
-                               QCoreApplication::translate("BaseDatos", "«%1» se calcula con su expresión: quite esa columna.")
-                                   .arg(nombre));
-        if (!vistos.insert(id).second)
-            throw EImportacion(cab.linea, col, QCoreApplication::translate("BaseDatos", "«%1» está repetido.").arg(nombre));
+        if (nombre.isEmpty()) throw EImportacion(cab.linea, col, Tr("la columna no tiene nombre."));
+        ComprobarLargo(nombre, kLargoNombre, cab.linea, col, Tr("El nombre"));
+        ComprobarLargo(unidad, kLargoUnidad, cab.linea, col, Tr("La unidad"));
+        const int id = ItemDeColumna(dm, plegados, nombre, unidad, r);
+        // Computed columns are left to their expressions, evaluated after the rows.
+        if (calculos.De(id)) throw EImportacion(cab.linea, col, Tr("«%1» se calcula con su expresión: quite esa columna.").arg(nombre));
+        if (!vistos.insert(id).second) throw EImportacion(cab.linea, col, Tr("«%1» está repetido.").arg(nombre));
         items.push_back(id);
     }
     return items;
 }
 
-}  // namespace
-
-TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view texto)
+// A row written with the other separator reads as one field.
+void ComprobarSeparador(const TFilaCsv& fila, const TFilaCsv& cab, char separador)
 {
-    TTablaCsv tabla;
+    if (fila.campos.size() != 1 || cab.campos.size() <= 2) return;
+    const auto nombre = [](char c) { return c == '\t' ? Tr("tabulador") : QString(QLatin1Char(c)); };
+    for (const char otro : {',', ';', '\t'})
+        if (otro != separador && fila.campos[0].find(otro) != std::string::npos)
+            throw EImportacion(fila.linea, 1,
+                               Tr("la fila está separada con «%1» y el encabezado con «%2».").arg(nombre(otro), nombre(separador)));
+}
+
+// The kind of the row: 1 forage, 0 concentrate, -1 empty (a new ingredient
+// is a concentrate, an existing one keeps its kind).
+int TipoDeFila(const TFilaCsv& fila)
+{
+    const QString tipo = fila.campos.size() > 1 ? Texto(fila.campos[1]) : QString();
+    if (tipo.isEmpty()) return -1;
+    if (tipo.compare(QLatin1String("Forraje"), Qt::CaseInsensitive) == 0) return 1;
+    if (tipo.compare(QLatin1String("Concentrado"), Qt::CaseInsensitive) == 0) return 0;
+    throw EImportacion(fila.linea, 2, Tr("tipo desconocido «%1» (se espera «Forraje» o «Concentrado»).").arg(Eco(tipo)));
+}
+
+void ImportarFila(TdmOVD& dm, const TFilaCsv& fila, const TFilaCsv& cab, char separador, const std::vector<int>& items,
+                  TResumenImportacion& r)
+{
+    ComprobarSeparador(fila, cab, separador);
+    const QString nombre = Texto(fila.campos[0]);
+    if (nombre.isEmpty()) throw EImportacion(fila.linea, 1, Tr("falta el nombre del insumo."));
+    ComprobarLargo(nombre, kLargoNombre, fila.linea, 1, Tr("El nombre"));
+    for (size_t c = cab.campos.size(); c < fila.campos.size(); ++c)
+        if (!Texto(fila.campos[c]).isEmpty())
+            throw EImportacion(fila.linea, static_cast<int>(c) + 1, Tr("hay más columnas que en el encabezado."));
+    const int tipo = TipoDeFila(fila);
+
+    int ins = dm.GetIdInsumo(nombre);
+    if (!ins) {
+        ins = dm.NuevoInsumo(nombre);
+        ++r.insumosNuevos;
+    }
+    if (tipo >= 0) dm.CambiarInsTipo(ins, tipo);
+    ++r.insumos;
+
+    for (size_t c = 2; c < fila.campos.size() && c < cab.campos.size(); ++c) {
+        const QString celda = Texto(fila.campos[c]);
+        if (celda.isEmpty()) continue;
+        const int col = static_cast<int>(c) + 1;
+        const Currency valor = LeerValor(celda, separador, fila.linea, col);
+        // No dry matter, no ration: every solve divides by it.
+        if (items[c - 2] == dm.MS && dm.MS > 0 && (valor <= Currency() || valor > Currency::FromInt(100)))
+            throw EImportacion(fila.linea, col, Tr("la materia seca «%1» debe ser mayor que 0 y no mayor que 100.").arg(Eco(celda)));
+        dm.SqlGuardada("INSERT INTO Vals (IdI, IdN, Valor) VALUES (?, ?, ?) ON CONFLICT (IdI, IdN) DO UPDATE SET Valor = excluded.Valor",
+                       {ins, items[c - 2], Moneda(valor)});
+        ++r.valores;
+    }
+}
+
+bool Siguiente(TLectorCsv& lector, TFilaCsv& fila)
+{
     try {
-        tabla = LeerCsv(texto);
+        return lector.Siguiente(fila);
     } catch (const ECsv& e) {
         throw EImportacion(e.Linea(), 0, QString::fromUtf8(e.what()) + '.');
     }
-    if (tabla.filas.empty()) throw EImportacion(1, 0, QCoreApplication::translate("BaseDatos", "El archivo está vacío."));
-    const TFilaCsv& cab = tabla.filas.front();
+}
+
+}  // namespace
+
+TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view bytes, TCodificacion codificacion)
+{
+    std::string texto;
+    try {
+        texto = TextoUtf8(bytes, codificacion);
+    } catch (const ECodificacion& e) {
+        throw EImportacion(e.Linea(), e.Columna(), QString::fromUtf8(e.what()), /*deCodificacion=*/true);
+    }
+    TLectorCsv lector(texto);
+    TFilaCsv cab;
+    if (!Siguiente(lector, cab)) throw EImportacion(1, 0, Tr("El archivo está vacío."));
     if (cab.campos.size() < 2 || Texto(cab.campos[0]).compare(QLatin1String("Nombre"), Qt::CaseInsensitive) != 0 ||
         Texto(cab.campos[1]).compare(QLatin1String("Tipo"), Qt::CaseInsensitive) != 0)
-        throw EImportacion(cab.linea, 0,
-                           QCoreApplication::translate("BaseDatos", "El encabezado debe empezar con «Nombre» y «Tipo»."));
+        throw EImportacion(cab.linea, 0, Tr("El encabezado debe empezar con «Nombre» y «Tipo»."));
 
     TResumenImportacion r;
     auto deshacer = qScopeGuard([&dm] { dm.SetMS(); });  // a dry-matter item created by the import is gone again
     EnTransaccion(dm.Base(), [&] {
         const std::vector<int> items = ItemsDelEncabezado(dm, cab, r);
-
-        for (size_t f = 1; f < tabla.filas.size(); ++f) {
-            const TFilaCsv& fila = tabla.filas[f];
-            if (fila.campos.size() == 1 && cab.campos.size() > 2) {
-                // A row written with the other separator reads as one field.
-                for (const char otro : {',', ';', '\t'})
-                    if (otro != tabla.separador && fila.campos[0].find(otro) != std::string::npos)
-                        throw EImportacion(
-                            fila.linea, 1,
-                            QCoreApplication::translate("BaseDatos", "la fila está separada con «%1» y el encabezado con «%2».")
-                                .arg(otro == '\t' ? QCoreApplication::translate("BaseDatos", "tabulador")
-                                                  : QString(QLatin1Char(otro)),
-                                     QString(QLatin1Char(tabla.separador))));
-            }
-            const QString nombre = Texto(fila.campos[0]);
-            if (nombre.isEmpty())
-                throw EImportacion(fila.linea, 1, QCoreApplication::translate("BaseDatos", "falta el nombre del insumo."));
-            ComprobarLargo(nombre, kLargoNombre, fila.linea, 1, QCoreApplication::translate("BaseDatos", "El nombre"));
-            if (fila.campos.size() > cab.campos.size()) {
-                for (size_t c = cab.campos.size(); c < fila.campos.size(); ++c)
-                    if (!Texto(fila.campos[c]).isEmpty())
-                        throw EImportacion(fila.linea, static_cast<int>(c) + 1,
-                                           QCoreApplication::translate("BaseDatos", "hay más columnas que en el encabezado."));
-            }
-            const QString tipoTexto = fila.campos.size() > 1 ? Texto(fila.campos[1]) : QString();
-            int tipo = -1;  // empty: a new ingredient is a concentrate, an existing one keeps its kind
-            if (tipoTexto.compare(QLatin1String("Forraje"), Qt::CaseInsensitive) == 0) tipo = 1;
-            else if (tipoTexto.compare(QLatin1String("Concentrado"), Qt::CaseInsensitive) == 0) tipo = 0;
-            else if (!tipoTexto.isEmpty())
-                throw EImportacion(
-                    fila.linea, 2,
-                    QCoreApplication::translate("BaseDatos", "tipo desconocido «%1» (se espera «Forraje» o «Concentrado»).")
-                        .arg(tipoTexto));
-
-            int ins = dm.GetIdInsumo(nombre);
-            if (!ins) {
-                ins = dm.NuevoInsumo(nombre);
-                ++r.insumosNuevos;
-            }
-            if (tipo >= 0) dm.CambiarInsTipo(ins, tipo);
-            ++r.insumos;
-
-            for (size_t c = 2; c < fila.campos.size() && c < cab.campos.size(); ++c) {
-                const QString celda = Texto(fila.campos[c]);
-                if (celda.isEmpty()) continue;
-                const auto valor = LeerNumero(celda, tabla.separador);
-                const int col = static_cast<int>(c) + 1;
-                if (!valor) {
-                    // Parse fails also for numbers too large for fixed point.
-                    bool esNumero = false;
-                    QString(celda).replace(',', '.').toDouble(&esNumero);
-                    if (esNumero)
-                        throw EImportacion(
-                            fila.linea, col,
-                            QCoreApplication::translate("BaseDatos", "«%1» está fuera de rango (máximo 1e9 en valor absoluto).")
-                                .arg(celda));
-                    throw EImportacion(fila.linea, col,
-                                       QCoreApplication::translate("BaseDatos", "«%1» no es un número.").arg(celda));
-                }
-                if (std::abs(valor->ToDouble()) > kMagnitudMaxima)
-                    throw EImportacion(
-                        fila.linea, col,
-                        QCoreApplication::translate("BaseDatos", "«%1» está fuera de rango (máximo 1e9 en valor absoluto).")
-                            .arg(celda));
-                if (items[c - 2] == dm.MS && dm.MS > 0 && (*valor < Currency() || *valor > Currency::FromInt(100)))
-                    throw EImportacion(
-                        fila.linea, col,
-                        QCoreApplication::translate("BaseDatos", "la materia seca «%1» debe estar entre 0 y 100.").arg(celda));
-                dm.SqlGuardada("INSERT INTO Vals (IdI, IdN, Valor) VALUES (?, ?, ?) ON CONFLICT (IdI, IdN) DO UPDATE SET Valor = excluded.Valor",
-                               {ins, items[c - 2], Moneda(*valor)});
-                ++r.valores;
-            }
-        }
+        TFilaCsv fila;
+        while (Siguiente(lector, fila)) ImportarFila(dm, fila, cab, lector.Separador(), items, r);
         dm.RecalcularNutrientes();
     });
     deshacer.dismiss();

@@ -20,6 +20,11 @@ TTransaccion::TTransaccion(QSqlDatabase db) : db_(std::move(db))
     sqlite3* h = ManejadorSqlite(db_);
     exterior_ = h && sqlite3_get_autocommit(h) != 0;
     QSqlQuery q(db_);
+    // A writable file's transaction takes the write lock at its start, where
+    // the busy wait applies: a deferred one that read first and then found
+    // another writer would fail at once (SQLite never waits there, as the
+    // wait could deadlock).
+    if (exterior_ && sqlite3_db_readonly(h, "main") == 0) Ejecutar(q, QStringLiteral("BEGIN IMMEDIATE"));
     Ejecutar(q, QStringLiteral("SAVEPOINT %1").arg(nombre_));
     abierta_ = true;
 }
@@ -43,6 +48,10 @@ void TTransaccion::Confirmar()
 {
     QSqlQuery q(db_);
     Ejecutar(q, QStringLiteral("RELEASE %1").arg(nombre_));
+    // Releasing the outermost savepoint inside BEGIN leaves the transaction
+    // open: it ends here.
+    sqlite3* h = ManejadorSqlite(db_);
+    if (exterior_ && h && sqlite3_get_autocommit(h) == 0) Ejecutar(q, QStringLiteral("COMMIT"));
     abierta_ = false;
 }
 

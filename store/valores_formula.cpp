@@ -8,6 +8,47 @@
 
 namespace ovira {
 
+namespace {
+
+// The first limit of working copy F that no window could have stored (a
+// text, a real such as 1e300, a negative or a count beyond the fixed-point
+// range): read as a number it would become 0 or a wrapped value and the
+// limit would silently vanish from the solve.
+void ComprobarLimites(TdmOV4& dm, int F, qlonglong maximo)
+{
+    struct TLineas {
+        const char* tabla;
+        const char* columnaId;
+        const char* catalogo;
+        const char* texto;
+    };
+    static const TLineas kLineas[] = {
+        {"TRI", "IdI", "Ins",
+         QT_TRANSLATE_NOOP("BaseDatos", "El insumo «%1» de la fórmula tiene un %2 fuera de rango («%3»); corríjalo antes de formular.")},
+        {"TRN", "IdN", "Nut",
+         QT_TRANSLATE_NOOP("BaseDatos", "El nutriente «%1» de la fórmula tiene un %2 fuera de rango («%3»); corríjalo antes de formular.")},
+    };
+    for (const TLineas& l : kLineas) {
+        for (const char* campo : {"Min", "Max"}) {
+            // Table and column names are the program's own constants.
+            QSqlQuery q = dm.Sql(QStringLiteral("SELECT C.Nombre, T.\"%1\" FROM %2 T JOIN %3 C ON C.Id = T.%4 WHERE T.IdF = ? "
+                                                "AND T.\"%1\" IS NOT NULL AND (typeof(T.\"%1\") <> 'integer' OR T.\"%1\" < 0 "
+                                                "OR T.\"%1\" > ?) ORDER BY C.Nombre LIMIT 1")
+                                     .arg(QLatin1String(campo), QLatin1String(l.tabla), QLatin1String(l.catalogo),
+                                          QLatin1String(l.columnaId)),
+                                 {F, maximo});
+            if (!q.next()) continue;
+            const QString que = QLatin1String(campo) == QLatin1String("Min")
+                                    ? QCoreApplication::translate("BaseDatos", "mínimo")
+                                    : QCoreApplication::translate("BaseDatos", "máximo");
+            throw EErrorBD(QCoreApplication::translate("BaseDatos", l.texto)
+                               .arg(q.value(0).toString(), que, q.value(1).toString().left(40)));
+        }
+    }
+}
+
+}  // namespace
+
 void ComprobarValoresFormula(TdmOV4& dm, int F, int precio, int ms)
 {
     // Bounds in stored counts; typeof catches reals and texts, which no
@@ -20,7 +61,7 @@ void ComprobarValoresFormula(TdmOV4& dm, int F, int precio, int ms)
         "AND (typeof(V.Valor) <> 'integer' OR V.Valor > ? OR V.Valor < ? OR (V.IdN = ? AND (V.Valor < 0 OR V.Valor > 1000000))) "
         "ORDER BY I.Nombre LIMIT 1",
         {ms, F, precio, ms, F, maximo, -maximo, ms});
-    if (!q.next()) return;
+    if (!q.next()) return ComprobarLimites(dm, F, maximo);
     const QString insumo = q.value(0).toString(), item = q.value(1).toString(), valor = q.value(2).toString().left(40);
     const bool esMS = q.value(3).toInt() == 1;
     throw EErrorBD(

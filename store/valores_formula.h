@@ -14,7 +14,9 @@ inline constexpr double kValorMaximo = 1e9;
 // Checks the values that working copy F reads (its ingredients' price item
 // `precio`, dry-matter item `ms` and the nutrients it limits): each a whole
 // count of ten-thousandths within ±kValorMaximo, dry matter within 0–100.
-// Throws EErrorBD naming the ingredient and the item.
+// Then its limit lines: each minimum and maximum a whole count within
+// 0–kValorMaximo (a missing maximum allowed). Throws EErrorBD naming the
+// ingredient and the item, or the line and the limit.
 void ComprobarValoresFormula(TdmOV4& dm, int F, int precio, int ms);
 
 }  // namespace ovira

@@ -8,13 +8,12 @@
 #include "updater/manifiesto.h"
 #include "updater/version.h"
 
+#include "core/archivo_acotado.h"
 #include "core/traduccion.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +22,7 @@ namespace ovira {
 namespace {
 
 constexpr std::size_t kMaximoFirma = 4096;
-constexpr unsigned long long kMaximoControl = 64 * 1024;
+constexpr std::size_t kMaximoControl = 64 * 1024;
 
 void Linea(std::ostream& salida, std::string_view texto)
 {
@@ -48,13 +47,12 @@ void Borrar(const std::string& ruta)
     unlink(ruta.c_str());
 }
 
+// The downloaded control file, read within its own cap.
 std::string LeerArchivo(const std::string& ruta)
 {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw ESistema::DeErrno(errno);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
+    const TLectura l = LeerArchivoAcotado(ruta, kMaximoControl);
+    if (l.estado != TEstadoLectura::Leido) throw ESistema(ProblemaDeLectura(l.estado, ruta, kMaximoControl));
+    return l.datos;
 }
 
 void HacerEjecutable(const std::string& ruta)
@@ -62,6 +60,50 @@ void HacerEjecutable(const std::string& ruta)
     struct stat st {};
     if (stat(ruta.c_str(), &st) != 0 || chmod(ruta.c_str(), (st.st_mode & 07777) | S_IXUSR) != 0)
         throw ESistema::DeErrno(errno);
+}
+
+// Downloads the control file next to the program, reads it and deletes it;
+// nullopt once its error line is written.
+std::optional<std::string> DescargarControl(const std::string& servidor, const std::string& carpetaPrograma,
+                                            const TOpcionesDescarga& opciones, std::ostream& salida)
+{
+    const std::string control = carpetaPrograma + "updates.txt";
+    Borrar(control);
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Descargando archivo de control...")));
+    try {
+        DescargarArchivo(servidor + "updates.txt", control, opciones, kMaximoControl);
+    } catch (const ETamano&) {
+        Linea(salida, T(QT_TRANSLATE_N_NOOP("Actualizar", "Error 08: El archivo de control supera el tamaño máximo (%n bytes)."),
+                        static_cast<int>(kMaximoControl)));
+        return std::nullopt;
+    }
+    if (!Existe(control)) {
+        Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 04: Error descargando el archivo update")));
+        return std::nullopt;
+    }
+    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Archivo de control descargado...")));
+    std::string bytes;
+    try {
+        bytes = LeerArchivo(control);
+    } catch (...) {
+        Borrar(control);
+        throw;
+    }
+    Borrar(control);
+    return bytes;
+}
+
+// The verdict when there is nothing to install: no version published, the
+// installed one as new, or a version text that cannot be compared.
+std::string SinActualizacion(const std::string& publicada, const std::string& instalada)
+{
+    if (publicada.empty())
+        return T(QT_TRANSLATE_NOOP("Actualizar", "No hay una versión publicada para este producto: no se actualiza."));
+    if (!LeerVersion(publicada) || !LeerVersion(instalada))
+        return ConArgumentos(T(QT_TRANSLATE_NOOP("Actualizar", "No se pudo comparar la versión publicada («%1») con la instalada («%2»): no se actualiza.")),
+                             {Recortado(publicada), Recortado(instalada)});
+    return ConArgumentos(T(QT_TRANSLATE_NOOP("Actualizar", "El programa está al día: la versión publicada (%1) no es más nueva que la instalada (%2).")),
+                         {publicada, instalada});
 }
 
 }  // namespace
@@ -85,6 +127,11 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     if (!codigo) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 02: Se esperaba un parámetro númerico")));
     if (*codigo < 3 || *codigo > 8) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 03: Parámetro 1 desconocido")));
 
+    // Every file of the update goes into the program's folder: a folder this
+    // user cannot write (an installation by the system's packages) is told
+    // in the user's words before anything is downloaded.
+    if (!CarpetaActualizable(carpetaPrograma)) return Linea(salida, TextoCarpetaNoActualizable(carpetaPrograma));
+
     // Checked before any download: without a usable key no installer could
     // ever be started.
     const std::optional<TClavePublica> clave = LeerClavePublica(config.ClavePublica);
@@ -92,29 +139,11 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
     const TOpcionesDescarga opciones {config.CertificadosCA, config.TiempoConexion, config.TiempoSinDatos,
                                       config.TiempoMaximo};
 
-    const std::string control = carpetaPrograma + "updates.txt";
-    Borrar(control);
-    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Descargando archivo de control...")));
-    try {
-        DescargarArchivo(config.Servidor + "updates.txt", control, opciones, kMaximoControl);
-    } catch (const ETamano&) {
-        return Linea(salida, T(QT_TRANSLATE_N_NOOP("Actualizar", "Error 08: El archivo de control supera el tamaño máximo (%n bytes)."),
-                               static_cast<int>(kMaximoControl)));
-    }
-    if (!Existe(control)) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 04: Error descargando el archivo update")));
-
-    Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Archivo de control descargado...")));
-    std::string bytes;
-    try {
-        bytes = LeerArchivo(control);
-    } catch (...) {
-        Borrar(control);
-        throw;
-    }
-    Borrar(control);
-    const std::string publicada = ValorDe(LeerLineas(bytes), std::to_string(*codigo));
+    const std::optional<std::string> bytes = DescargarControl(config.Servidor, carpetaPrograma, opciones, salida);
+    if (!bytes) return;
+    const std::string publicada = ValorDe(LeerLineas(*bytes), std::to_string(*codigo));
     Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Revisando versiones...")));
-    if (!EsVersionMasNueva(publicada, argumentos[1])) return;
+    if (!EsVersionMasNueva(publicada, argumentos[1])) return Linea(salida, SinActualizacion(publicada, argumentos[1]));
 
     Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Actualización encontrada...")));
     const std::string& nombre = config.Instaladores[static_cast<std::size_t>(*codigo)];
@@ -153,9 +182,12 @@ void Actualizar(const std::vector<std::string>& argumentos, const TConfigActuali
 
     Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Descargando actualización...")));
     Borrar(instalador);
+    // Never more than the signed size: a longer download is not the signed one.
+    const bool hastaLoFirmado = manifiesto && manifiesto->tamano < maximo;
     try {
-        DescargarArchivo(url, instalador, opciones, maximo);
+        DescargarArchivo(url, instalador, opciones, hastaLoFirmado ? manifiesto->tamano : maximo);
     } catch (const ETamano&) {
+        if (hastaLoFirmado) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 12: La actualización descargada no coincide con la firmada.")));
         return Linea(salida, errorTamano);
     }
     if (!Existe(instalador)) return Linea(salida, T(QT_TRANSLATE_NOOP("Actualizar", "Error 05: Error descargando la actualización.")));

@@ -1,5 +1,7 @@
 #include "updater/lanzador.h"
 
+#include "core/traduccion.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -104,6 +106,17 @@ pid_t IniciarActualizador(const std::string& carpetaPrograma, int codigoProducto
 {
     return IniciarDesacoplado(RutaActualizador(carpetaPrograma),
                               DividirParametros(ParametrosActualizacion(codigoProducto, versionPrograma)), error);
+}
+
+bool CarpetaActualizable(const std::string& carpetaPrograma)
+{
+    return access(carpetaPrograma.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string TextoCarpetaNoActualizable(const std::string& carpetaPrograma)
+{
+    return ConArgumentos(Traducir("Actualizar", QT_TRANSLATE_NOOP("Actualizar", "Error 13: No se puede escribir en la carpeta del programa (%1): esta instalación la actualiza el gestor de paquetes del sistema.")),
+                         {carpetaPrograma});
 }
 
 }  // namespace ovira

@@ -36,6 +36,13 @@ pid_t IniciarDesacoplado(const std::string& programa, const std::vector<std::str
 // True while a child started above has not ended; reaps it once it has.
 bool SigueEnEjecucion(pid_t hijo);
 
+// Whether the update program can put its files in the program's folder; an
+// installation by the system's packages (a folder owned by root, a user
+// without that right) cannot, and is updated by the package manager.
+bool CarpetaActualizable(const std::string& carpetaPrograma);
+// The message for a folder that is not: in the user's language, naming it.
+std::string TextoCarpetaNoActualizable(const std::string& carpetaPrograma);
+
 // The update command's start: `update` from the program's folder with the
 // parameters "%d %s" of the product code and the program's version. Returns
 // the child's id, or -1 with the system's error text in *error.

@@ -43,7 +43,7 @@ QString TConsultasFormula::SqlRI() const
     // Names in Spanish order, as every list shows them.
     return OrdenEspanol(QStringLiteral(
                "SELECT TRI.IdF AS IdF, TRI.IdI AS IdI, I.Nombre AS NOMBRE, V.Valor AS VALOR, TRI.\"Min\" AS MIN, TRI.\"Max\" AS MAX, "
-               "TRI.Resul AS RESUL, TRI.Usar AS USAR, TRI.AF AS AF, I.IdT AS IdT "
+               "TRI.Resul AS RESUL, TRI.Usar AS USAR, TRI.AF AS AF, I.IdT AS IdT, TRI.Firme AS FIRME "
                "FROM Ins I JOIN TRI ON I.Id = TRI.IdI LEFT JOIN Vals V ON V.IdI = TRI.IdI AND V.IdN = ? "
                "WHERE TRI.IdF = ? ORDER BY %1, TRI.IdI")
         .arg(ordenRI_));
@@ -53,7 +53,7 @@ QString TConsultasFormula::SqlRN() const
 {
     return OrdenEspanol(QStringLiteral(
                "SELECT TRN.IdF AS IdF, TRN.IdN AS IdN, N.Nombre AS Nombre, N.Unidad AS Unidad, TRN.\"Min\" AS MIN, TRN.\"Max\" AS MAX, "
-               "TRN.Resul AS Resul, TRN.Usar AS Usar "
+               "TRN.Resul AS Resul, TRN.Usar AS Usar, TRN.Firme AS FIRME "
                "FROM TRN JOIN Nut N ON N.Id = TRN.IdN WHERE TRN.IdF = ? ORDER BY %1, TRN.IdN")
         .arg(ordenRN_));
 }

@@ -44,6 +44,7 @@ void TMixABS::CargarLineaInsumo(TInsumo& ins, const QSqlRecord& r) const
     ins.Restric.Max = LeerMonedaExacta(r.value(QStringLiteral("MAX")), Currency::FromInt(100));
     ins.Precio = LeerMonedaExacta(r.value(QStringLiteral("VALOR")), Currency());
     ins.EsEq = ins.Restric.Max == ins.Restric.Min && ins.Restric.Min != Currency();
+    ins.Firme = r.value(QStringLiteral("FIRME")).toInt() != 0;
 }
 
 std::unique_ptr<TNutCol> TMixABS::CargarNutrientes() const
@@ -65,6 +66,7 @@ std::unique_ptr<TNutCol> TMixABS::CargarNutrientes() const
         const auto e = especiales.find(n.Codigo);
         n.TipoItem = e != especiales.end() ? e->second : tiNutriente;
         n.EsEq = n.Restric.Max == n.Restric.Min && n.Restric.Min != Currency();
+        n.Firme = r.value(QStringLiteral("FIRME")).toInt() != 0;
     }
     return col;
 }

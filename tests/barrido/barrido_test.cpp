@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -338,4 +339,89 @@ TEST(Barrido, CancelKeepsThePointsSoFar)
     });
     EXPECT_TRUE(r.cancelado);
     EXPECT_EQ(r.puntos.size(), 3u);
+}
+
+namespace {
+bool EnLimite(std::int32_t est) { return est == esEnMinimo || est == esEnMaximo || est == esIgualCumplida; }
+
+// The ingredient and nutrient lines an optimal ration sits on.
+std::pair<std::set<int>, std::set<int>> Limites(const TMixObject& m)
+{
+    std::pair<std::set<int>, std::set<int>> s;
+    for (int i = 0; i < m.InsCol->Count(); ++i)
+        if (EnLimite((*m.InsCol)[i].Est)) s.first.insert(i);
+    for (int n = 0; n < m.NutCol->Count(); ++n)
+        if (EnLimite((*m.NutCol)[n].Est)) s.second.insert(n);
+    return s;
+}
+
+std::vector<int> Diferencia(const std::set<int>& a, const std::set<int>& b)
+{
+    std::vector<int> v;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(v));
+    return v;
+}
+}  // namespace
+
+// Besides the entries and exits, a breakpoint marks where the optimal ration
+// keeps its ingredients but reaches or leaves a limit: the cost bends there.
+// Solved by hand on both sides, the limits listed are the ones that change,
+// and the cost's slope differs on the two sides.
+TEST(Barrido, SlopeBreakpointsMarkTheLimitsThatChange)
+{
+    int pendientes = 0, curvas = 0;
+    for (const Caso& c : Casos()) {
+        const TResultadoBarrido r = Barrer(c);
+        for (std::size_t k = 0; k < r.quiebres.size(); ++k) {
+            const TQuiebre& q = r.quiebres[k];
+            const std::string donde = std::string(c.nombre) + " quiebre en " + q.valor.ToString();
+            if (q.tipo == TipoQuiebre::EntradaSalida) {
+                EXPECT_FALSE(q.entran.empty() && q.salen.empty()) << donde;
+                continue;
+            }
+            ++pendientes;
+            EXPECT_TRUE(q.entran.empty() && q.salen.empty()) << donde;
+            const auto a = ResolverAMano(c.formula, c.tipo, c.linea, q.valor - Currency::FromRaw(1));
+            const auto b = ResolverAMano(c.formula, c.tipo, c.linea, q.valor);
+            ASSERT_TRUE(a->SolOpt && b->SolOpt) << donde;
+            EXPECT_EQ(Racion(*a), Racion(*b)) << donde;
+            const auto la = Limites(*a), lb = Limites(*b);
+            EXPECT_EQ(q.insumosAlLimite, Diferencia(lb.first, la.first)) << donde;
+            EXPECT_EQ(q.insumosDejanLimite, Diferencia(la.first, lb.first)) << donde;
+            EXPECT_EQ(q.nutrientesAlLimite, Diferencia(lb.second, la.second)) << donde;
+            EXPECT_EQ(q.nutrientesDejanLimite, Diferencia(la.second, lb.second)) << donde;
+
+            // The slope on each side, over a stretch free of other breakpoints.
+            const double v = q.valor.ToDouble();
+            const double antes = k > 0 ? r.quiebres[k - 1].valor.ToDouble() : c.desde;
+            const double despues = k + 1 < r.quiebres.size() ? r.quiebres[k + 1].valor.ToDouble() : c.hasta;
+            const double d = std::min(v - antes, despues - v) / 2;
+            if (d < 0.05) continue;
+            auto costo = [&](double x) { return ResolverAMano(c.formula, c.tipo, c.linea, F(x))->Sol.ToDouble(); };
+            const double izq = (costo(v - 0.0001) - costo(v - d)) / (d - 0.0001), der = (costo(v + d) - costo(v)) / d;
+            const double ruido = 0.0002 / (d - 0.0001);
+            if (std::fabs(izq - der) > 2 * ruido) ++curvas;
+        }
+    }
+    EXPECT_GE(pendientes, 3) << "the cases reach and leave limits";
+    EXPECT_GE(curvas, 1) << "the cost bends at a slope breakpoint";
+}
+
+// In the dairy formula's protein sweep, the breakpoints of the ration's set
+// are those of a sweep that marked entries and exits only, and the slope
+// breakpoints come between them.
+TEST(Barrido, ProteinSweepTellsSlopeChangesApart)
+{
+    TBarrido b(Vacas());
+    const TResultadoBarrido r = b.Ejecutar({TipoParametro::MinimoNutriente, 0}, F(8), F(30), 20);
+    std::vector<std::string> tipos;
+    for (const TQuiebre& q : r.quiebres) {
+        tipos.push_back(q.tipo == TipoQuiebre::Pendiente ? "pendiente" : "entrada_salida");
+        if (q.tipo == TipoQuiebre::Pendiente) {
+            EXPECT_FALSE(q.insumosAlLimite.empty() && q.insumosDejanLimite.empty() && q.nutrientesAlLimite.empty() &&
+                         q.nutrientesDejanLimite.empty());
+        }
+    }
+    EXPECT_NE(std::find(tipos.begin(), tipos.end(), "pendiente"), tipos.end());
+    EXPECT_NE(std::find(tipos.begin(), tipos.end(), "entrada_salida"), tipos.end());
 }

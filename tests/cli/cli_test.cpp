@@ -176,6 +176,49 @@ TEST_F(Demo, ImpossibleFormulaGivesTheAlternativeWithItsWarning)
     EXPECT_NE(t.salida.find(o["message"].toString().split('\n').first().toStdString()), std::string::npos) << t.salida;
 }
 
+// The sample's impossible formulas list their repairs after the designed
+// message, in text and in JSON; an optimal one has none.
+TEST_F(Demo, ImpossibleFormulasListTheirRepairs)
+{
+    for (const char* nombre : {"ENl 1,85 y 50% forraje (imposible)", "Burlanda 40% y S 0,25 (imposible)",
+                               "Cordero 40% paja EM 2,9 (imposible)"}) {
+        const Resultado r = Ovira("solve " + db + " '" + nombre + "' --json");
+        ASSERT_EQ(r.codigo, 0) << r.salida;
+        const QJsonObject o = Objeto(r.salida);
+        ASSERT_FALSE(o["optimal"].toBool()) << nombre;
+        const QJsonObject rep = o["repairs"].toObject();
+        const QJsonArray simples = rep["single"].toArray();
+        ASSERT_FALSE(simples.isEmpty() && rep["combined"].isNull()) << nombre;
+        for (const QJsonValue& v : simples) {
+            const QJsonObject s = v.toObject();
+            EXPECT_EQ(s.keys(), (QStringList{"bound", "cost", "cost_dm", "from", "id", "line", "name", "to"})) << nombre;
+            EXPECT_TRUE(s["line"] == QJsonValue("ingredient") || s["line"] == QJsonValue("nutrient")) << nombre;
+            EXPECT_TRUE(s["bound"] == QJsonValue("min") ? s["to"].toDouble() < s["from"].toDouble()
+                                                        : s["to"].toDouble() > s["from"].toDouble())
+                << nombre;
+            EXPECT_GT(s["cost"].toDouble(), 0) << nombre;
+        }
+        if (!rep["combined"].isNull()) {
+            const QJsonObject c = rep["combined"].toObject();
+            EXPECT_EQ(c.keys(), (QStringList{"changes", "cost", "cost_dm", "ingredients"})) << nombre;
+            EXPECT_FALSE(c["changes"].toArray().isEmpty()) << nombre;
+            long long suma = 0;
+            for (const QJsonValue& v : c["ingredients"].toArray()) suma += Diezmil(v.toObject()["result"]);
+            EXPECT_EQ(suma, 1000000) << nombre;
+        }
+        const Resultado t = Ovira("solve " + db + " '" + nombre + "'");
+        EXPECT_NE(t.salida.find("Cómo hacerla posible:"), std::string::npos) << t.salida;
+        if (!simples.isEmpty()) {
+            const QJsonObject s = simples[0].toObject();
+            const std::string primera = std::string("  1. ") + (s["bound"] == QJsonValue("min") ? "Bajar la mínima de " : "Subir la máxima de ") +
+                                        s["name"].toString().toStdString() + " de ";
+            EXPECT_NE(t.salida.find(primera), std::string::npos) << t.salida;
+        }
+    }
+    const QJsonObject bien = Objeto(Ovira("solve " + db + " 'Vaca en lactancia 35 L' --json").salida);
+    EXPECT_TRUE(bien["repairs"].isNull());
+}
+
 TEST_F(Demo, SaveWeightModeAndErrors)
 {
     const Resultado peso = Ovira("solve " + db + " 5 --weight 9.5 --save --json");
@@ -384,19 +427,60 @@ TEST_F(Demo, PriceSweepAsJson)
     EXPECT_LE(Diezmil(puntos[0].toObject()["cost"]), Diezmil(puntos[2].toObject()["cost"])) << "dearer soy, dearer ration";
 
     // A wide range changes the ration: breakpoints in order, inside it, each
-    // naming what enters or leaves.
+    // naming what enters or leaves, or (a change of slope) the limits the
+    // ration reaches or leaves.
     const QJsonObject ancho = Objeto(Ovira("barrido " + db + formula + " --precio 'Harina de soja 48 %' --desde 0.1 --hasta 2 --json").salida);
     EXPECT_EQ(ancho["points"].toArray().size(), 20) << "20 steps unless told";
     const QJsonArray quiebres = ancho["breakpoints"].toArray();
     ASSERT_FALSE(quiebres.isEmpty());
     long long antes = 1000;
+    int entradas = 0;
     for (const QJsonValue& v : quiebres) {
         const QJsonObject q = v.toObject();
         EXPECT_GT(Diezmil(q["value"]), antes);
         EXPECT_LE(Diezmil(q["value"]), 20000);
         antes = Diezmil(q["value"]);
-        EXPECT_FALSE(q["entering"].toArray().isEmpty() && q["leaving"].toArray().isEmpty());
+        const bool cambiaRacion = !(q["entering"].toArray().isEmpty() && q["leaving"].toArray().isEmpty());
+        EXPECT_EQ(q["kind"].toString(), cambiaRacion ? "entrada_salida" : "pendiente");
+        if (!cambiaRacion) {
+            EXPECT_FALSE(q["reaching_limit"].toArray().isEmpty() && q["leaving_limit"].toArray().isEmpty());
+        }
+        entradas += cambiaRacion;
     }
+    EXPECT_GT(entradas, 0);
+}
+
+// A protein-minimum sweep: the distillers' grains leave their maximum with
+// the ration's ingredients unchanged, so the cost bends there; the
+// breakpoint says so as a change of slope, apart from entries and exits.
+TEST_F(Demo, SweepMarksWhereTheSlopeChanges)
+{
+    const std::string args = "barrido " + db + " 'Vaca en lactancia 35 L' --minimo 'Proteína cruda' --desde 15 --hasta 18 --pasos 7";
+    const QJsonObject o = Objeto(Ovira(args + " --json").salida);
+    const QJsonArray quiebres = o["breakpoints"].toArray();
+    const QJsonObject* ddgs = nullptr;
+    std::vector<QJsonObject> todos;
+    for (const QJsonValue& v : quiebres) todos.push_back(v.toObject());
+    for (const QJsonObject& q : todos) {
+        EXPECT_TRUE(q["kind"] == "entrada_salida" || q["kind"] == "pendiente") << q["kind"].toString().toStdString();
+        if (q["kind"] == "pendiente" && q["leaving_limit"].toArray().contains(QJsonValue("Burlanda de maíz seca (DDGS)"))) ddgs = &q;
+    }
+    ASSERT_NE(ddgs, nullptr) << Ovira(args).salida;
+    EXPECT_TRUE((*ddgs)["entering"].toArray().isEmpty());
+    EXPECT_TRUE((*ddgs)["leaving"].toArray().isEmpty());
+    // On either side the cost per unit of protein differs.
+    const long long v = Diezmil((*ddgs)["value"]);
+    auto texto = [](long long x) { return std::to_string(x / 10000) + "." + std::to_string(10000 + x % 10000).substr(1); };
+    auto costo = [&](long long x) {
+        const QJsonObject r = Objeto(Ovira("barrido " + db + " 'Vaca en lactancia 35 L' --minimo 'Proteína cruda' --desde " +
+                                           texto(x) + " --hasta " + texto(x + 1) + " --pasos 2 --json").salida);
+        return Diezmil(r["points"].toArray()[0].toObject()["cost"]);
+    };
+    const long long izq = costo(v - 1) - costo(v - 3001), der = costo(v + 3000) - costo(v);
+    EXPECT_GT(std::llabs(der - izq), 2) << izq << " " << der;
+    // The table says it in words.
+    EXPECT_NE(Ovira(args).salida.find("cambia la pendiente (deja su límite: Burlanda de maíz seca (DDGS)"), std::string::npos)
+        << Ovira(args).salida;
 }
 
 TEST_F(Demo, SweepTableMarksImpossibleSteps)

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include <array>
+#include <regex>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -181,4 +182,44 @@ TEST(OviraRequerimientos, ArchivoIlegibleOMalUso)
     EXPECT_EQ(lista.codigo, 1);
     EXPECT_EQ(Ovira("requerimientos").codigo, 2);
     EXPECT_EQ(Ovira("requerimientos a.json --xml").codigo, 2);
+}
+
+// Animals at the edges of the model's domain: refused with exit 1, or
+// computed with nothing "nan" or "inf" in the table or the JSON, and the
+// warnings printed under their heading.
+TEST(OviraRequerimientos, BordesDelDominioSinNanNiInf)
+{
+    ovira::test::CarpetaTemporal dir;
+    struct Caso {
+        const char* nombre;
+        QJsonObject animal;
+        int codigo;
+        const char* texto;
+    };
+    QJsonObject flaca = Holstein();
+    flaca["An_BW"] = 100;
+    flaca["An_BCS"] = 5;
+    flaca["Trg_MilkProd"] = 0;
+    flaca["An_Parity_rl"] = 2;
+    flaca.remove("An_DMIn");
+    QJsonObject sinPartos = Holstein();
+    sinPartos["An_Parity_rl"] = 0;
+    const Caso casos[] = {
+        {"novilla sin ganancia de estructura",
+         QJsonObject{{"An_StatePhys", "Heifer"}, {"An_BW", 350}, {"An_BW_mature", 700}, {"Trg_FrmGain", 0}},
+         0, "Min_MPuse_g"},
+        {"vaca de 100 kg sin leche", flaca, 1, "no es positivo"},
+        {"lactante con 0 partos", sinPartos, 0, "Advertencias"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string archivo = Escribir(dir, "a.json", QJsonDocument(c.animal).toJson());
+        for (const char* json : {"", " --json"}) {
+            const Resultado s = Ovira("requerimientos " + archivo + json);
+            EXPECT_EQ(s.codigo, c.codigo) << s.salida;
+            static const std::regex noFinito(R"(\b(nan|inf|infinity)\b)", std::regex::icase);
+            EXPECT_FALSE(std::regex_search(s.salida, noFinito)) << s.salida;
+            if (!*json || c.codigo) EXPECT_NE(s.salida.find(c.texto), std::string::npos) << c.texto << "\n" << s.salida;
+        }
+    }
 }

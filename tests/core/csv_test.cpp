@@ -24,6 +24,8 @@ TEST(Csv, SeparatorsQuotesAndLineNumbers)
         {"a,b\n,\n,,\nc,d", ',', {{"a", "b"}, {"c", "d"}}, {1, 4}},
         {"\"\",x", ',', {{"", "x"}}, {1}},
         {"", ',', {}, {}},
+        {"Nombre\tTipo\tA, B [%]\nx\t\"q\"\t1,5\n", '\t', {{"Nombre", "Tipo", "A, B [%]"}, {"x", "q", "1,5"}}, {1, 2}},
+        {"a;b\tc;d\n", ';', {{"a", "b\tc", "d"}}, {1}},
     };
     for (const Caso& c : casos) {
         const TTablaCsv t = LeerCsv(c.texto);

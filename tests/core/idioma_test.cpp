@@ -2,9 +2,11 @@
 #include "core/idioma.h"
 #include "tests/support/temp_dir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 using namespace ovira;
 
@@ -119,4 +121,26 @@ TEST(Idioma, TheChoiceGoesWhereTheProgramCanWriteAndTheUsersFileIsReadFirst)
     EXPECT_EQ(IdiomaGuardado(programa), "es");
     EXPECT_EQ(CargarConfiguracion(programa).Idioma, "pt_BR");
     unsetenv("XDG_CONFIG_HOME");
+}
+
+// A settings file that is a pipe or links to one (the test's own, in its
+// folder) is neither read nor replaced: the choice goes to the user's file.
+TEST(Idioma, ASettingsFileThatIsNotARegularFileIsNeverReplaced)
+{
+    for (const bool enlace : {false, true}) {
+        test::CarpetaTemporal t;
+        const std::string config = t / "config";
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        const std::string programa = t / "programa";
+        std::filesystem::create_directories(programa);
+        const std::string tuberia = enlace ? t / "tuberia" : programa + "/OVIRADM.INI";
+        ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
+        if (enlace) std::filesystem::create_symlink(tuberia, programa + "/OVIRADM.INI");
+        EXPECT_EQ(IdiomaGuardado(programa), "");
+        EXPECT_EQ(GuardarIdioma("en", programa), ArchivoIniUsuario()) << enlace;
+        EXPECT_TRUE(std::filesystem::is_fifo(tuberia)) << enlace;
+        EXPECT_EQ(std::filesystem::is_symlink(programa + "/OVIRADM.INI"), enlace);
+        EXPECT_EQ(IdiomaGuardado(programa), "en");
+        unsetenv("XDG_CONFIG_HOME");
+    }
 }

@@ -78,3 +78,30 @@ TEST(Settings, FormulatorOfTheReports)
     std::ofstream(t / "OVIRADM.INI") << "[Archivos]\nFormulador=no aquí\n[reportes]\nFORMULADOR=Ing. Zoé Núñez\n";
     EXPECT_EQ(CargarConfiguracion(t.ruta().string(), Entorno({})).Formulador, "Ing. Zoé Núñez");
 }
+
+// A TMPDIR that names no folder falls back to the system's folder with a
+// note, never to the current folder (where a relative or empty path would
+// put the reports).
+TEST(Settings, TemporaryFolderFallsBackToTheSystemsWithANote)
+{
+    test::CarpetaTemporal t;
+    std::ofstream(t / "archivo") << "x";
+    const std::string sistema = t / "sistema";
+    struct Caso { std::map<std::string, std::string> env; std::string carpeta; bool nota; };
+    const Caso casos[] = {
+        {{{"TMPDIR", t.ruta().string()}}, t.ruta().string(), false},
+        {{}, sistema, false},
+        {{{"TMPDIR", t / "no-existe"}}, sistema, true},
+        {{{"TMPDIR", t / "archivo"}}, sistema, true},
+        {{{"TMPDIR", "."}}, sistema, true},
+    };
+    for (const Caso& c : casos) {
+        std::string nota;
+        EXPECT_EQ(CarpetaParaTemporales(Entorno(c.env), sistema, &nota), c.carpeta);
+        EXPECT_EQ(!nota.empty(), c.nota) << nota;
+        if (c.nota) {
+            EXPECT_NE(nota.find(c.env.at("TMPDIR")), std::string::npos) << nota;
+            EXPECT_NE(nota.find(sistema), std::string::npos) << nota;
+        }
+    }
+}

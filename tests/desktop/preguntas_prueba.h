@@ -30,6 +30,15 @@ public:
         respuestas.pop_front();
         return r;
     }
+    // The next of decisiones; with none queued, the Yes/No answer (No when empty).
+    TDecision Decidir(QWidget* padre, const QString& texto) override
+    {
+        if (decisiones.empty()) return TPreguntas::Decidir(padre, texto);
+        preguntas << texto;
+        const TDecision d = decisiones.front();
+        decisiones.pop_front();
+        return d;
+    }
     void Avisar(QWidget*, const QString& texto, TIcono icono) override
     {
         avisos << texto;
@@ -60,6 +69,7 @@ public:
     }
 
     std::deque<bool> respuestas;  // answers to Confirmar, in order; No when empty
+    std::deque<TDecision> decisiones;  // answers to Decidir, in order
     std::deque<std::optional<QString>> textos;  // answers of input boxes
     std::deque<std::function<bool(QDialog&)>> manejadores;
     QStringList preguntas, avisos, mensajes, entradas, dialogos;

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
         if (f.linea <= anterior || f.campos.empty()) std::abort();
         anterior = f.linea;
     }
-    // A one-field first line cannot tell a semicolon file from a comma file.
-    if (t.filas.empty() || (t.separador == ';' && t.filas.front().campos.size() < 2)) return 0;
+    // A one-field first line cannot tell a semicolon or tab file from a comma file.
+    if (t.filas.empty() || (t.separador != ',' && t.filas.front().campos.size() < 2)) return 0;
     const TTablaCsv otra = LeerCsv(Escribir(t));
     if (otra.separador != t.separador || otra.filas.size() != t.filas.size()) std::abort();
     for (size_t i = 0; i < t.filas.size(); ++i)

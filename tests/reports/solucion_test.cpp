@@ -1,5 +1,6 @@
 // The solution report: ingredients of the ration with limits, amounts per
 // tonne, costs and state marks; the nutrient content against the limits.
+#include "engine/reparacion.h"
 #include "reports/reportes.h"
 #include "tests/reports/racion.h"
 
@@ -169,4 +170,35 @@ TEST_F(Solucion, AlternativeSolutionAndWeightMode)
     EXPECT_EQ(l.Celda(2, "D" + std::to_string(pr)).relleno, "#FF0000");
     EXPECT_EQ(l.Celda(2, "E" + std::to_string(pr)).colorFuente, "#FF0000");
     EXPECT_DOUBLE_EQ(Numero(l, 2, "D" + std::to_string(pr)), 30);
+}
+
+// A formula that cannot be met gets the sheet "Reparación": the single
+// repairs ranked, then the combined one, with the least cost at each.
+TEST_F(Solucion, ImpossibleFormulaGetsTheRepairSheet)
+{
+    Limites(30);
+    const auto mix = Resolver();
+    ASSERT_FALSE(mix->SolOpt);
+    const TReparaciones r = CalcularReparaciones(*mix);
+    ASSERT_FALSE(r.Simples.empty());
+    const LibroLeido l = Leer(PrintSolXLS(*mix, *consultas));
+    ASSERT_EQ(l.hojas, (std::vector<std::string>{"Sol_Opt", "Contenido", "Reparación"}));
+    EXPECT_EQ(Texto(l, 3, "B3"), "CÓMO HACERLA POSIBLE");
+    EXPECT_EQ(Texto(l, 3, "B4"), "Un solo límite");
+    EXPECT_EQ(Texto(l, 3, "C4"), "Desde");
+    EXPECT_EQ(Texto(l, 3, "G4"), "Costo");
+    EXPECT_EQ(Texto(l, 3, "B5").rfind("Bajar la mínima de Proteína de 30.0000 a ", 0), 0u) << Texto(l, 3, "B5");
+    EXPECT_DOUBLE_EQ(Numero(l, 3, "C5"), 30);
+    EXPECT_DOUBLE_EQ(Numero(l, 3, "D5"), r.Simples[0].Cambio.Hasta.ToDouble());
+    EXPECT_DOUBLE_EQ(Numero(l, 3, "G5"), r.Simples[0].Costo.ToDouble());
+    const int conjunta = 5 + static_cast<int>(r.Simples.size()) + 1;
+    ASSERT_TRUE(r.Conjunta);
+    EXPECT_EQ(Texto(l, 3, "B" + std::to_string(conjunta)), "Todos juntos, con la menor suma de cambios relativos");
+    EXPECT_DOUBLE_EQ(Numero(l, 3, "G" + std::to_string(conjunta + 1)), r.Conjunta->Costo.ToDouble());
+
+    // An optimal ration has no such sheet.
+    dm.EditarRN(R.tIdM, proteina, C(14), C(18));
+    const auto bien = Resolver();
+    ASSERT_TRUE(bien->SolOpt);
+    EXPECT_EQ(Leer(PrintSolXLS(*bien, *consultas)).hojas, (std::vector<std::string>{"Sol_Opt", "Contenido"}));
 }

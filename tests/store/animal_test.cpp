@@ -97,3 +97,40 @@ TEST(AnimalUpgrade, OlderAndCurrentFilesGetTheTablesOnOpening)
         EXPECT_EQ(f.Valor("SELECT Valor FROM DEF WHERE Nombre = 'DMver'").toString(), "210801") << dmver;
     }
 }
+
+// The kind of animal of a group: unsaid in files that do not have it, kept,
+// carried by a copy of the group.
+TEST_F(Animal, TheGroupSaysItsKindOfAnimalAndACopyKeepsIt)
+{
+    EXPECT_EQ(dm.EspecieGrupo(grupo), TdmOV4::eSinIndicar);
+    dm.CambiarEspecie(grupo, TdmOV4::eOvino);
+    EXPECT_EQ(dm.EspecieGrupo(grupo), TdmOV4::eOvino);
+    EXPECT_EQ(dm.EspecieGrupo(dm.CopiarGrupo(grupo)), TdmOV4::eOvino);
+    const int nuevo = dm.NuevoGrupo("Lecheras", 1, TdmOV4::eLechero);
+    EXPECT_EQ(dm.EspecieGrupo(nuevo), TdmOV4::eLechero);
+    dm.GuardarGrupo(nuevo, "Lecheras 2", 1, TdmOV4::eCaprino);
+    EXPECT_EQ(dm.EspecieGrupo(nuevo), TdmOV4::eCaprino);
+}
+
+TEST(AnimalUpgrade, OlderAndCurrentFilesGetTheGroupsKindOfAnimalOnOpening)
+{
+    for (const char* dmver : {"210308", "210801"}) {
+        CarpetaTemporal dir;
+        const QString ruta = QString::fromStdString(dir / "dm.ovd");
+        CrearArchivoDM(ruta, dmver, /*costo=*/true);
+        {
+            TArchivoCrudo f(ruta);
+            ASSERT_FALSE(ColumnasDe(f.db(), "Grupos").contains("Especie")) << dmver;
+        }
+        {
+            TdmOVD dm;
+            ASSERT_TRUE(dm.AbrirOV4(ruta)) << dmver;
+            const int g = dm.NuevoGrupo("Ovejas", 1, TdmOV4::eOvino);
+            EXPECT_EQ(dm.EspecieGrupo(g), TdmOV4::eOvino) << dmver;
+            dm.CerrarOV4();
+        }
+        TArchivoCrudo f(ruta);
+        EXPECT_TRUE(ColumnasDe(f.db(), "Grupos").contains("Especie")) << dmver;
+        EXPECT_EQ(f.Valor("SELECT Especie FROM Grupos WHERE Nombre = 'Ovejas'").toInt(), 3);
+    }
+}

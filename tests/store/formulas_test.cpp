@@ -174,3 +174,31 @@ TEST_F(Formulas, SavingBackAndSavingAsNew)
     EXPECT_EQ(Entero("SELECT RIdF FROM TF WHERE Id = ?", {t}), f);
     EXPECT_THROW(dm.GuardarFormulaTemporal(999, f), EErrorBD);
 }
+
+// A firm line (never relaxed by a repair) stays firm through the working
+// copy and back, a copy of the formula, a copy of its group, a save as new
+// and the copy of a limit list; the working copy toggles it.
+TEST_F(Formulas, FirmLinesTravelWithEveryCopy)
+{
+    dm.Sql("UPDATE RIns SET Firme = 1 WHERE IdF = ? AND IdI = ?", {f, maiz});
+    dm.Sql("UPDATE RNut SET Firme = 1 WHERE IdF = ?", {f});
+    const QString ins = "SELECT IdI, Firme FROM %1 WHERE IdF = ? ORDER BY IdI", nut = "SELECT Firme FROM %1 WHERE IdF = ?";
+    const QList<QVariantList> firmes{{maiz, 1}, {heno, 0}};
+    const int t = dm.GeneraFormulaTemporal(f);
+    EXPECT_EQ(Filas(ins.arg("TRI"), {t}), firmes);
+    EXPECT_EQ(Entero(nut.arg("TRN"), {t}), 1);
+    dm.FijarFirme(t, true, heno, true);
+    dm.FijarFirme(t, false, proteina, false);
+    dm.GuardarFormulaTemporal(t, f);
+    EXPECT_EQ(Filas(ins.arg("RIns"), {f}), (QList<QVariantList>{{maiz, 1}, {heno, 1}}));
+    EXPECT_EQ(Entero(nut.arg("RNut"), {f}), 0);
+    const int nueva = dm.GuardarNFormulaTemporal(t);
+    EXPECT_EQ(Filas(ins.arg("RIns"), {nueva}), (QList<QVariantList>{{maiz, 1}, {heno, 1}}));
+    const int copia = dm.CopiarFormula(f);
+    EXPECT_EQ(Filas(ins.arg("RIns"), {copia}), (QList<QVariantList>{{maiz, 1}, {heno, 1}}));
+    const int otro = dm.CopiarGrupo(grupo);
+    EXPECT_EQ(Entero("SELECT count(*) FROM RIns R JOIN Formulas F ON F.Id = R.IdF WHERE F.IdG = ? AND R.Firme = 1", {otro}), 6);
+    const int t2 = dm.GeneraFormulaTemporal(dm.NuevaFormula("Vacía", grupo));
+    dm.CopiarFormulaDesde(f, t2, true);
+    EXPECT_EQ(Filas(ins.arg("TRI"), {t2}), (QList<QVariantList>{{maiz, 1}, {heno, 1}}));
+}

@@ -2,6 +2,7 @@
 #include "tests/store/archivo_abierto.h"
 
 #include <QFile>
+#include <QStringEncoder>
 
 using namespace ovira;
 using namespace ovira::test;
@@ -67,8 +68,13 @@ TEST_F(Importar, ABadLineLeavesTheFileAsItWas)
         {"Nombre;Tipo\n\"abierto;1\n", 2, 0, "Comillas"},
         // Dry matter outside 0-100, magnitudes over 1e9, a row written with
         // the other separator.
-        {"Nombre;Tipo;Materia Seca [%]\nNuevo;Concentrado;100,5\n", 2, 3, "entre 0 y 100"},
-        {"Nombre;Tipo;Materia Seca [%]\nNuevo;Concentrado;-1\n", 2, 3, "entre 0 y 100"},
+        {"Nombre;Tipo;Materia Seca [%]\nNuevo;Concentrado;100,5\n", 2, 3, "no mayor que 100"},
+        {"Nombre;Tipo;Materia Seca [%]\nNuevo;Concentrado;-1\n", 2, 3, "mayor que 0"},
+        // No dry matter: every later solve would divide by it.
+        {"Nombre;Tipo;Materia Seca [%]\nNuevo;Concentrado;0\n", 2, 3, "mayor que 0"},
+        {"Nombre;Tipo;Fósforo [%]\nNuevo;Concentrado;inf\n", 2, 3, "no es un número"},
+        // A cell echoed whole would flood the message.
+        {"Nombre;Tipo;Fósforo [%]\nNuevo;Concentrado;" + std::string(5000, 'z') + "\n", 2, 3, "zzz…»"},
         {"Nombre;Tipo;Precio\nNuevo;Concentrado;1000000001\n", 2, 3, "fuera de rango"},
         {"Nombre;Tipo;Fósforo [%]\nNuevo;Concentrado;-2e9\n", 2, 3, "fuera de rango"},
         {"Nombre;Tipo;Precio\nNuevo;Concentrado;1e300\n", 2, 3, "fuera de rango"},
@@ -122,4 +128,61 @@ TEST_F(Importar, HeadingsMatchItemsWithoutCaseOrAccents)
     EXPECT_EQ(dm.GetValor(maiz, 1).Raw(), 3000);
     EXPECT_EQ(dm.GetValor(maiz, pc).Raw(), 100000);
     EXPECT_EQ(dm.GetValor(maiz, dm.MS).Raw(), 870000);
+}
+
+// The same library saved in each encoding updates the same items; text that
+// is not UTF-8 is refused at its first such byte unless its encoding is named.
+TEST_F(Importar, EveryEncodingUpdatesTheRealItems)
+{
+    const QString texto = QString::fromUtf8("Nombre;Tipo;Proteína cruda [%]\nHeno; alfalfa;Forraje;21\n").replace("Heno; alfalfa", "\"Heno; alfalfa\"");
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringEncoder::Utf16LE)(texto);
+    QString tab = texto;
+    tab.replace(';', '\t').replace("Heno\t alfalfa", "Heno; alfalfa");
+    struct Caso { const char* que; QByteArray bytes; TCodificacion c; int linea, columna; };
+    const Caso casos[] = {
+        {"UTF-8", texto.toUtf8(), TCodificacion::Automatica, 0, 0},
+        {"UTF-8 con marca y tabuladores", "\xEF\xBB\xBF" + tab.toUtf8(), TCodificacion::Automatica, 0, 0},
+        {"UTF-16 con marca", utf16, TCodificacion::Automatica, 0, 0},
+        {"Latin-1 indicado", texto.toLatin1(), TCodificacion::Latin1, 0, 0},
+        {"Windows-1252 indicado", texto.toLatin1(), TCodificacion::Windows1252, 0, 0},
+        {"Latin-1 sin indicar", texto.toLatin1(), TCodificacion::Automatica, 1, 18},
+    };
+    for (const Caso& c : casos) {
+        ImportarBiblioteca(dm, kBiblioteca);
+        const QString antes = Volcado();
+        const std::string_view bytes(c.bytes.constData(), static_cast<size_t>(c.bytes.size()));
+        if (c.linea) {
+            try {
+                ImportarBiblioteca(dm, bytes, c.c);
+                ADD_FAILURE() << c.que;
+            } catch (const EImportacion& e) {
+                EXPECT_TRUE(e.DeCodificacion()) << c.que;
+                EXPECT_EQ(e.Linea(), c.linea) << c.que;
+                EXPECT_EQ(e.Columna(), c.columna) << c.que;
+                EXPECT_NE(std::string(e.what()).find("0xED"), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(Volcado(), antes) << c.que;
+            continue;
+        }
+        const TResumenImportacion r = ImportarBiblioteca(dm, bytes, c.c);
+        EXPECT_EQ(r.insumosNuevos, 0) << c.que;
+        EXPECT_EQ(r.itemsNuevos, 0) << c.que;
+        EXPECT_EQ(dm.GetValor(dm.GetIdInsumo("Heno; alfalfa"), dm.GetIdNutriente("Proteína cruda")).Raw(), 210000) << c.que;
+    }
+}
+
+TEST_F(Importar, NumbersWithExponentsAndNamesMeasuredInCharacters)
+{
+    // 35 characters, 70 UTF-16 units: the file's own limit counts characters.
+    const std::string vacas = [] {
+        std::string s;
+        for (int i = 0; i < 35; ++i) s += "\xF0\x9F\x90\xAE";
+        return s;
+    }();
+    ImportarBiblioteca(dm, "Nombre;Tipo;Precio;Fósforo [%]\n" + vacas + ";Forraje;1e2;2,5E-1\n");
+    const int id = dm.GetIdInsumo(QString::fromStdString(vacas));
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(dm.GetValor(id, 1).Raw(), 1000000);
+    EXPECT_EQ(dm.GetValor(id, dm.GetIdNutriente("Fósforo")).Raw(), 2500);
+    EXPECT_THROW(ImportarBiblioteca(dm, "Nombre;Tipo\n" + vacas + "\xF0\x9F\x90\xAE;Forraje\n"), EImportacion);
 }

@@ -30,6 +30,9 @@ TEST(Upgrade, BaseEditionFileGoesThroughAllThreeSteps)
     EXPECT_EQ(ColumnasDe(f.db(), "Mezclas"), (QStringList{"Id", "Nombre", "IdG", "Fecha", "Valor", "SumaMS", "Costo"}));
     EXPECT_EQ(ColumnasDe(f.db(), "MIns"), (QStringList{"IdM", "IdI", "Valor", "Perc", "Usar", "Costo", "ValorMS", "PercMS"}));
     EXPECT_TRUE(ColumnasDe(f.db(), "RIns").contains("AF"));
+    // Every limit line of an older file is not firm.
+    for (const char* t : {"RIns", "RNut"}) EXPECT_TRUE(ColumnasDe(f.db(), t).contains("Firme")) << t;
+    EXPECT_EQ(f.Valor("SELECT count(*) FROM RIns WHERE Firme <> 0").toInt(), 0);
     EXPECT_EQ(ColumnasDe(f.db(), "Rels"), (QStringList{"Id", "IdN", "Expresion"}));
 
     // Rows survive the rebuilt tables; ids are never reused.
@@ -83,7 +86,10 @@ TEST(Upgrade, Step3AloneOn210308KeepsTheRestUntouched)
     { TArchivoCrudo f(ruta); antes = f.Valor(esquema).toString().toStdString(); }
     { TdmOVD dm; ASSERT_TRUE(dm.AbrirOV4(ruta)); }
     TArchivoCrudo f(ruta);
-    EXPECT_EQ(f.Valor(esquema).toString().toStdString(), antes);
+    // The limit lines gain their firm flag, and nothing else changes.
+    QString despues = f.Valor(esquema).toString();
+    EXPECT_EQ(despues.count(", Firme INTEGER NOT NULL DEFAULT 0"), 2);
+    EXPECT_EQ(despues.remove(", Firme INTEGER NOT NULL DEFAULT 0").toStdString(), antes);
     EXPECT_EQ(f.Valor("SELECT count(*) FROM DEF").toInt(), 7);
     // Beside Rels, only the animal-requirement tables were added.
     EXPECT_EQ(f.Valor("SELECT count(*) FROM sqlite_master WHERE name IN ('Animal', 'ReqNut')").toInt(), 2);

@@ -1,4 +1,5 @@
 #include "updater/lanzador.h"
+#include "updater/actualizar.h"
 
 #include "tests/support/temp_dir.h"
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -102,6 +104,32 @@ TEST(Lanzador, StartsTheUpdateProgramFromTheProgramFolder)
     test::CarpetaTemporal vacia;
     EXPECT_EQ(IniciarActualizador(vacia.ruta().string(), 5, "4.0.12", &error), -1);
     EXPECT_EQ(error, "No such file or directory");
+}
+
+// A program folder this user cannot write (an installation by the system's
+// packages) is told in Spanish before anything is downloaded. As root every
+// existing folder is writable, so a folder that is not there stands in.
+TEST(Lanzador, AProgramFolderThatCannotBeWrittenIsToldBeforeAnyDownload)
+{
+    test::CarpetaTemporal dir;
+    EXPECT_TRUE(CarpetaActualizable(dir.ruta().string()));
+    const std::string ausente = dir / "no-existe/";
+    EXPECT_FALSE(CarpetaActualizable(ausente));
+    std::vector<std::string> carpetas = {ausente};
+    if (geteuid() != 0) {
+        const std::string protegida = dir / "protegida/";
+        std::filesystem::create_directory(protegida);
+        chmod(protegida.c_str(), 0555);
+        carpetas.push_back(protegida);
+    }
+    for (const std::string& carpeta : carpetas) {
+        std::ostringstream salida;
+        TConfigActualizacion config;
+        config.Servidor = "https://127.0.0.1:1/";  // never reached
+        Actualizar({"5", "4.0.12"}, config, carpeta, salida);
+        EXPECT_EQ(salida.str(), "Error 13: No se puede escribir en la carpeta del programa (" + carpeta +
+                                    "): esta instalación la actualiza el gestor de paquetes del sistema.\n");
+    }
 }
 
 }  // namespace

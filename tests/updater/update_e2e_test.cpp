@@ -223,13 +223,20 @@ const Caso kCasos[] = {
      {"Iniciando...", "Error 03: Parámetro 1 desconocido"}},
     {"CodigoMenorQueTres", {"2", "4.0.12"}, nullptr, Firma::Buena, "", false,
      {"Iniciando...", "Error 03: Parámetro 1 desconocido"}},
+    // Nothing to install always ends with a verdict line.
     {"SinLineaParaElCodigo", {"5", "4.0.12"}, "3=4.0.20\r\n15=4.0.20\r\nsin igual\r\n", Firma::Buena, "", false,
-     kHastaRevisar},
-    {"MismaVersion", {"5", "4.0.12"}, "5=4.0.12\n", Firma::Buena, "", false, kHastaRevisar},
+     Mas(kHastaRevisar, {"No hay una versión publicada para este producto: no se actualiza."})},
+    {"MismaVersion", {"5", "4.0.12"}, "5=4.0.12\n", Firma::Buena, "", false,
+     Mas(kHastaRevisar, {"El programa está al día: la versión publicada (4.0.12) no es más nueva que la instalada (4.0.12)."})},
+    {"VersionDeOtraForma", {"5", "4.0.12"}, "5=4.0.13-beta\n", Firma::Buena, "", false,
+     Mas(kHastaRevisar, {"No se pudo comparar la versión publicada («4.0.13-beta») con la instalada («4.0.12»): no se actualiza."})},
+    {"VersionInstaladaDeOtraForma", {"5", "4.0.12rc"}, "5=4.0.13\n", Firma::Buena, "", false,
+     Mas(kHastaRevisar, {"No se pudo comparar la versión publicada («4.0.13») con la instalada («4.0.12rc»): no se actualiza."})},
     {"VersionNueva", {"5", "4.0.12"}, "4=9.9.9\n5=4.0.13\n", Firma::Buena, "", false,
      Mas(kHastaEjecutar, {"Actualización concluida."}), true},
+    // Bytes beyond the signed size: the download stops where the signed one ends.
     {"InstaladorAlterado", {"5", "4.0.12"}, "5=4.0.13\n", Firma::InstaladorAlterado, "", false,
-     Mas(kHastaDescargar, {"Archivo descargado correctamente.", "Error 12: La actualización descargada no coincide con la firmada."})},
+     Mas(kHastaDescargar, {"Error 12: La actualización descargada no coincide con la firmada."})},
     {"InstaladorTruncado", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Truncado, "", false,
      Mas(kHastaDescargar, {"Archivo descargado correctamente.", "Error 12: La actualización descargada no coincide con la firmada."})},
     {"FirmaDeOtraClave", {"5", "4.0.12"}, "5=4.0.13\n", Firma::DeOtraClave, "", false,
@@ -246,10 +253,13 @@ const Caso kCasos[] = {
     // Over the caps: the download stops, nothing is left, nothing runs.
     {"ArchivoDeControlEnorme", {"5", "4.0.12"}, "", Firma::Buena, "", false,
      {"Iniciando...", "Descargando archivo de control...", "Error 08: El archivo de control supera el tamaño máximo (65536 bytes)."}},
+    // An installer longer than its signed size (50 bytes) stops there.
     {"InstaladorEnorme", {"5", "4.0.12"}, "5=4.0.13\n", Firma::TamanoFalso, "TamanoMaximoInstalador=1000\n", false,
-     Mas(kHastaDescargar, {"Error 09: La actualización supera el tamaño máximo (1000 bytes)."})},
+     Mas(kHastaDescargar, {"Error 12: La actualización descargada no coincide con la firmada."})},
     {"InstaladorEnormeSinLargo", {"4", "4.0.12"}, "4=4.0.13\n", Firma::TamanoFalso, "TamanoMaximoInstalador=1000\n", false,
-     Mas(kHastaDescargar, {"Error 09: La actualización supera el tamaño máximo (1000 bytes)."})},
+     Mas(kHastaDescargar, {"Error 12: La actualización descargada no coincide con la firmada."})},
+    {"InstaladorMasLargoQueLoFirmado", {"5", "4.0.12"}, "5=4.0.13\n", Firma::TamanoFalso, "", false,
+     Mas(kHastaDescargar, {"Error 12: La actualización descargada no coincide con la firmada."})},
     {"InstaladorMayorQueElMaximo", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Buena, "TamanoMaximoInstalador=10\n", false,
      Mas(kHastaEncontrar, {"Error 09: La actualización supera el tamaño máximo (10 bytes)."})},
     {"ServidorResponde404", {"5", "4.0.12"}, nullptr, Firma::Buena, "", false,
@@ -260,8 +270,10 @@ const Caso kCasos[] = {
     {"Codigo8ConservaElInstalador", {"8", "4.0.12"}, "8=4.0.13\n", Firma::Buena, "", false, kHastaEjecutar, true, true},
     {"Version4_0_10MasNuevaQue4_0_9", {"5", "4.0.9"}, "5=4.0.10\n", Firma::Buena, "", false,
      Mas(kHastaEjecutar, {"Actualización concluida."}), true},
-    {"Version4_0_9NoMasNuevaQue4_0_10", {"5", "4.0.10"}, "5=4.0.9\n", Firma::Buena, "", false, kHastaRevisar},
-    {"VersionPublicadaVacia", {"5", "4.0.12"}, "5=\n", Firma::Buena, "", false, kHastaRevisar},
+    {"Version4_0_9NoMasNuevaQue4_0_10", {"5", "4.0.10"}, "5=4.0.9\n", Firma::Buena, "", false,
+     Mas(kHastaRevisar, {"El programa está al día: la versión publicada (4.0.9) no es más nueva que la instalada (4.0.10)."})},
+    {"VersionPublicadaVacia", {"5", "4.0.12"}, "5=\n", Firma::Buena, "", false,
+     Mas(kHastaRevisar, {"No hay una versión publicada para este producto: no se actualiza."})},
     {"DireccionHttpRechazada", {"5", "4.0.12"}, "5=4.0.13\n", Firma::Buena, "Servidor=http://127.0.0.1:1/\n", false,
      {"Iniciando...", "Descargando archivo de control...",
       "EDescarga: Solo se admiten direcciones https: http://127.0.0.1:1/updates.txt"}},
@@ -397,7 +409,7 @@ TEST_F(Update, Codigo8NoEspera)
     PrepararIni("", 20000);
     Publicar("8=4.0.12\n", Firma::Buena);
     const TResultado r = Ejecutar((entorno->programa / "update").string(), {"8", "4.0.12"});
-    EXPECT_EQ(r.salida, Unir(kHastaRevisar));
+    EXPECT_EQ(r.salida, Unir(Mas(kHastaRevisar, {"El programa está al día: la versión publicada (4.0.12) no es más nueva que la instalada (4.0.12)."})));
     EXPECT_LT(r.duracion.count(), 15000);
     PrepararIni("", 1500);
     const TResultado x = Ejecutar((entorno->programa / "update").string(), {"x", "4.0.12"});

@@ -38,6 +38,18 @@ bool TPreguntasCuadros::Confirmar(QWidget* padre, const QString& texto, TIcono i
     return m.clickedButton() == si;
 }
 
+TDecision TPreguntasCuadros::Decidir(QWidget* padre, const QString& texto)
+{
+    QMessageBox m(QMessageBox::Question, Titulo(), texto, QMessageBox::NoButton, padre);
+    QPushButton* si = m.addButton(tr("&Sí"), QMessageBox::YesRole);
+    QPushButton* no = m.addButton(tr("&No"), QMessageBox::NoRole);
+    QPushButton* cancelar = m.addButton(tr("Cancelar"), QMessageBox::RejectRole);
+    m.setDefaultButton(si);
+    m.setEscapeButton(cancelar);
+    m.exec();
+    return m.clickedButton() == si ? TDecision::Si : m.clickedButton() == no ? TDecision::No : TDecision::Cancelar;
+}
+
 void TPreguntasCuadros::Avisar(QWidget* padre, const QString& texto, TIcono icono)
 {
     QMessageBox m(Icono(icono), Titulo(), texto, QMessageBox::NoButton, padre);

@@ -13,12 +13,19 @@ class QWidget;
 namespace ovira {
 
 enum class TIcono { Informacion, Advertencia, Error, Pregunta, Ninguno };
+enum class TDecision { Si, No, Cancelar };
 
 class TPreguntas {
 public:
     virtual ~TPreguntas() = default;
     // A Yes/No question ("&Sí"/"&No"); true only when the answer is Yes.
     virtual bool Confirmar(QWidget* padre, const QString& texto, TIcono icono = TIcono::Pregunta) = 0;
+    // A Yes/No/Cancel question ("&Sí", "&No", "Cancelar"; Escape cancels).
+    // By default the Yes/No question, which never cancels.
+    virtual TDecision Decidir(QWidget* padre, const QString& texto)
+    {
+        return Confirmar(padre, texto, TIcono::Pregunta) ? TDecision::Si : TDecision::No;
+    }
     // A box with the text and an OK button.
     virtual void Avisar(QWidget* padre, const QString& texto, TIcono icono) = 0;
     // A box with its own caption and an OK button.
@@ -39,6 +46,7 @@ class TPreguntasCuadros : public TPreguntas {
 
 public:
     bool Confirmar(QWidget* padre, const QString& texto, TIcono icono) override;
+    TDecision Decidir(QWidget* padre, const QString& texto) override;
     void Avisar(QWidget* padre, const QString& texto, TIcono icono) override;
     void Mensaje(QWidget* padre, const QString& titulo, const QString& texto) override;
     std::optional<QString> Entrada(QWidget* padre, const QString& titulo, const QString& etiqueta,

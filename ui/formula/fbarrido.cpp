@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
 #include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
@@ -17,12 +19,12 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace ovira {
@@ -38,29 +40,76 @@ QString Nombres(const TLineasFormula& f, const std::vector<int>& v)
     return s.join(QStringLiteral(", "));
 }
 
-// A chart whose x axis spans the sweep's range, with a y axis from the data.
-// Both charts get legends and y labels of the same width, so that their plot
-// areas, one over the other, share the x axis.
+// A chart whose x axis spans the sweep's range, with a y axis from the data;
+// its legend is a list beside it (the chart's own shows only what fits its
+// height). Both legends have the same width, so that the plot areas, one
+// over the other, share the x axis.
+constexpr int kAnchoLeyenda = 240;
+
 QChart* NuevoGrafico(const QString& titulo, const QString& tituloY, const QString& formatoY, double desde, double hasta)
 {
-    constexpr double kAnchoLeyenda = 240;
     auto* c = new QChart;
     c->setTitle(titulo);
-    // Axis labels with the program's decimal separator.
+    // Axis labels with the program's decimal separator: the localized
+    // labels take only the plain "%.Nf" form (a width leaves them empty).
     c->setLocale(QLocale());
     c->setLocalizeNumbers(true);
-    c->legend()->setAlignment(Qt::AlignRight);
-    c->legend()->setMinimumWidth(kAnchoLeyenda);
-    c->legend()->setMaximumWidth(kAnchoLeyenda);
+    c->legend()->setVisible(false);
     auto* x = new QValueAxis(c);
     x->setRange(desde, hasta);
     x->setLabelFormat(QStringLiteral("%.4g"));
+    x->setLabelsVisible(true);
     auto* y = new QValueAxis(c);
     y->setTitleText(tituloY);
     y->setLabelFormat(formatoY);
+    y->setLabelsVisible(true);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
     return c;
+}
+
+// Colour k of n series: evenly spaced hues, alternately dark and light, so
+// that neighbours differ and none repeats.
+QColor ColorSerie(int k, int n)
+{
+    static const QColor kPrimeros[] = {QColor(31, 119, 180), QColor(255, 127, 14), QColor(44, 160, 44),  QColor(214, 39, 40),
+                                       QColor(148, 103, 189), QColor(140, 86, 75),  QColor(227, 119, 194), QColor(127, 127, 127),
+                                       QColor(188, 189, 34),  QColor(23, 190, 207)};
+    constexpr int kFijos = static_cast<int>(std::size(kPrimeros));
+    if (n <= kFijos) return kPrimeros[k];
+    return QColor::fromHsv(k * 359 / n, 200, k % 2 ? 150 : 235);
+}
+
+QPixmap Muestra(const QPen& pen)
+{
+    QPixmap p(24, 12);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    QPen trazo = pen;
+    trazo.setWidth(3);
+    g.setPen(trazo);
+    g.drawLine(0, 6, 24, 6);
+    return p;
+}
+
+// The list of a chart's series beside it: every one named, with its line.
+QListWidget* NuevaLeyenda(QWidget* padre, const QString& nombre)
+{
+    auto* l = new QListWidget(padre);
+    l->setObjectName(nombre);
+    l->setFixedWidth(kAnchoLeyenda);
+    l->setSelectionMode(QAbstractItemView::NoSelection);
+    l->setFocusPolicy(Qt::NoFocus);
+    l->setFrameShape(QFrame::NoFrame);
+    l->setIconSize(QSize(24, 12));
+    return l;
+}
+
+void EnLeyenda(QListWidget* l, const QString& nombre, const QPen& pen)
+{
+    auto* it = new QListWidgetItem(QIcon(Muestra(pen)), nombre, l);
+    it->setToolTip(nombre);
+    it->setData(Qt::UserRole, pen.color());
 }
 
 void Agregar(QChart* c, QAbstractSeries* s)
@@ -97,11 +146,17 @@ TfBarrido::TfBarrido(TLineasFormula lineas, TResultadoBarrido resultado, QString
     v->addLayout(barra);
 
     auto* split = new QSplitter(Qt::Vertical, this);
-    for (auto*& vista : vistas_) {
-        vista = new QChartView(split);
-        vista->setRenderHint(QPainter::Antialiasing);
-        vista->setMinimumHeight(180);
-        split->addWidget(vista);
+    for (int k = 0; k < 2; ++k) {
+        auto* caja = new QWidget(split);
+        auto* h = new QHBoxLayout(caja);
+        h->setContentsMargins(0, 0, 0, 0);
+        vistas_[k] = new QChartView(caja);
+        vistas_[k]->setRenderHint(QPainter::Antialiasing);
+        vistas_[k]->setMinimumHeight(180);
+        leyendas_[k] = NuevaLeyenda(caja, k == 0 ? QStringLiteral("lsLeyendaCosto") : QStringLiteral("lsLeyendaInsumos"));
+        h->addWidget(vistas_[k], 1);
+        h->addWidget(leyendas_[k]);
+        split->addWidget(caja);
     }
     vistas_[0]->setObjectName(QStringLiteral("grCosto"));
     vistas_[1]->setObjectName(QStringLiteral("grInsumos"));
@@ -132,7 +187,7 @@ void TfBarrido::Graficos()
     const double desde = r_.desde.ToDouble(), hasta = r_.hasta.ToDouble();
     const QString eje = Texto(TituloParametro(f_, r_.parametro));
     QChart* costo = NuevoGrafico(tr("Costo de la ración"), tr("Costo"), QStringLiteral("%.3f"), desde, hasta);
-    QChart* insumos = NuevoGrafico(tr("Inclusión de los insumos"), tr("% de la MS"), QStringLiteral("%5.1f"), desde, hasta);
+    QChart* insumos = NuevoGrafico(tr("Inclusión de los insumos"), tr("% de la MS"), QStringLiteral("%.0f"), desde, hasta);
     insumos->axes(Qt::Horizontal).first()->setTitleText(eje);
 
     // Costs: the steps the engine solved (an impossible step's alternative
@@ -152,34 +207,45 @@ void TfBarrido::Graficos()
     if (bajo > alto) bajo = 0, alto = 1;
     const double margen = std::max(1e-4, (alto - bajo) * 0.05);
     costo->axes(Qt::Vertical).first()->setRange(bajo - margen, alto + margen);
-    Agregar(costo, fresca);
-    Agregar(costo, seca);
+    int k = 0;
+    for (QLineSeries* s : {fresca, seca}) {
+        s->setPen(QPen(ColorSerie(k++, 2), 2));
+        Agregar(costo, s);
+        EnLeyenda(leyendas_[0], s->name(), s->pen());
+    }
 
-    for (int i : r_.InsumosQueEntran()) {
+    const std::vector<int> entran = r_.InsumosQueEntran();
+    k = 0;
+    for (int i : entran) {
         auto* s = new QLineSeries;
         s->setName(Texto(f_.insumos[static_cast<std::size_t>(i)].Nombre));
+        s->setPen(QPen(ColorSerie(k++, static_cast<int>(entran.size())), 2));
         for (const TPuntoBarrido& p : r_.puntos)
             if (p.resuelto && p.optima) s->append(p.valor.ToDouble(), p.resultado[static_cast<std::size_t>(i)].ToDouble());
         Agregar(insumos, s);
+        EnLeyenda(leyendas_[1], s->name(), s->pen());
     }
     insumos->axes(Qt::Vertical).first()->setRange(0, 100);
 
-    // The breakpoints: a dashed vertical line on both charts.
-    for (QChart* c : {costo, insumos}) {
-        auto* y = static_cast<QValueAxis*>(c->axes(Qt::Vertical).first());
-        bool primero = true;
+    // The breakpoints: a vertical line on both charts, dashed grey where an
+    // ingredient enters or leaves, dotted orange where only the slope changes.
+    const QPen trazos[] = {QPen(Qt::gray, 1, Qt::DashLine), QPen(QColor(230, 120, 0), 1.5, Qt::DotLine)};
+    for (int c = 0; c < 2; ++c) {
+        QChart* g = c == 0 ? costo : insumos;
+        auto* y = static_cast<QValueAxis*>(g->axes(Qt::Vertical).first());
+        bool visto[2] = {false, false};
         for (const TQuiebre& q : r_.quiebres) {
+            const int t = q.tipo == TipoQuiebre::Pendiente ? 1 : 0;
             auto* s = new QLineSeries;
             s->setObjectName(QStringLiteral("quiebre"));
-            s->setName(tr("Quiebre"));
-            QPen pen(Qt::gray, 1, Qt::DashLine);
-            s->setPen(pen);
+            s->setName(Texto(NombreTipoQuiebre(q.tipo)));
+            s->setPen(trazos[t]);
             s->append(q.valor.ToDouble(), y->min());
             s->append(q.valor.ToDouble(), y->max());
-            Agregar(c, s);
-            // One legend entry for all of them.
-            if (!primero) c->legend()->markers(s).first()->setVisible(false);
-            primero = false;
+            Agregar(g, s);
+            // One legend entry for each kind.
+            if (!visto[t]) EnLeyenda(leyendas_[c], s->name(), trazos[t]);
+            visto[t] = true;
         }
     }
     vistas_[0]->setChart(costo);
@@ -222,8 +288,8 @@ void TfBarrido::Tablas()
     }
     puntos_->resizeColumnsToContents();
 
-    quiebres_->setColumnCount(3);
-    quiebres_->setHorizontalHeaderLabels({tr("Desde"), tr("Entran"), tr("Salen")});
+    quiebres_->setColumnCount(5);
+    quiebres_->setHorizontalHeaderLabels({tr("Desde"), tr("Entran"), tr("Salen"), tr("Tipo"), tr("Límites")});
     quiebres_->setRowCount(static_cast<int>(r_.quiebres.size()));
     quiebres_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     quiebres_->verticalHeader()->setVisible(false);
@@ -232,6 +298,8 @@ void TfBarrido::Tablas()
         quiebres_->setItem(k, 0, numero(Cifra(q.valor)));
         quiebres_->setItem(k, 1, new QTableWidgetItem(Nombres(f_, q.entran)));
         quiebres_->setItem(k, 2, new QTableWidgetItem(Nombres(f_, q.salen)));
+        quiebres_->setItem(k, 3, new QTableWidgetItem(Texto(NombreTipoQuiebre(q.tipo))));
+        quiebres_->setItem(k, 4, new QTableWidgetItem(Texto(TextoLimites(f_, q))));
     }
     quiebres_->resizeColumnsToContents();
 }

@@ -14,6 +14,7 @@
 
 class QChart;
 class QChartView;
+class QListWidget;
 class QTableWidget;
 
 namespace ovira {
@@ -27,6 +28,10 @@ public:
     const TResultadoBarrido& Resultado() const { return r_; }
     QChartView* GraficoCosto() const { return vistas_[0]; }
     QChartView* GraficoInsumos() const { return vistas_[1]; }
+    // The legends beside the charts: one entry per series, with its colour
+    // (Qt::UserRole), then one per kind of breakpoint shown.
+    QListWidget* LeyendaCosto() const { return leyendas_[0]; }
+    QListWidget* LeyendaInsumos() const { return leyendas_[1]; }
     QTableWidget* TablaPuntos() const { return puntos_; }
     QTableWidget* TablaQuiebres() const { return quiebres_; }
 
@@ -44,6 +49,7 @@ private:
     QString formula_, grupo_;
     TInfoArchivo archivo_;  // for the report's information block
     QChartView* vistas_[2];
+    QListWidget* leyendas_[2];
     QTableWidget* puntos_;
     QTableWidget* quiebres_;
 };

@@ -8,6 +8,7 @@
 #include "ui/library/portapapeles.h"
 #include "ui/formula/edt_r.h"
 #include "ui/formula/limites_formula.h"
+#include "ui/formula/marca_sin_formular.h"
 #include "ui/formula/numeros.h"
 #include "ui/library/cifras.h"
 #include "ui/library/grid.h"
@@ -75,6 +76,9 @@ TfForDM::TfForDM(TdmOVD& dm, QWidget* parent) : TVentanaMDI(5, parent), dm_(dm)
     CrearBarra(v);
     CrearCabecera(v);
     CrearPaginas(v);
+    marca_ = new TMarcaSinFormular(etiquetas_["lbSinFormular"], this);
+    for (auto* l : listas_) marca_->Vigilar(l);
+    for (const char* n : {"lbCosto", "lbAnterior", "lbDif", "lbCostoMS", "lbCostoDia"}) marca_->Vigilar(etiquetas_[n]);
     CrearMenu();
     Conectar();
     ActualizarGuardar();
@@ -147,9 +151,16 @@ void TfForDM::CrearCabecera(QVBoxLayout* v)
     cab->addWidget(etiqueta("lbAnterior", {}), 1, 3);
     cab->addWidget(etiqueta("lbDifT", tr("Diferencia")), 2, 2);
     cab->addWidget(etiqueta("lbDif", {}), 2, 3);
+    cab->addWidget(etiqueta("lbCostoMST", tr("Costo MS")), 0, 4);
+    cab->addWidget(Negrita(etiqueta("lbCostoMS", {})), 0, 5);
+    cab->addWidget(etiqueta("lbCostoDiaT", tr("Por animal")), 1, 4);
+    cab->addWidget(Negrita(etiqueta("lbCostoDia", {})), 1, 5);
+    cab->addWidget(etiqueta("lbSinFormular", {}), 2, 4, 1, 2);
     cab->setColumnStretch(1, 1);
     cab->setColumnStretch(3, 1);
-    for (const char* n : {"lbAnteriorT", "lbAnterior", "lbDifT", "lbDif"}) etiquetas_[n]->setVisible(false);
+    cab->setColumnStretch(5, 1);
+    for (const char* n : {"lbAnteriorT", "lbAnterior", "lbDifT", "lbDif", "lbCostoMST", "lbCostoMS", "lbCostoDiaT", "lbCostoDia"})
+        etiquetas_[n]->setVisible(false);
     v->addLayout(cab);
     connect(postN, &QToolButton::clicked, this, [this] { Proteger(this, [&] { PostQue(); }); });
     connect(cancelN, &QToolButton::clicked, this, [this] { CancelQue(); });
@@ -277,9 +288,10 @@ QWidget* TfForDM::CrearMitad(int k)
     // The key stays hidden for good; the result columns come and go, so
     // the grid's column numbers (clicks, Enter, titles) count them always.
     g->OcultarColumna(TLimitesFormula::cClave);
-    // Room for the names (the feed names run long); the check box needs little.
+    // The names take the room the figures leave (the feed names run long);
+    // the check box needs little.
     g->AnchoColumna(TLimitesFormula::cUsar, 40);
-    g->AnchoColumna(TLimitesFormula::cNombre, k == 0 ? 190 : 130);
+    g->EstirarColumna(TLimitesFormula::cNombre, k == 0 ? 190 : 130);
     for (int c : {TLimitesFormula::cValor, TLimitesFormula::cMin, TLimitesFormula::cResul, TLimitesFormula::cMax,
                   TLimitesFormula::cAF})
         g->AnchoColumna(c, 85);
@@ -301,7 +313,13 @@ QWidget* TfForDM::CrearMitad(int k)
     barrido->setObjectName(k == 0 ? QStringLiteral("acBarridoRI") : QStringLiteral("acBarridoRN"));
     auto* raya = new QAction(g);
     raya->setSeparator(true);
-    g->addActions({todos, copiar, pegar, raya, barrido});
+    // A firm line is never relaxed by a repair of an impossible formula.
+    auto* firme = new QAction(tr("Lí&nea firme"), g);
+    firme->setObjectName(k == 0 ? QStringLiteral("acFirmeRI") : QStringLiteral("acFirmeRN"));
+    firme->setCheckable(true);
+    acciones_[firme->objectName()] = firme;
+    connect(firme, &QAction::triggered, this, [this, k](bool si) { Proteger(this, [&] { FijarFirme(k, si); }); });
+    g->addActions({todos, copiar, pegar, raya, barrido, firme});
     connect(barrido, &QAction::triggered, this, [this, k] { Proteger(this, [&] { acBarrido(k); }); });
     connect(todos, &QAction::triggered, this, [g] { SelectAllGrid(*g); });
     connect(copiar, &QAction::triggered, this, [this, k] { Proteger(this, [&] { k == 0 ? RInsCopy() : RNutCopy(); }); });
@@ -311,7 +329,10 @@ QWidget* TfForDM::CrearMitad(int k)
     grids_[k] = g;
     connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ActualizarAcciones(); });
     // Re-reading the list resets the grid's columns.
-    connect(listas_[k], &QAbstractItemModel::modelReset, this, [this] { ShowResultColumns(resultados_); });
+    connect(listas_[k], &QAbstractItemModel::modelReset, this, [this, k] {
+        LeerFirmes(k);
+        ShowResultColumns(resultados_);
+    });
     mv->addWidget(g, 1);
     // The tool bar's captions follow its half's width, whether the
     // window or the splitter changed it.
@@ -466,7 +487,12 @@ bool TfForDM::PostQue()
         return false;
     }
     const QString nombre = edNombre_->text();
-    dm_.GuardarCabeceraCopia(R.tIdM, nombre, useCons_, LeerMonedaUsuario(edConsumo_->text()));
+    const QSqlRecord antes = q_->que();
+    const Currency consumo = LeerMonedaUsuario(edConsumo_->text());
+    dm_.GuardarCabeceraCopia(R.tIdM, nombre, useCons_, consumo);
+    // The weight mode and the amount are part of what is formulated.
+    if (antes.value(QStringLiteral("UseCons")).toBool() != useCons_ || LeerMoneda(antes.value(QStringLiteral("Consumo"))) != consumo)
+        MarcarSinFormular();
     LeerQue();
     setWindowTitle(tr("Fórmula %1").arg(edNombre_->text()));
     for (auto* l : listas_) emit l->dataChanged(l->index(0, 0), l->index(l->rowCount() - 1, l->columnCount() - 1));
@@ -500,6 +526,15 @@ void TfForDM::Refrescar(int k, int item)
     ActualizarAcciones();
 }
 
+void TfForDM::Cambio(int k, int item)
+{
+    MarcarSinFormular();
+    Refrescar(k, item);
+}
+
+void TfForDM::MarcarSinFormular() { marca_->Marcar(); }
+bool TfForDM::SinFormular() const { return marca_->Marcada(); }
+
 void TfForDM::TituloClic(int k, int c)
 {
     TLimitesFormula* l = listas_[k];
@@ -521,7 +556,7 @@ void TfForDM::CeldaClic(int k, int c)
     Proteger(this, [&] {
         if (c == 0) {
             k == 0 ? dm_.SeleccionarRI(R.tIdM, ClaveActual(0)) : dm_.SeleccionarRN(R.tIdM, ClaveActual(1));
-            Refrescar(k);
+            Cambio(k);
         } else if (k == 0 && c == 2) {
             PrecioRI();
         } else if (c >= 3 && c <= 5) {
@@ -571,6 +606,12 @@ void TfForDM::ActualizarAcciones()
     acciones_["acEliminarRI"]->setEnabled(usado(0));
     acciones_["acEditarRN"]->setEnabled(usado(1));
     acciones_["acEliminarRN"]->setEnabled(usado(1));
+    for (int k : {0, 1}) {
+        QAction* firme = acciones_.value(k == 0 ? "acFirmeRI" : "acFirmeRN");
+        if (!firme || !listas_[k]) continue;
+        firme->setEnabled(ClaveActual(k) >= 0);
+        firme->setChecked(listas_[k]->Firmes.contains(ClaveActual(k)));
+    }
     const int n = ClaveActual(1);
     acciones_["acInspeccionar"]->setEnabled(listas_[1]->Abierta() && mix_ && n >= 0 && Contiene(mix_->NutSolError, n));
 }
@@ -623,7 +664,9 @@ void TfForDM::acMCExecute()
     TituloClic(0, 4);
     ShowResultColumns(true);
     for (const char* a : {"acSol", "acSens", "acAporte", "acGuardarIns", "acMezcla", "acFrac", "acBatch"}) acciones_[a]->setEnabled(true);
+    marca_->Limpiar();
     sinResultados.dismiss();
+    MostrarReparaciones();
 }
 
 // ---- Closing ----
@@ -631,9 +674,14 @@ void TfForDM::acMCExecute()
 void TfForDM::closeEvent(QCloseEvent* e)
 {
     if (!cerrado_ && q_) {
+        bool guardar = GuardarAlSalir();
+        if (!PuedeCerrar(guardar)) {
+            e->ignore();
+            return;
+        }
         cerrado_ = true;
         Proteger(this, [&] {
-            if (GuardarAlSalir()) dm_.GuardarFormulaTemporal(R.tIdM, R.IdM);
+            if (guardar) dm_.GuardarFormulaTemporal(R.tIdM, R.IdM);
         });
         for (auto* l : listas_) l->Cerrar();
         PublicarAPrincipal(EPeticionPrincipal::ppRefrescarGrupo);

@@ -8,8 +8,10 @@
 #ifndef Q_MOC_RUN
 #include "engine/bd/consultas_formula.h"
 #include "engine/bd/mix_dm.h"
+#include "engine/reparacion.h"
 #endif
 
+#include <QPointer>
 #include <QSet>
 #include <array>
 #include <memory>
@@ -17,6 +19,7 @@
 class QAction;
 class QButtonGroup;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -32,6 +35,7 @@ class TdmOVD;
 class TfEdtR;
 class TGridOV;
 class TLimitesFormula;
+class TMarcaSinFormular;
 
 class TfForDM : public TVentanaMDI {
     Q_OBJECT
@@ -47,6 +51,9 @@ public:
     // The solve ("&Formular").
     void acMCExecute();
     void CalcDif();
+    // The cost per kg of dry matter and, in weight mode, per animal and day
+    // of the last solve, beside the cost as fed.
+    void MostrarCostos();
     void ShowResultColumns(bool Show);
     void InitMix();
     void CloseMix();
@@ -101,6 +108,17 @@ public:
     // A click on the title of grid column c of grid k.
     void TituloClic(int k, int c);
 
+    // The results on show are no longer those of the limits: whatever
+    // changes the working copy calls it; the next solve clears it.
+    void MarcarSinFormular();
+    bool SinFormular() const;
+    TMarcaSinFormular& MarcaSinFormular() const { return *marca_; }
+    // Before closing with changes not formulated and "Guardar al Salir"
+    // checked: formulate and save (Sí), close without saving (No) or stay
+    // (Cancelar). True when the window may close; guardar says whether
+    // the working copy is to be saved.
+    bool PuedeCerrar(bool& guardar);
+
     // For the window's users and tests.
     TMixDM* Mix() const { return mix_.get(); }
     const TConsultasFormula& Consultas() const { return *q_; }
@@ -115,6 +133,11 @@ public:
     QString PxUnidad;
     std::vector<int> InsCatError, NutCatError;
     bool GuardarAlSalir() const;
+    // "Cómo hacerla posible" after a solve that could not meet the formula
+    // (nullptr when none is on show), and what its "Aplicar" does: the new
+    // limits written into the working copy, then a new solve.
+    QDialog* Reparacion() const;
+    void AplicarReparacion(const std::vector<TCambioLimite>& cambios);
     // Weight mode as shown: UseCons and Consumo of the row (with pending edits).
     bool UseCons() const { return useCons_; }
     Currency Consumo() const { return consumo_; }
@@ -145,16 +168,27 @@ private:
     // The unit of nutrient IdN, shown beside its limits.
     QString UnidadNutriente(int IdN) const;
     void Refrescar(int k, int item = 0);
+    // A change of the working copy on side k: marked, then shown.
+    void Cambio(int k, int item = 0);
+    // The money of the price unit ("$" of "$/kg") and the amount formulated in kilograms.
+    QString Moneda() const;
+    double KilosFormulados() const;
     void HabilitarPeso();
+    void MostrarReparaciones();
+    // The firm mark of the current line of grid k, and the grid's firm lines.
+    void FijarFirme(int k, bool firme);
+    void LeerFirmes(int k);
     // R's weight mode and unit as the window shows them, before a solve.
     void PrepararR();
 
     TdmOVD& dm_;
     std::unique_ptr<TConsultasFormula> q_;
     std::unique_ptr<TMixDM> mix_;
+    QPointer<QDialog> reparacion_;
     std::array<TLimitesFormula*, 2> listas_{};
     std::array<TGridOV*, 2> grids_{};
     TfEdtR* edtR_;
+    TMarcaSinFormular* marca_;
     QMenu* menu_;
     QMap<QString, QAction*> acciones_;
     QMap<QString, QLabel*> etiquetas_;

@@ -55,18 +55,30 @@ void PegarLimites(TdmOV4& dm, int F, const QList<TFilaLimite>& filas, bool insum
 }
 }  // namespace
 
-void TfForDM::CopiarR(TLado lado) { CopiarSin(*grids_[lado], {TLimitesFormula::cUsar, TLimitesFormula::cValor}); }
+// The grid as shown, the price (or unit) and the weights of weight mode
+// included; only the check column is left out.
+void TfForDM::CopiarR(TLado lado) { CopiarSin(*grids_[lado], {TLimitesFormula::cUsar}); }
 
 void TfForDM::PegarR(TLado lado)
 {
     const QString t = QGuiApplication::clipboard()->text();
     const bool insumos = lado == kLadoRI;
     QList<TRechazo> rechazos;
-    const QList<TFilaLimite> filas =
+    QList<TFilaLimite> filas =
         insumos ? LeerLimitesInsumos(t, QLocale(), &rechazos) : LeerLimitesNutrientes(t, QLocale(), &rechazos);
+    // In weight mode the grid shows, copies and so takes weights of the
+    // amount formulated: back to per cent.
+    if (insumos && useCons_ && consumo_ > Currency()) {
+        const double escala = 100.0 / consumo_.ToDouble();
+        for (TFilaLimite& f : filas) {
+            f.minimo = Currency::FromDoubleOr(f.minimo.ToDouble() * escala, f.minimo);
+            f.maximo = Currency::FromDoubleOr(f.maximo.ToDouble() * escala, f.maximo);
+        }
+    }
     {
-        // A paste is whole or nothing; the grid shows what is stored either way.
-        const auto refrescar = qScopeGuard([&] { Refrescar(lado, -2); });
+        // A paste is whole or nothing; the grid shows what is stored either
+        // way, its results marked as not current.
+        const auto refrescar = qScopeGuard([&] { Cambio(lado, -2); });
         EnTransaccion(dm_.Base(), [&] { PegarLimites(dm_, R.tIdM, filas, insumos); });
     }
     AvisarRechazos(this, rechazos);

@@ -17,6 +17,7 @@
 #include "ui/formula/requerimientos.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/grid.h"
+#include "ui/library/modelo_grupos.h"
 #include "ui/library/pedir_numero.h"
 
 #include <QAbstractButton>
@@ -64,7 +65,7 @@ void TfForDM::AgregarR(TLado lado)
                                     .arg(actual, QString::fromUtf8(e.what())));
         return;
     }
-    Refrescar(lado, nuevas.back().id);
+    Cambio(lado, nuevas.back().id);
 }
 
 QString TfForDM::UnidadNutriente(int IdN) const
@@ -95,7 +96,7 @@ void TfForDM::EditarR(TLado lado)
     }
     if (!ok) return;
     lado == kLadoRI ? dm_.EditarRI(R.tIdM, id, mn, mx) : dm_.EditarRN(R.tIdM, id, mn, mx);
-    Refrescar(lado);
+    Cambio(lado);
 }
 
 void TfForDM::EliminarR(TLado lado)
@@ -103,7 +104,7 @@ void TfForDM::EliminarR(TLado lado)
     const int id = ClaveActual(lado);
     if (id < 0) return;
     lado == kLadoRI ? dm_.EliminarRI(R.tIdM, id) : dm_.EliminarRN(R.tIdM, id);
-    Refrescar(lado);
+    Cambio(lado);
 }
 
 void TfForDM::CopiarLista(TLado lado)
@@ -116,7 +117,7 @@ void TfForDM::CopiarLista(TLado lado)
         InsCatError = dm_.CheckInsEnGrupo(R.tIdM, R.IdG);
     else
         NutCatError = dm_.CheckNutEnGrupo(R.tIdM, R.IdG);
-    Refrescar(lado);
+    Cambio(lado);
 }
 
 void TfForDM::PrecioRI()
@@ -133,7 +134,7 @@ void TfForDM::PrecioRI()
         dm_.AddValor(id, R.Precio, precio);
     else
         dm_.CambiarValor(id, R.Precio, precio);
-    Refrescar(0);
+    Cambio(0);
 }
 
 void TfForDM::FactorizarRN()
@@ -143,7 +144,7 @@ void TfForDM::FactorizarRN()
     const auto v = PedirNumero(this, tr("Factorizar"), tr("Ingrese el nuevo valor de la restricción:"), {});
     if (!v || *v <= Currency()) return;
     dm_.Factorizar(R.tIdM, DivSegura(v->ToDouble(), LeerMoneda(minimo).ToDouble()));
-    Refrescar(1);
+    Cambio(1);
 }
 
 void TfForDM::InspeccionarRN()
@@ -166,14 +167,14 @@ void TfForDM::InspeccionarRN()
         if (!enUso) dm_.SeleccionarRI(R.tIdM, ins);
         if (res + need > mx) {
             dm_.EditarRI(R.tIdM, ins, mn, res + need);
-            Refrescar(0, ins);
+            Cambio(0, ins);
         } else if (!enUso) {
-            Refrescar(0, ins);
+            Cambio(0, ins);
         }
     } else {
         q.finish();
         dm_.NuevaRI(R.tIdM, ins, Currency(), need);
-        Refrescar(0, ins);
+        Cambio(0, ins);
     }
 }
 
@@ -181,6 +182,20 @@ void TfForDM::InspeccionarRN()
 
 void TfForDM::acRequerimientos()
 {
+    // The model is a dairy one: a group that says its formulas are for
+    // another kind of animal does not get its requirements.
+    const TdmOV4::EEspecie especie = dm_.EspecieGrupo(R.IdG);
+    if (especie != TdmOV4::eLechero && especie != TdmOV4::eSinIndicar) {
+        QString nombre;
+        for (const auto& [e, texto] : TModeloGrupos::Especies())
+            if (e == especie) nombre = texto;
+        Preguntas().Avisar(this,
+                           tr("El modelo de requerimientos es el de bovinos lecheros y no se aplica a este grupo "
+                              "(especie: %1). Cambie la especie del grupo en la ventana de grupos si es un error.")
+                               .arg(nombre.toLower()),
+                           TIcono::Informacion);
+        return;
+    }
     // The weight as shown, in kilograms of dry matter.
     const double escala = cbUnidad_->currentIndex() == 1 ? 1000.0 : 1.0;
     const double kg = useCons_ ? LeerMonedaUsuario(edConsumo_->text()).ToDouble() / escala : 0.0;
@@ -192,7 +207,7 @@ void TfForDM::acRequerimientos()
         edConsumo_->setText(QLocale().toString(d.Consumo() * escala, 'f', 2));
         PostQue();
     }
-    Refrescar(1);
+    Cambio(1);
     if (!sin.isEmpty())
         Preguntas().Avisar(this, tr("Sin nutriente de la fórmula, no se aplicaron: %1").arg(sin.join(QStringLiteral(", "))),
                            TIcono::Informacion);

@@ -13,6 +13,7 @@
 #include "ui/formula/batch.h"
 #include "ui/formula/fbarrido.h"
 #include "ui/formula/limites_formula.h"
+#include "ui/formula/marca_sin_formular.h"
 #include "ui/formula/numeros.h"
 #include "ui/library/grid.h"
 #include "ui/formula/reportes_formula.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScopeGuard>
 #include <functional>
 
@@ -41,12 +43,15 @@ void TfForDM::CalcDif()
     Currency dif = valor_ - valorPrev_;
     QString texto;
     const bool peso = R.Base == 1;
+    // In weight mode the difference is per animal and day: the difference
+    // per kg times the kilograms formulated.
+    const double kg = KilosFormulados();
     if (valorPrev_ != Currency()) {
         const Currency pct = Currency::FromDoubleOr(dif.ToDouble() / valorPrev_.ToDouble() * 100.0, Currency());
-        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
+        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * kg, Currency());
         texto = QStringLiteral("%1 (%2%)").arg(Fijo4(dif.ToDouble()), QLocale().toString(pct.ToDouble(), 'f', 2));
     } else {
-        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * R.Peso, Currency());
+        if (peso) dif = Currency::FromDoubleOr(dif.ToDouble() * kg, Currency());
         texto = Fijo4(dif.ToDouble());
     }
     QLabel* l = etiquetas_["lbDif"];
@@ -54,7 +59,39 @@ void TfForDM::CalcDif()
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, dif == Currency() ? QColor(Qt::black) : dif > Currency() ? QColor(Qt::red) : QColor(Qt::blue));
     l->setPalette(p);
+    const QString moneda = Moneda();
+    etiquetas_["lbDifT"]->setText(!peso                ? tr("Diferencia (%1):").arg(PxUnidad)
+                                  : moneda.isEmpty() ? tr("Diferencia (por día):")
+                                                     : tr("Diferencia (%1/día):").arg(moneda));
     for (const char* n : {"lbAnteriorT", "lbAnterior", "lbDifT", "lbDif"}) etiquetas_[n]->setVisible(true);
+    MostrarCostos();
+}
+
+QString TfForDM::Moneda() const
+{
+    // "$/kg" gives "$"; a unit with no "per" is its own money.
+    const int barra = PxUnidad.indexOf(QLatin1Char('/'));
+    return (barra > 0 ? PxUnidad.left(barra) : PxUnidad).trimmed();
+}
+
+double TfForDM::KilosFormulados() const { return R.Unidad == 1 ? R.Peso / 1000.0 : R.Peso; }
+
+void TfForDM::MostrarCostos()
+{
+    // Beside the cost as fed, the cost per kg of dry matter, and in weight
+    // mode what the amount formulated (a day's intake) costs.
+    const bool hay = mix_ != nullptr;
+    const bool peso = hay && R.Base == 1;
+    if (hay) {
+        const double ms = mix_->SolMS.ToDouble();
+        const QString moneda = Moneda();
+        etiquetas_["lbCostoMST"]->setText(PxUnidad.isEmpty() ? tr("Costo MS:") : tr("Costo MS (%1 MS):").arg(PxUnidad));
+        etiquetas_["lbCostoMS"]->setText(Fijo4(ms));
+        etiquetas_["lbCostoDiaT"]->setText(moneda.isEmpty() ? tr("Por animal (por día):") : tr("Por animal (%1/día):").arg(moneda));
+        etiquetas_["lbCostoDia"]->setText(QLocale().toString(ms * KilosFormulados(), 'f', 2));
+    }
+    for (const char* n : {"lbCostoMST", "lbCostoMS"}) etiquetas_[n]->setVisible(hay);
+    for (const char* n : {"lbCostoDiaT", "lbCostoDia"}) etiquetas_[n]->setVisible(peso);
 }
 
 void TfForDM::ShowResultColumns(bool Show)
@@ -63,6 +100,24 @@ void TfForDM::ShowResultColumns(bool Show)
     grids_[0]->setColumnHidden(TLimitesFormula::cResul, !Show);
     grids_[0]->setColumnHidden(TLimitesFormula::cAF, !Show);
     grids_[1]->setColumnHidden(TLimitesFormula::cResul, !Show);
+}
+
+bool TfForDM::PuedeCerrar(bool& guardar)
+{
+    if (!guardar || !SinFormular()) return true;
+    // Saved as they are, the changed limits would go with the result of
+    // other limits.
+    const TDecision d = Preguntas().Decidir(
+        this, tr("La fórmula «%1» tiene cambios sin formular.\n¿Desea formularla y guardarla antes de cerrar? "
+                 "(«No» cierra sin guardar los cambios.)")
+                  .arg(edNombre_->text()));
+    if (d == TDecision::Cancelar) return false;
+    if (d == TDecision::No) {
+        guardar = false;
+        return true;
+    }
+    // A solve that fails or is refused (an unreadable amount) keeps the window open.
+    return Proteger(this, [&] { acMCExecute(); }) && !SinFormular();
 }
 
 void TfForDM::acVerSolucion()
@@ -167,9 +222,16 @@ void TfForDM::acBarrido(int k)
                                   InfoArchivo(dm_, R.Precio));
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub && sub->mdiArea()) {
-        QMdiSubWindow* hija = sub->mdiArea()->addSubWindow(ventana);
+        QMdiArea* area = sub->mdiArea();
+        QMdiSubWindow* hija = area->addSubWindow(ventana);
         hija->setAttribute(Qt::WA_DeleteOnClose);
         hija->showMaximized();
+        // Closed, the sweep gives the focus back to its formula (the area
+        // would pick another window by its own order); queued, so that the
+        // area has let the closed window go first.
+        connect(hija, &QObject::destroyed, sub, [area = QPointer<QMdiArea>(area), sub] {
+            if (area) area->setActiveSubWindow(sub);
+        }, Qt::QueuedConnection);
     } else {
         ventana->setParent(this, Qt::Window);
         ventana->show();

@@ -4,6 +4,7 @@
 #include "engine/mezcla_data.h"
 #include "store/valores_sql.h"
 #include "ui/library/portapapeles.h"
+#include "ui/formula/marca_sin_formular.h"
 #include "ui/formula/numeros.h"
 
 #include <QBrush>
@@ -44,6 +45,13 @@ void TLimitesFormula::Construir(const TConsultasFormula& q)
     for (int i = 0; i < params.size(); ++i) SetParametro(QStringLiteral(":p%1").arg(i), params[i]);
 }
 
+void TLimitesFormula::SetResultadoVigente(bool vigente)
+{
+    if (vigente_ == vigente) return;
+    vigente_ = vigente;
+    if (rowCount() > 0) emit dataChanged(index(0, cResul), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
+}
+
 QVariant TLimitesFormula::Crudo(int fila, int columna) const { return QSqlQueryModel::data(index(fila, columna)); }
 
 namespace {
@@ -61,13 +69,17 @@ QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (c == cUsar) return {};
+        if (c == cNombre && Firmes.contains(Crudo(i.row(), cClave).toInt())) return QStringLiteral("\U0001F512 ") + v.toString();
         if (!EsMoneda(c, Insumos)) return v;
         if (v.isNull()) return {};
         if (Insumos && c == cValor) return TextoPrecio(LeerMoneda(v));
         if (Insumos && c != cAF && ModoPeso && ModoPeso()) return Fijo4(LeerMoneda(v).ToDouble() * (Cantidad ? Cantidad() : 100.0) / 100.0);
         return Fijo4(LeerMoneda(v).ToDouble());
     case kRolCopia:
+        // What is shown: weights in weight mode, every figure unrounded.
         if (c == cUsar || v.isNull()) return QString();
+        if (Insumos && (c == cMin || c == cResul || c == cMax) && ModoPeso && ModoPeso())
+            return TextoNumero(LeerMoneda(v).ToDouble() * (Cantidad ? Cantidad() : 100.0) / 100.0, QLocale());
         if (EsMoneda(c, Insumos)) return TextoNumero(LeerMoneda(v).ToDouble(), QLocale());
         return v.toString();
     case Qt::TextAlignmentRole:
@@ -87,6 +99,7 @@ QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
         break;
     case Qt::ForegroundRole:
         if (sinUso) break;
+        if (!vigente_ && (c == cResul || (Insumos && c == cAF))) return QBrush(TMarcaSinFormular::Color());
         if (c == cNombre && FueraDeGrupo && std::find(FueraDeGrupo->begin(), FueraDeGrupo->end(), Crudo(i.row(), cClave).toInt()) != FueraDeGrupo->end())
             return QBrush(QColor(Qt::white));
         if (c == cResul && (usar == esBajoMinimo || usar == esSobreMaximo || usar == esIgualRota)) return QBrush(QColor(Qt::red));
@@ -118,7 +131,7 @@ QVariant TLimitesFormula::headerData(int seccion, Qt::Orientation o, int role) c
         if (!t) return TConsulta::headerData(seccion, o, role);
         // The headings a pasted grid is recognised by are the clipboard's own
         // words, so that a copy pastes back in any language.
-        for (const char* c : {kTituloInsumo, kTituloNutriente, kTituloMaximaResultado})
+        for (const char* c : {kTituloInsumo, kTituloNutriente, kTituloMaximaResultado, kTituloPrecio, kTituloUnidad})
             if (qstrcmp(t, c) == 0) return TituloPortapapeles(c);
         return tr(t);
     }

@@ -5,6 +5,7 @@
 
 #include "ui/library/consulta.h"
 
+#include <QSet>
 #include <functional>
 #include <vector>
 
@@ -28,10 +29,20 @@ public:
     std::function<bool()> ModoPeso;
     std::function<double()> Cantidad;
     const std::vector<int>* FueraDeGrupo = nullptr;
+    // The ids of the firm lines (never relaxed by a repair): a lock before the name.
+    QSet<int> Firmes;
+
+    // Whether the result columns hold the result of the limits shown; when
+    // not, they are drawn grey (TMarcaSinFormular).
+    void SetResultadoVigente(bool vigente);
+    bool ResultadoVigente() const { return vigente_; }
 
     QVariant Crudo(int fila, int columna) const;
     QVariant data(const QModelIndex& i, int role = Qt::DisplayRole) const override;
     QVariant headerData(int seccion, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+private:
+    bool vigente_ = true;
 };
 
 // The colours of the grid.

@@ -144,11 +144,16 @@ void TfRequerimientos::Construir()
     edConsumo_->setDecimals(2);
     edConsumo_->setAlignment(Qt::AlignRight);
     edConsumo_->setLocale(QLocale());
-    connect(edConsumo_, &QDoubleSpinBox::valueChanged, this, [this] { Calcular(); });
+    connect(edConsumo_, &QDoubleSpinBox::valueChanged, this, [this] {
+        // An intake typed by the user stays until "Usar el predicho".
+        sigue_ = false;
+        Calcular();
+    });
     auto* predicho = new QPushButton(tr("&Usar el predicho"), dieta);
     predicho->setObjectName(QStringLiteral("btPredicho"));
     connect(predicho, &QPushButton::clicked, this, [this] {
-        if (resultado_) edConsumo_->setValue(resultado_->consumoPredicho);
+        sigue_ = true;
+        Calcular();
     });
     consumo->addWidget(edConsumo_, 1);
     consumo->addWidget(predicho);
@@ -272,19 +277,14 @@ void TfRequerimientos::CargarDescripcion()
     }
     cargando_ = false;
     if (!consumo && consumoFormula_ > 0) consumo = consumoFormula_;
+    // Without an intake of its own the animal eats what it is predicted to,
+    // whatever the description becomes.
+    sigue_ = !consumo;
     if (consumo) {
         const QSignalBlocker b(edConsumo_);
         edConsumo_->setValue(*consumo);
-        Calcular();
-    } else {
-        // Without an intake of its own the animal eats what it is predicted to.
-        Calcular();
-        if (resultado_) {
-            const QSignalBlocker b(edConsumo_);
-            edConsumo_->setValue(resultado_->consumoPredicho);
-        }
-        Calcular();
     }
+    Calcular();
 }
 
 bool TfRequerimientos::Lactante() const { return cbEstado_->currentData().toString() == QLatin1String("Lactating Cow"); }
@@ -298,11 +298,16 @@ req::Entradas TfRequerimientos::Entradas() const
         if (!c.leche || Lactante()) e[c.nombre] = campos_.value(QLatin1String(c.nombre))->value();
     }
     for (const CampoDef& c : kDieta) e[c.nombre] = campos_.value(QLatin1String(c.nombre))->value();
-    e["An_DMIn"] = edConsumo_->value();
+    // An intake that follows the prediction is not part of the description:
+    // the model predicts it again for the animal as it is now.
+    if (!sigue_) e["An_DMIn"] = edConsumo_->value();
     return e;
 }
 
-double TfRequerimientos::Consumo() const { return edConsumo_->value(); }
+double TfRequerimientos::Consumo() const
+{
+    return sigue_ && resultado_ ? resultado_->consumo : edConsumo_->value();
+}
 bool TfRequerimientos::LlevarPeso() const { return chPeso_->isChecked(); }
 
 void TfRequerimientos::Calcular()
@@ -327,6 +332,10 @@ void TfRequerimientos::Calcular()
         }
         return;
     }
+    if (sigue_) {
+        const QSignalBlocker b(edConsumo_);
+        edConsumo_->setValue(resultado_->consumo);
+    }
     lbPredicho_->setText(tr("%1 kg MS/d").arg(QLocale().toString(resultado_->consumoPredicho, 'f', 2)));
     lbPredicho_->setToolTip(Texto(resultado_->ecuacionConsumo));
     requisitos_ = req::RequisitosDeDieta(*resultado_);
@@ -335,8 +344,10 @@ void TfRequerimientos::Calcular()
     QStringList supuestos;
     for (const req::Omision& o : resultado_->omisiones)
         supuestos << QStringLiteral("%1 = %2 (%3)").arg(Texto(o.nombre), QLocale().toString(o.valor, 'g', 6), Texto(o.motivo));
-    lbOmisiones_->setText(supuestos.isEmpty() ? QString()
-                                              : tr("Valores supuestos: %1").arg(supuestos.join(QStringLiteral("; "))));
+    QStringList texto;
+    if (!supuestos.isEmpty()) texto << tr("Valores supuestos: %1").arg(supuestos.join(QStringLiteral("; ")));
+    for (const std::string& a : resultado_->avisos) texto << tr("Advertencia: %1").arg(Texto(a));
+    lbOmisiones_->setText(texto.join(QLatin1Char('\n')));
     ActualizarMinimos();
 }
 

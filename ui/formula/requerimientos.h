@@ -84,6 +84,7 @@ private:
     std::optional<req::Resultado> resultado_;
     std::vector<req::Requisito> requisitos_;
     bool cargando_ = false;
+    bool sigue_ = true;  // the intake follows the prediction
 };
 
 }  // namespace ovira

@@ -46,15 +46,16 @@ const QStringList& Ordenes(int tag)
     return nada;
 }
 
-// The price item column of the group grid is edited with a pick list.
+// The price item and kind-of-animal columns of the group grid are edited with pick lists.
 class TDelegadoGrupos : public TDelegadoGrid {
 public:
     TDelegadoGrupos(TModeloGrupos* m, QObject* parent) : TDelegadoGrid(parent), m_(m) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& op, const QModelIndex& i) const override
     {
-        if (i.column() != TModeloGrupos::cPrecio) return TDelegadoGrid::createEditor(parent, op, i);
+        if (i.column() == TModeloGrupos::cNombre) return TDelegadoGrid::createEditor(parent, op, i);
         auto* c = new QComboBox(parent);
-        for (const auto& [id, nombre] : m_->Precios()) c->addItem(nombre, id);
+        const auto lista = i.column() == TModeloGrupos::cPrecio ? m_->Precios() : TModeloGrupos::Especies();
+        for (const auto& [id, nombre] : lista) c->addItem(nombre, id);
         return c;
     }
     void setEditorData(QWidget* e, const QModelIndex& i) const override

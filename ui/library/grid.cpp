@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 namespace ovira {
 
@@ -94,9 +95,10 @@ void TGridOV::OcultarColumna(int columnaModelo)
     Reaplicar();
 }
 
-void TGridOV::EstirarColumna(int columnaModelo)
+void TGridOV::EstirarColumna(int columnaModelo, int minimo)
 {
     estiradas_.insert(columnaModelo);
+    if (minimo > 0) minimos_[columnaModelo] = minimo;
     Reaplicar();
 }
 
@@ -112,8 +114,38 @@ void TGridOV::Reaplicar()
     for (int c = 0; c < model()->columnCount(); ++c) {
         setColumnHidden(c, ocultas_.contains(c));
         if (anchos_.contains(c)) setColumnWidth(c, anchos_.value(c));
-        if (estiradas_.contains(c)) horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+        if (estiradas_.contains(c) && !minimos_.contains(c)) horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     }
+    AjustarEstiradas();
+}
+
+void TGridOV::updateGeometries()
+{
+    // Called on every resize and every change of the columns' widths or
+    // visibility (the result columns come and go).
+    AjustarEstiradas();
+    QTableView::updateGeometries();
+}
+
+void TGridOV::AjustarEstiradas()
+{
+    if (!model() || minimos_.isEmpty() || ajustando_) return;
+    ajustando_ = true;
+    int otras = 0, n = 0;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        if (minimos_.contains(c))
+            ++n;
+        else
+            otras += columnWidth(c);
+    }
+    const int libre = n > 0 ? (viewport()->width() - otras) / n : 0;
+    for (auto it = minimos_.cbegin(); it != minimos_.cend(); ++it)
+        if (!isColumnHidden(it.key()) && it.key() < model()->columnCount()) {
+            const int ancho = std::max(it.value(), libre);
+            if (columnWidth(it.key()) != ancho) setColumnWidth(it.key(), ancho);
+        }
+    ajustando_ = false;
 }
 
 int TGridOV::ColumnaGrid(int columnaModelo) const

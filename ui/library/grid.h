@@ -48,8 +48,9 @@ public:
     // Hidden columns and widths survive the list being re-read.
     void OcultarColumna(int columnaModelo);
     void AnchoColumna(int columnaModelo, int ancho);
-    // The column takes the room the others leave (names).
-    void EstirarColumna(int columnaModelo);
+    // The column takes the room the others leave (names); with a minimum it
+    // never gets narrower than that (the grid scrolls instead).
+    void EstirarColumna(int columnaModelo, int minimo = 0);
 
     // Grid columns are the visible model columns, counted from 0.
     int ColumnaGrid(int columnaModelo) const;
@@ -82,6 +83,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void updateGeometries() override;
     void startDrag(Qt::DropActions acciones) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
@@ -91,7 +93,12 @@ private:
     TDelegadoGrid* delegado_;
     void Reaplicar();
     QSet<int> ocultas_;
+    // The stretched columns with a minimum get the room the others leave.
+    void AjustarEstiradas();
+
     QSet<int> estiradas_;
+    QMap<int, int> minimos_;
+    bool ajustando_ = false;
     QMap<int, int> anchos_;
     int suspension_ = 0;
     bool posicionando_ = false;

@@ -14,8 +14,8 @@ void TModeloGrupos::Abrir()
     QSqlQuery p = dm_.Sql(QStringLiteral("SELECT Id, NOMBRE FROM NUT WHERE IdT=1 ORDER BY NOMBRE"));
     while (p.next()) precios.push_back({p.value(0).toInt(), p.value(1).toString()});
     QVector<QVariantList> filas;
-    QSqlQuery g = dm_.Sql(QStringLiteral("SELECT Id, Nombre, Precio FROM Grupos ORDER BY Id"));
-    while (g.next()) filas.push_back({g.value(0).toInt(), g.value(1).toString(), g.value(2).toInt()});
+    QSqlQuery g = dm_.Sql(QStringLiteral("SELECT Id, Nombre, Precio, Especie FROM Grupos ORDER BY Id"));
+    while (g.next()) filas.push_back({g.value(0).toInt(), g.value(1).toString(), g.value(2).toInt(), g.value(3).toInt()});
     precios_ = std::move(precios);
     PonerFilas(std::move(filas));
 }
@@ -36,12 +36,26 @@ QString TModeloGrupos::NombrePrecio(int id) const
     return {};
 }
 
-int TModeloGrupos::Insertar() { return AgregarNueva({0, tr("Nuevo grupo"), precios_.isEmpty() ? 0 : precios_.front().first}); }
+QVector<std::pair<int, QString>> TModeloGrupos::Especies()
+{
+    return {{TdmOV4::eLechero, tr("Bovino lechero")},
+            {TdmOV4::eCarne, tr("Bovino de carne")},
+            {TdmOV4::eOvino, tr("Ovino")},
+            {TdmOV4::eCaprino, tr("Caprino")},
+            {TdmOV4::eOtra, tr("Otra")},
+            {TdmOV4::eSinIndicar, tr("(sin indicar)")}};
+}
+
+int TModeloGrupos::Insertar()
+{
+    return AgregarNueva({0, tr("Nuevo grupo"), precios_.isEmpty() ? 0 : precios_.front().first, int(TdmOV4::eSinIndicar)});
+}
 
 void TModeloGrupos::Escribir(QVariantList& f, bool nueva)
 {
-    if (nueva) f[fId] = dm_.NuevoGrupo(f[fNombre].toString(), f[fPrecio].toInt());
-    else dm_.GuardarGrupo(f[fId].toInt(), f[fNombre].toString(), f[fPrecio].toInt());
+    const auto especie = static_cast<TdmOV4::EEspecie>(f[fEspecie].toInt());
+    if (nueva) f[fId] = dm_.NuevoGrupo(f[fNombre].toString(), f[fPrecio].toInt(), especie);
+    else dm_.GuardarGrupo(f[fId].toInt(), f[fNombre].toString(), f[fPrecio].toInt(), especie);
 }
 
 void TModeloGrupos::Eliminar(int fila)
@@ -55,6 +69,13 @@ QVariant TModeloGrupos::data(const QModelIndex& i, int role) const
 {
     if (!i.isValid() || i.row() >= filas_.size()) return {};
     const QVariantList& f = filas_[i.row()];
+    if (i.column() == cEspecie) {
+        if (role == Qt::EditRole) return f[fEspecie].toInt();
+        if (role != Qt::DisplayRole) return {};
+        for (const auto& [e, nombre] : Especies())
+            if (e == f[fEspecie].toInt()) return nombre;
+        return {};
+    }
     if (role == Qt::DisplayRole) return i.column() == cNombre ? f[fNombre].toString() : NombrePrecio(f[fPrecio].toInt());
     if (role == Qt::EditRole) return i.column() == cNombre ? QVariant(f[fNombre].toString()) : QVariant(f[fPrecio].toInt());
     return {};
@@ -65,6 +86,7 @@ bool TModeloGrupos::setData(const QModelIndex& i, const QVariant& v, int role)
     if (role != Qt::EditRole || !(flags(i) & Qt::ItemIsEditable)) return false;
     QVariantList& f = filas_[i.row()];
     if (i.column() == cNombre) f[fNombre] = v.toString().left(25);
+    else if (i.column() == cEspecie) f[fEspecie] = v.toInt();
     else f[fPrecio] = v.toInt();
     emit dataChanged(i, i);
     return true;
@@ -79,7 +101,8 @@ Qt::ItemFlags TModeloGrupos::flags(const QModelIndex& i) const
 
 QVariant TModeloGrupos::headerData(int s, Qt::Orientation o, int role) const
 {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole) return s == cNombre ? tr("Nombre del grupo") : tr("Ítem Precio");
+    if (o == Qt::Horizontal && role == Qt::DisplayRole)
+        return s == cNombre ? tr("Nombre del grupo") : s == cPrecio ? tr("Ítem Precio") : tr("Especie");
     return QAbstractTableModel::headerData(s, o, role);
 }
 

@@ -14,7 +14,7 @@ namespace ovira {
 class TModeloGrupos : public TModeloFilas {
     Q_OBJECT
 public:
-    enum Columna { cNombre = 0, cPrecio = 1 };
+    enum Columna { cNombre = 0, cPrecio = 1, cEspecie = 2 };
 
     explicit TModeloGrupos(TdmOV4& dm, QObject* parent = nullptr);
 
@@ -34,7 +34,10 @@ public:
     // Deletes the group and everything it owns, in one transaction.
     void Eliminar(int fila);
 
-    int columnCount(const QModelIndex& = {}) const override { return 2; }
+    // The kinds of animal a group may say it is for: (code, name in the shown language).
+    static QVector<std::pair<int, QString>> Especies();
+
+    int columnCount(const QModelIndex& = {}) const override { return 3; }
     QVariant data(const QModelIndex& i, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& i, const QVariant& v, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& i) const override;
@@ -46,7 +49,7 @@ protected:
 
 private:
     // A row's fields: the key, then one per column.
-    enum Campo { fId = 0, fNombre = 1, fPrecio = 2 };
+    enum Campo { fId = 0, fNombre = 1, fPrecio = 2, fEspecie = 3 };
     QVector<std::pair<int, QString>> precios_;
 };
 

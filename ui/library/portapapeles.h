@@ -43,6 +43,7 @@ inline constexpr const char* kTituloUnidad = QT_TRANSLATE_NOOP("Portapapeles", "
 inline constexpr const char* kTituloInsumo = QT_TRANSLATE_NOOP("Portapapeles", "Insumo");
 inline constexpr const char* kTituloNutriente = QT_TRANSLATE_NOOP("Portapapeles", "Nutriente");
 inline constexpr const char* kTituloMaximaResultado = QT_TRANSLATE_NOOP("Portapapeles", "R. Máxima");
+inline constexpr const char* kTituloPrecio = QT_TRANSLATE_NOOP("Portapapeles", "Precio");
 // One of the texts above in the user's language.
 QString TituloPortapapeles(const char* texto);
 // Whether a pasted field is the title `texto`, in Spanish or translated.
@@ -107,6 +108,8 @@ struct TFilaLimite {
 // Formula ingredient limits: a title line whose field 0 is "Insumo" is
 // skipped, and when its field 3 is "R. Máxima" (the result column was
 // copied) the maximum is field 3, else field 2; the minimum is field 1.
+// A title whose field 1 is "Precio" (or, for nutrients, "Unidad": the grid
+// copied as shown) moves the limits one field to the right.
 // Lines with too few fields, or whose minimum or maximum does not read
 // (LeerNumero), are left out; an empty maximum leaves the line out.
 QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos = nullptr);

@@ -147,23 +147,28 @@ QList<TFilaValor> LeerValores(const QString& texto, const QLocale& locale, QList
 // ---- Limit grids of the formula editor ----
 
 namespace {
-QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, const char* titulo, bool maximoVacioEsCero,
-                               QList<TRechazo>* rechazos)
+// segundo: the title of the column a copy as shown puts beside the name.
+QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, const char* titulo, const char* segundo,
+                               bool maximoVacioEsCero, QList<TRechazo>* rechazos)
 {
     QList<TFilaLimite> filas;
     const QList<QStringList> tabla = LeerTabla(texto);
     if (tabla.isEmpty()) return filas;
     int primera = 0;
+    int colMin = 1;
     int colMax = 2;
     const QStringList& t = tabla[0];
     if (!t.isEmpty() && EsTitulo(t[0], titulo)) {
         primera = 1;
-        if (t.size() > 3 && EsTitulo(t[3], kTituloMaximaResultado)) colMax = 3;
+        // The price (ingredients) or the unit (nutrients) copied beside the name.
+        if (t.size() > 1 && EsTitulo(t[1], segundo)) colMin = 2;
+        colMax = colMin + 1;
+        if (t.size() > colMin + 2 && EsTitulo(t[colMin + 2], kTituloMaximaResultado)) colMax = colMin + 2;
     }
     for (int l = primera; l < tabla.size(); ++l) {
         const QStringList& c = tabla[l];
         if (c.size() <= colMax) continue;
-        const std::optional<Currency> mn = NumeroPegado(c, l, 1, locale, rechazos);
+        const std::optional<Currency> mn = NumeroPegado(c, l, colMin, locale, rechazos);
         if (!mn) continue;
         std::optional<Currency> mx = NumeroPegado(c, l, colMax, locale, rechazos);
         if (!mx && maximoVacioEsCero && c[colMax].trimmed().isEmpty()) mx = Currency();
@@ -176,12 +181,12 @@ QList<TFilaLimite> LeerLimites(const QString& texto, const QLocale& locale, cons
 
 QList<TFilaLimite> LeerLimitesInsumos(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos)
 {
-    return LeerLimites(texto, locale, kTituloInsumo, false, rechazos);
+    return LeerLimites(texto, locale, kTituloInsumo, kTituloPrecio, false, rechazos);
 }
 
 QList<TFilaLimite> LeerLimitesNutrientes(const QString& texto, const QLocale& locale, QList<TRechazo>* rechazos)
 {
-    return LeerLimites(texto, locale, kTituloNutriente, true, rechazos);
+    return LeerLimites(texto, locale, kTituloNutriente, kTituloUnidad, true, rechazos);
 }
 
 }  // namespace ovira

@@ -12,12 +12,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <set>
 
 using namespace ovira;
 using namespace ovira::test;
@@ -189,4 +196,165 @@ TEST(ProgresoBarrido, ShowsAfterHalfASecondAndCancels)
                                                  });
     EXPECT_TRUE(r.cancelado);
     EXPECT_EQ(r.puntos.size(), 4u);
+}
+
+namespace {
+// A sweep as the window gets it: n ingredients, each in the ration at some
+// point, one entry and one change of slope.
+std::pair<TLineasFormula, TResultadoBarrido> SweepDeMuchos(int n)
+{
+    TLineasFormula f;
+    for (int i = 0; i < n; ++i) {
+        LineaInsumo x;
+        x.Codigo = i + 1;
+        x.Nombre = "Insumo número " + std::to_string(i + 1);
+        f.insumos.push_back(x);
+    }
+    LineaNutriente pc;
+    pc.Codigo = 50, pc.Nombre = "PC";
+    f.nutrientes = {pc};
+    TResultadoBarrido r;
+    r.desde = Currency::FromInt(10), r.hasta = Currency::FromInt(20), r.pasos = 5;
+    for (int k = 0; k < 5; ++k) {
+        TPuntoBarrido p;
+        p.valor = Currency::FromDouble(10 + k * 2.5);
+        p.resuelto = p.optima = true;
+        p.costo = Currency::FromDouble(0.1 + k * 0.01), p.costoMS = Currency::FromDouble(0.2 + k * 0.02);
+        for (int i = 0; i < n; ++i) p.resultado.push_back(Currency::FromDouble((i + k) % n == 0 ? 40.0 : 60.0 / (n - 1)));
+        p.baseFresca = p.resultado;
+        r.puntos.push_back(p);
+    }
+    TQuiebre entra;
+    entra.valor = Currency::FromDouble(12.5);
+    entra.entran = {2};
+    TQuiebre pendiente;
+    pendiente.valor = Currency::FromDouble(16.4352);
+    pendiente.tipo = TipoQuiebre::Pendiente;
+    pendiente.insumosDejanLimite = {1};
+    pendiente.nutrientesAlLimite = {0};
+    r.quiebres = {entra, pendiente};
+    return {f, r};
+}
+
+// Texts of the chart that read as numbers, left of its plot area (y axis)
+// and below it (x axis).
+std::pair<int, int> NumerosDeEjes(QChartView* v)
+{
+    const QRectF area = v->chart()->plotArea();
+    int y = 0, x = 0;
+    for (QGraphicsItem* it : v->scene()->items()) {
+        QString t;
+        if (auto* a = dynamic_cast<QGraphicsTextItem*>(it)) t = a->toPlainText();
+        if (auto* a = dynamic_cast<QGraphicsSimpleTextItem*>(it)) t = a->text();
+        bool ok = false;
+        QLocale().toDouble(t.trimmed(), &ok);
+        if (!ok || !it->isVisible()) continue;
+        const QRectF r = it->sceneBoundingRect();
+        if (r.right() <= area.left() + 1) ++y;
+        if (r.top() >= area.bottom() - 1) ++x;
+    }
+    return {y, x};
+}
+}  // namespace
+
+// Every series is named in its chart's legend, in its own colour; both axes
+// of both charts carry numbers; the breakpoints tell their kind in the
+// legend and in the table.
+TEST(VentanaBarrido, EverySeriesNamedInItsOwnColourAndBothAxesNumbered)
+{
+    auto [f, r] = SweepDeMuchos(13);
+    TfBarrido v(f, r, QStringLiteral("Vaca"), QStringLiteral("Vacas"), {});
+    v.resize(1200, 900);
+    v.show();
+    QApplication::processEvents();
+
+    QStringList nombres, leyenda;
+    std::set<QRgb> colores;
+    for (QAbstractSeries* s : v.GraficoInsumos()->chart()->series()) {
+        if (s->objectName() == QStringLiteral("quiebre")) continue;
+        nombres << s->name();
+        colores.insert(static_cast<QLineSeries*>(s)->pen().color().rgb());
+    }
+    EXPECT_EQ(nombres.size(), 13);
+    EXPECT_EQ(colores.size(), 13u) << "no two series share a colour";
+    for (int k = 0; k < v.LeyendaInsumos()->count(); ++k) leyenda << v.LeyendaInsumos()->item(k)->text();
+    EXPECT_EQ(leyenda, nombres + (QStringList{QStringLiteral("Entrada o salida"), QStringLiteral("Cambio de pendiente")}));
+    // The legend's colours are the lines'.
+    for (int k = 0; k < 13; ++k)
+        EXPECT_TRUE(colores.count(v.LeyendaInsumos()->item(k)->data(Qt::UserRole).value<QColor>().rgb())) << k;
+    QStringList costo;
+    for (int k = 0; k < v.LeyendaCosto()->count(); ++k) costo << v.LeyendaCosto()->item(k)->text();
+    EXPECT_EQ(costo, (QStringList{QStringLiteral("Costo base fresca"), QStringLiteral("Costo por kg de MS"),
+                                  QStringLiteral("Entrada o salida"), QStringLiteral("Cambio de pendiente")}));
+
+    for (QChartView* g : {v.GraficoCosto(), v.GraficoInsumos()}) {
+        const auto [y, x] = NumerosDeEjes(g);
+        EXPECT_GE(y, 3) << g->objectName().toStdString() << ": numbers on the y axis";
+        EXPECT_GE(x, 3) << g->objectName().toStdString() << ": numbers on the x axis";
+    }
+
+    // The table of breakpoints: kind and limits.
+    QTableWidget* t = v.TablaQuiebres();
+    ASSERT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(t->horizontalHeaderItem(3)->text(), QStringLiteral("Tipo"));
+    EXPECT_EQ(t->item(0, 3)->text(), QStringLiteral("Entrada o salida"));
+    EXPECT_EQ(t->item(0, 1)->text(), QStringLiteral("Insumo número 3"));
+    EXPECT_EQ(t->item(1, 0)->text(), QStringLiteral("16.4352"));
+    EXPECT_EQ(t->item(1, 3)->text(), QStringLiteral("Cambio de pendiente"));
+    EXPECT_EQ(t->item(1, 4)->text(), QStringLiteral("llega a su límite: PC; deja su límite: Insumo número 2"));
+}
+
+// The report tells the kinds apart too.
+TEST(VentanaBarrido, ReportListsTheKindOfEachBreakpoint)
+{
+    CarpetaTemporal salida;
+    SetCarpetaReportes(QString::fromStdString(salida.ruta().string()));
+    auto [f, r] = SweepDeMuchos(4);
+    TfBarrido v(f, r, QStringLiteral("Vaca"), QStringLiteral("Vacas"), {});
+    const LibroLeido libro = LeerConXlrd(v.VerReporte().toStdString());
+    SetCarpetaReportes({});
+    // Points from row 12, a blank row, the section bar, the heads, then the breakpoints.
+    const int cab = 12 + 5 + 2;
+    EXPECT_EQ(libro.Celda(1, "E" + std::to_string(cab)).valor, "Tipo");
+    EXPECT_EQ(libro.Celda(1, "F" + std::to_string(cab)).valor, "Límites");
+    EXPECT_EQ(libro.Celda(1, "E" + std::to_string(cab + 1)).valor, "Entrada o salida");
+    EXPECT_EQ(libro.Celda(1, "C" + std::to_string(cab + 1)).valor, "Insumo número 3");
+    EXPECT_EQ(libro.Celda(1, "E" + std::to_string(cab + 2)).valor, "Cambio de pendiente");
+    EXPECT_EQ(libro.Celda(1, "F" + std::to_string(cab + 2)).valor, "llega a su límite: PC; deja su límite: Insumo número 2");
+}
+
+// Closed, a sweep window gives the focus back to the formula it came from.
+TEST_F(Barrido, ClosingTheSweepMakesItsFormulaActiveAgain)
+{
+    Abrir();
+    Ir(0, QStringLiteral("Harina"));
+    QMainWindow principal;
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    principal.resize(1200, 800);
+    // Another window opened before the formula (the group window, in the
+    // program): the area, by its own order, would turn to it.
+    auto* otra = area->addSubWindow(new QWidget);
+    TfForDM* editor = w.release();
+    QMdiSubWindow* sub = area->addSubWindow(editor);
+    principal.show();
+    sub->show();
+    otra->show();
+    area->setActiveSubWindow(sub);
+    Procesar();
+    preguntas.manejadores.push_back([](QDialog& d) {
+        auto& dlg = static_cast<TfBarridoDlg&>(d);
+        dlg.EdDesde()->setText(QStringLiteral("0.05"));
+        dlg.EdHasta()->setText(QStringLiteral("1"));
+        dlg.SpPasos()->setValue(4);
+        return true;
+    });
+    editor->acBarrido(0);
+    Procesar();
+    QMdiSubWindow* barrido = area->currentSubWindow();
+    ASSERT_NE(barrido, nullptr);
+    ASSERT_NE(qobject_cast<TfBarrido*>(barrido->widget()), nullptr);
+    barrido->close();
+    Procesar();
+    EXPECT_EQ(area->currentSubWindow(), sub);
 }

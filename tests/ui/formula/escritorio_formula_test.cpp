@@ -8,6 +8,8 @@
 #include "tests/xls/lector.h"
 #include "ui/formula/for_dm.h"
 #include "ui/formula/limites_formula.h"
+#include "store/valores_sql.h"
+#include "ui/formula/marca_sin_formular.h"
 #include "ui/formula/reportes_formula.h"
 #include "ui/library/consulta.h"
 #include "ui/library/fgrupo.h"
@@ -184,6 +186,54 @@ TEST_F(FormulaEnEscritorio, AbrirFormularReportarYCerrarSinGuardar)
     EXPECT_EQ(Guardada(f), antes);
     EXPECT_EQ(Menus(), (QStringList{"&Sistema", "Edición", "&Ventana", "&Ayuda"}));
     EXPECT_TRUE(preguntas.avisos.isEmpty()) << preguntas.avisos.join("\n").toStdString();
+}
+
+// "Sistema" › "Salir" with an editor whose changes are not formulated asks
+// as closing the editor does: "Cancelar" keeps the program, the file and
+// the editor open; "Sí" formulates, saves limits and result together, and
+// closes.
+TEST_F(FormulaEnEscritorio, SalirAsksAboutAnEditorWithChangesNotFormulated)
+{
+    EscribirIni(("[Archivos]\nInicio=" + base + "\n").toStdString());
+    Arrancar();
+    Procesar();
+    ASSERT_TRUE(dm->Conectado());
+    const int f = dm->Escalar("SELECT Id FROM Formulas WHERE Nombre = ?", {kFormula}).toInt();
+    TMezclaData m;
+    m.IdM = f;
+    m.IdG = dm->Escalar("SELECT IdG FROM Formulas WHERE Id = ?", {f}).toInt();
+    m.Precio = dm->Escalar("SELECT Precio FROM Grupos WHERE Id = ?", {m.IdG}).toInt();
+    auto* editor = qobject_cast<TfForDM*>(comandos->ShowForm(TdmDM::vFormula, f, m));
+    ASSERT_NE(editor, nullptr);
+    Procesar();
+    const QList<QVariantList> antes = Guardada(f);
+    const long long costo = dm->Escalar("SELECT Valor FROM Formulas WHERE Id = ?", {f}).toLongLong();
+    editor->acMCExecute();
+    // The largest ingredient out of the ration.
+    editor->GridRI()->IrA(0, TLimitesFormula::cNombre);
+    const int quitado = editor->ListaRI()->Clave(editor->GridRI()->FilaActual());
+    ASSERT_GT(LeerMoneda(editor->ListaRI()->Crudo(editor->GridRI()->FilaActual(), TLimitesFormula::cResul)), Currency());
+    editor->CeldaClic(0, 0);
+    ASSERT_TRUE(editor->SinFormular());
+
+    preguntas.decisiones = {TDecision::Cancelar};
+    comandos->Accion("FileExit1")->trigger();
+    Procesar();
+    EXPECT_EQ(preguntas.preguntas.size(), 1);
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_TRUE(dm->Conectado());
+    EXPECT_EQ(Hijas(), 2);
+    EXPECT_EQ(Guardada(f), antes);
+
+    preguntas.decisiones = {TDecision::Si};
+    principal->close();
+    Procesar();
+    EXPECT_FALSE(dm->Conectado());
+    EXPECT_EQ(preguntas.preguntas.size(), 2);
+    ASSERT_TRUE(dm->AbrirOV4(base));
+    EXPECT_EQ(dm->Escalar("SELECT Usar FROM RIns WHERE IdF = ? AND IdI = ?", {f, quitado}).toInt(), 0);
+    EXPECT_EQ(dm->Escalar("SELECT SUM(Resul) FROM RIns WHERE IdF = ? AND Usar > 0", {f}).toLongLong(), 1000000);
+    EXPECT_GT(dm->Escalar("SELECT Valor FROM Formulas WHERE Id = ?", {f}).toLongLong(), costo) << "solved without it";
 }
 
 }  // namespace

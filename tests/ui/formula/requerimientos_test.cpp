@@ -195,3 +195,68 @@ TEST_F(Requerimientos, ADryCowHasNoMilkFieldsAndItsOwnIntake)
     w->Accion("acRequerimientos")->trigger();
     EXPECT_TRUE(resp.manejadores.empty());
 }
+
+// The intake follows the prediction while the animal changes, until the user
+// types one; "Usar el predicho" makes it follow again. The minimums follow
+// the intake they are worked out on.
+TEST_F(Requerimientos, TheIntakeAndTheMinimumsFollowTheAnimal)
+{
+    Abrir();
+    resp.manejadores = {[&](QDialog& dlg) -> bool {
+        auto& d = dynamic_cast<TfRequerimientos&>(dlg);
+        auto minimoEnl = [&] { return d.Tabla()->item(0, 4)->text(); };
+        auto cerca = [&](double consumo) { return std::abs(d.Campo("An_DMIn")->value() - consumo) < 0.006; };
+        if (!d.Resultado()) return ADD_FAILURE() << "sin resultado", false;
+        const double lactante = d.Resultado()->consumoPredicho;
+        EXPECT_TRUE(cerca(lactante));
+        const QString enlLactante = minimoEnl();
+
+        d.findChild<QComboBox*>("cbEstado")->setCurrentIndex(1);  // Vaca seca
+        d.Campo("An_GestDay")->setValue(200);
+        if (!d.Resultado()) return ADD_FAILURE() << "sin resultado para la vaca seca", false;
+        const double seca = d.Resultado()->consumoPredicho;
+        EXPECT_GT(std::abs(seca - lactante), 1.0);
+        EXPECT_TRUE(cerca(seca)) << d.Campo("An_DMIn")->value() << " vs " << seca;
+        EXPECT_DOUBLE_EQ(d.Consumo(), seca);
+        EXPECT_NE(minimoEnl(), enlLactante);
+        const double enlSeca = *d.Resultado()->Valor("Trg_NELuse") / seca;
+        EXPECT_EQ(minimoEnl(), Fijo4(enlSeca) + " Mcal/kg");
+
+        // A typed intake stays while the animal changes.
+        d.Campo("An_DMIn")->setValue(11.5);
+        d.Campo("An_BW")->setValue(720);
+        EXPECT_DOUBLE_EQ(d.Campo("An_DMIn")->value(), 11.5);
+        EXPECT_EQ(minimoEnl(), Fijo4(*d.Resultado()->Valor("Trg_NELuse") / 11.5) + " Mcal/kg");
+
+        // Back to the prediction.
+        d.findChild<QPushButton*>("btPredicho")->click();
+        EXPECT_TRUE(cerca(d.Resultado()->consumoPredicho));
+        d.Campo("An_BW")->setValue(650);
+        EXPECT_TRUE(cerca(d.Resultado()->consumoPredicho));
+        return false;
+    }};
+    w->Accion("acRequerimientos")->trigger();
+    EXPECT_TRUE(resp.manejadores.empty());
+}
+
+// The model is a dairy one: a group of another kind of animal is told so and
+// gets no dialog; a dairy group or one that does not say gets it.
+TEST_F(Requerimientos, OnlyDairyGroupsOrGroupsThatDoNotSayGetTheDialog)
+{
+    Abrir();
+    const std::pair<TdmOV4::EEspecie, bool> casos[] = {
+        {TdmOV4::eSinIndicar, true}, {TdmOV4::eLechero, true}, {TdmOV4::eCarne, false},
+        {TdmOV4::eOvino, false},     {TdmOV4::eCaprino, false}, {TdmOV4::eOtra, false}};
+    for (const auto& [especie, dialogo] : casos) {
+        SCOPED_TRACE(especie);
+        dm.CambiarEspecie(grupo, especie);
+        resp.dialogos.clear();
+        resp.avisos.clear();
+        if (dialogo) resp.manejadores = {[](QDialog&) { return false; }};
+        w->Accion("acRequerimientos")->trigger();
+        EXPECT_EQ(resp.dialogos.size(), dialogo ? 1 : 0);
+        EXPECT_EQ(resp.avisos.size(), dialogo ? 0 : 1);
+        if (!dialogo && !resp.avisos.isEmpty())
+            EXPECT_TRUE(resp.avisos.first().contains("no se aplica")) << resp.avisos.first().toStdString();
+    }
+}

@@ -221,6 +221,16 @@ TEST(Portapapeles, LimitesDeFormula)
         {"Nutriente\tR. Mínima\tR. Máxima\t\r\nProteína\t12\t\t\r\n", false, &kIngles, {{1, "Proteína", C(120000), C(0)}}},
         // A nutrient maximum that is not a number still leaves the line out.
         {"Energía\t2\tx\t\r\nEnergía\t2.5\t3\r\n", false, &kIngles, {{1, "Energía", C(25000), C(30000)}}},
+        // The grid copied as shown: the price (ingredients) or the unit
+        // (nutrients) beside the name moves the limits one field right.
+        {"Insumo\tPrecio\tR. Mínima\tR. Máxima\t\r\nPasto\t0.03\t12.5\t60\t\r\n", true, &kIngles, {{1, "Pasto", C(125000), C(600000)}}},
+        {"Insumo\tPrecio\tR. Mínima\tResultado\tR. Máxima\tB. Fresca%\t\r\nPasto\t0.03\t5\t33\t50\t70\t\r\n", true, &kIngles,
+         {{1, "Pasto", C(50000), C(500000)}}},
+        {"Nutriente\tUnidad\tR. Mínima\tResultado\tR. Máxima\t\r\nProteína\t%\t12\t13\t\t\r\n", false, &kIngles,
+         {{1, "Proteína", C(120000), C(0)}}},
+        // A unit beside an ingredient is not the price: read as without it
+        // (the minimum in field 1, the maximum under its title).
+        {"Insumo\tUnidad\tR. Mínima\tR. Máxima\t\r\nPasto\t5\t50\t60\t\r\n", true, &kIngles, {{1, "Pasto", C(50000), C(600000)}}},
         // The other list's title is data (and its numbers do not read).
         {"Nutriente\tR. Mínima\tR. Máxima\t\r\n", true, &kIngles, {}},
         // Too few fields: nothing.
