@@ -24,7 +24,7 @@ int ComandoDemo(const QStringList& args)
 {
     if (args.size() != 1) return Uso(Cli::tr("demo espera un archivo"));
     const QByteArray biblioteca = Recurso("biblioteca.csv"), formulas = Recurso("formulas.csv"),
-                     animales = Recurso("animales.json");
+                     animales = Recurso("animales.json"), calculados = Recurso("calculados.csv");
     TNotificadorMudo mudo;
     TdmOVD dm(&mudo);
     if (!dm.CrearNuevo(args[0])) {
@@ -36,7 +36,7 @@ int ComandoDemo(const QStringList& args)
         QFile::remove(args[0]);  // the file this command created, half filled
     });
     if (!AbrirArchivo(dm, args[0])) throw std::runtime_error(Cli::tr("No se pudo abrir el archivo especificado.").toStdString());
-    const TResumenDemo r = LlenarDemo(dm, Vista(biblioteca), Vista(formulas), Vista(animales));
+    const TResumenDemo r = LlenarDemo(dm, Vista(biblioteca), Vista(formulas), Vista(animales), Vista(calculados));
     deshacer.dismiss();
     dm.CerrarOV4();
     Salida(Cli::tr("Base de datos de ejemplo creada: %1 grupos, %2 fórmulas (%3 con solución óptima), %4 mezclas.")

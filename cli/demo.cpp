@@ -4,6 +4,8 @@
 #include "cli/salida.h"
 #include "core/csv.h"
 #include "engine/relaciones.h"
+#include "store/calculados.h"
+#include "store/medida_nutriente.h"
 #include "store/error_bd.h"
 #include "store/importar_biblioteca.h"
 #include "store/transaccion.h"
@@ -99,13 +101,34 @@ void AgregarRelacion(TdmOVD& dm, int T, const QString& clase, const QString& ite
     dm.NuevaRRel(T, d);
 }
 
+// The computed nutrients of data/calculados.csv ("Nombre;Unidad;Expresion;Medida"),
+// made after the library they read.
+void AgregarCalculados(TdmOVD& dm, std::string_view texto)
+{
+    const TTablaCsv tabla = LeerCsv(texto);
+    for (size_t k = 1; k < tabla.filas.size(); ++k) {
+        const TFilaCsv& f = tabla.filas[k];
+        const QString nombre = Campo(f, 0);
+        int id = dm.GetIdNutriente(nombre);
+        if (!id) id = dm.NuevoNutriente(nombre, Campo(f, 1), 0);
+        try {
+            dm.GuardarExpresion(id, Campo(f, 2));
+        } catch (const EExpresionNutriente& e) {
+            throw EErrorBD(Cli::tr("calculados.csv, línea %1: %2").arg(f.linea).arg(e.Texto()));
+        }
+        if (!Campo(f, 3).isEmpty()) CambiarMedida(dm, id, Campo(f, 3));
+    }
+}
+
 }  // namespace
 
-TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_view formulas, std::string_view animales)
+TResumenDemo LlenarDemo(TdmOVD& dm, std::string_view biblioteca, std::string_view formulas, std::string_view animales,
+                        std::string_view calculados)
 {
     TResumenDemo r;
     EnTransaccion(dm.Base(), [&] {
         ImportarBiblioteca(dm, biblioteca);
+        if (!calculados.empty()) AgregarCalculados(dm, calculados);
         const TTablaCsv tabla = LeerCsv(formulas);
         std::map<QString, int> grupos, formulasPorNombre, mezclas, copias;
         std::vector<std::pair<int, int>> orden;  // (stored formula, working copy) in file order

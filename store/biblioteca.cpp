@@ -2,11 +2,13 @@
 // of every item for every ingredient (on dry-matter basis).
 #include "store/dmovd.h"
 
+#include "store/calculados.h"
 #include "store/error_bd.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace ovira {
 
@@ -86,6 +88,12 @@ void TdmOV4::CopiarNC(int N)
 void TdmOV4::EliminaValoresNutriente(int Nut)
 {
     EnTransaccion(Base(), [&] {
+        // A nutrient that an expression reads stays until that expression changes.
+        const TCalculos c = LeerCalculos();
+        for (const TNutrienteCalculado& n : c.validos)
+            if (n.IdN != Nut && std::find(n.fuentes.begin(), n.fuentes.end(), Nut) != n.fuentes.end())
+                throw EErrorBD(QCoreApplication::translate("BaseDatos", "«%1» se calcula con este nutriente: cambie antes su expresión.")
+                                   .arg(n.nombre));
         for (const char* t : {"Vals", "EN", "RNut", "ReqNut"}) Sql(QStringLiteral("DELETE FROM %1 WHERE IdN = ?").arg(QLatin1String(t)), {Nut});
         // A relation over the nutrient has nothing left to measure.
         EliminarRelaciones("RRel", "? IN (N1, N2)", Nut);
@@ -123,17 +131,32 @@ void TdmOVD::SetMS()
 
 // ---- Values ----
 
+void TdmOV4::EscribirValor(int I, int N, const std::function<void()>& escribir)
+{
+    const TCalculos c = LeerCalculos();
+    if (c.validos.empty()) return escribir();
+    ComprobarNoCalculado(c, N);
+    // The value and every value computed from it, or none of them.
+    EnTransaccion(Base(), [&] {
+        escribir();
+        if (!c.Dependientes(N).empty()) CalcularInsumos(c, {I});
+    });
+}
+
 void TdmOV4::AddValor(int I, int N, Currency Valor)
 {
-    SqlGuardada("INSERT INTO Vals (IdI, IdN, Valor) VALUES (?, ?, ?)", {I, N, Moneda(Valor)});
+    EscribirValor(I, N, [&] { SqlGuardada("INSERT INTO Vals (IdI, IdN, Valor) VALUES (?, ?, ?)", {I, N, Moneda(Valor)}); });
 }
 
 void TdmOV4::CambiarValor(int I, int N, Currency Valor)
 {
-    SqlGuardada("UPDATE Vals SET Valor = ? WHERE IdI = ? AND IdN = ?", {Moneda(Valor), I, N});
+    EscribirValor(I, N, [&] { SqlGuardada("UPDATE Vals SET Valor = ? WHERE IdI = ? AND IdN = ?", {Moneda(Valor), I, N}); });
 }
 
-void TdmOV4::DelValor(int I, int N) { SqlGuardada("DELETE FROM Vals WHERE IdI = ? AND IdN = ?", {I, N}); }
+void TdmOV4::DelValor(int I, int N)
+{
+    EscribirValor(I, N, [&] { SqlGuardada("DELETE FROM Vals WHERE IdI = ? AND IdN = ?", {I, N}); });
+}
 
 Currency TdmOV4::GetValor(int I, int N)
 {

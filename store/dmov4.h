@@ -18,11 +18,15 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace ovira {
+
+struct TCalculos;
+struct TSinValorCalculado;
 
 // An animal description: model variable names with a number (double) or a text.
 using TDescripcionAnimal = QList<QPair<QString, QVariant>>;
@@ -112,6 +116,24 @@ public:
     void AgregarValoresCeroNutriente(int N);
     // Drops the first relation (lowest Id) of nutrient N.
     void EliminarRelacionNutriente(int N);
+
+    // Values of ingredient I (a new one, from a mix or a formula): the
+    // computed nutrients among them are left to their expressions.
+    void AddValores(int I, const std::vector<std::pair<int, Currency>>& valores);
+
+    // ---- Computed nutrients (calculados.cpp; see store/calculados.h) ----
+    TCalculos LeerCalculos() const;
+    // The stored expression of nutrient N (empty when it has none).
+    QString ExpresionNutriente(int N) const;
+    // Checks and stores the expression of nutrient N and computes its values
+    // for every ingredient, whole or not at all; throws EExpresionNutriente
+    // naming the position. An empty text makes N an ordinary nutrient again,
+    // keeping its values.
+    void GuardarExpresion(int N, const QString& texto);
+    // Recomputes every computed nutrient for every ingredient.
+    void RecalcularNutrientes();
+    // The ingredients without a value of computed nutrient N, by name.
+    QList<TSinValorCalculado> InsumosSinValorCalculado(int N);
 
     // ---- Groups and membership (grupos.cpp) ----
     // The kind of animal a group's formulas are for (a requirement model
@@ -273,6 +295,20 @@ protected:
     void CopiarLineas(const char* destinoI, const char* destinoN, int hacia, const char* origenI, const char* origenN, int desde);
     // Writes working copy T over stored formula D.
     void EscribirCopiaEnFormula(int T, int D, bool conAF);
+    // Recomputes the computed nutrients of the given ingredients (every
+    // ingredient when insumos is empty); inside the caller's transaction.
+    void CalcularInsumos(const TCalculos& c, const std::vector<int>& insumos);
+    // Runs escribir, a write of ingredient I's value of N, with the values
+    // computed from N, whole or not at all; refuses a computed N.
+    void EscribirValor(int I, int N, const std::function<void()>& escribir);
+    // Refuses to make N a price or dry-matter item (tipo 1 or 2) while it is
+    // computed or read by an expression.
+    void ComprobarTipoCalculado(const TCalculos& c, int N, int tipo) const;
+    // Nutrient N is now called nombre: the expressions that read it say so.
+    void RenombrarEnExpresiones(const TCalculos& c, int N, const QString& nombre);
+    // Throws when N is a (valid) computed nutrient: its values are not
+    // written by hand.
+    void ComprobarNoCalculado(const TCalculos& c, int N) const;
     // Runs after a successful open.
     virtual void DespuesDeAbrir() {}
     void Desconectar();

@@ -2,7 +2,9 @@
 // records the command line names by id or name.
 #include "store/dmov4.h"
 
+#include "store/calculados.h"
 #include "store/error_bd.h"
+#include "store/transaccion.h"
 
 #include <QCoreApplication>
 #include <QSqlRecord>
@@ -42,7 +44,20 @@ void TdmOV4::CambiarFila(const QString& tabla, int Id, const QStringList& campos
     ComprobarTabla(*this, tabla, campos);
     QStringList asignaciones;
     for (const QString& n : campos) asignaciones << n + QStringLiteral(" = ?");
-    Sql(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(tabla, asignaciones.join(QStringLiteral(", "))), QVariantList(valores) << Id);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(tabla, asignaciones.join(QStringLiteral(", ")));
+    const int nombre = campos.indexOf(QStringLiteral("Nombre")), tipo = campos.indexOf(QStringLiteral("IdT"));
+    if (tabla != QLatin1String("Nut") || (nombre < 0 && tipo < 0)) {
+        Sql(sql, QVariantList(valores) << Id);
+        return;
+    }
+    // A nutrient's name and kind matter to the expressions that read it.
+    EnTransaccion(Base(), [&] {
+        const TCalculos c = LeerCalculos();
+        const QString antes = Escalar("SELECT Nombre FROM Nut WHERE Id = ?", {Id}).toString();
+        if (tipo >= 0) ComprobarTipoCalculado(c, Id, valores.value(tipo).toInt());
+        Sql(sql, QVariantList(valores) << Id);
+        if (nombre >= 0 && valores.value(nombre).toString() != antes) RenombrarEnExpresiones(c, Id, valores.value(nombre).toString());
+    });
 }
 
 void TdmOV4::EliminarFila(const QString& tabla, int Id)

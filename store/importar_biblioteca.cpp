@@ -3,6 +3,7 @@
 #include "core/csv.h"
 #include "core/medidas.h"
 #include "store/medida_nutriente.h"
+#include "store/calculados.h"
 #include "store/transaccion.h"
 #include "store/valores_sql.h"
 
@@ -143,6 +144,7 @@ std::vector<int> ItemsDelEncabezado(TdmOVD& dm, const TFilaCsv& cab, TResumenImp
     TItemsPlegados plegados(dm);
     std::vector<int> items;
     std::set<int> vistos;
+    const TCalculos calculos = dm.LeerCalculos();
     for (size_t c = 2; c < cab.campos.size(); ++c) {
         const int col = static_cast<int>(c) + 1;
         const auto [nombre, unidad] = NombreYUnidad(Texto(cab.campos[c]));
@@ -150,6 +152,8 @@ std::vector<int> ItemsDelEncabezado(TdmOVD& dm, const TFilaCsv& cab, TResumenImp
         ComprobarLargo(nombre, kLargoNombre, cab.linea, col, Tr("El nombre"));
         ComprobarLargo(unidad, kLargoUnidad, cab.linea, col, Tr("La unidad"));
         const int id = ItemDeColumna(dm, plegados, nombre, unidad, r);
+        // Computed columns are left to their expressions, evaluated after the rows.
+        if (calculos.De(id)) throw EImportacion(cab.linea, col, Tr("«%1» se calcula con su expresión: quite esa columna.").arg(nombre));
         if (!vistos.insert(id).second) throw EImportacion(cab.linea, col, Tr("«%1» está repetido.").arg(nombre));
         items.push_back(id);
     }
@@ -269,6 +273,7 @@ TResumenImportacion ImportarBiblioteca(TdmOVD& dm, std::string_view bytes, TCodi
             if (tipo.compare(QLatin1String("Medida"), Qt::CaseInsensitive) == 0) PonerMedidas(dm, fila, items);
             else ImportarFila(dm, fila, cab, lector.Separador(), items, r);
         }
+        dm.RecalcularNutrientes();
     });
     deshacer.dismiss();
     return r;

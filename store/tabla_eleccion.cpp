@@ -2,6 +2,7 @@
 // ones left after it is accepted.
 #include "store/dmov4.h"
 
+#include "store/calculados.h"
 #include "store/funciones_sql.h"
 
 namespace ovira {
@@ -52,6 +53,9 @@ void TdmOV4::LlenarEleccionNutrientesInsumo(int I, int T)
     Sql(OrdenEspanol(QStringLiteral("INSERT INTO mt (Sel, Id, Nombre) SELECT 0, Id, Nombre FROM Nut WHERE IdT = ? AND NOT EXISTS "
                                     "(SELECT 1 FROM Vals WHERE Vals.IdN = Nut.Id AND Vals.IdI = ?) ORDER BY Nombre")),
         {T, I});
+    // Computed values come from their expressions, never typed.
+    const TCalculos c = LeerCalculos();
+    for (const TNutrienteCalculado& n : c.validos) Sql("DELETE FROM mt WHERE Id = ?", {n.IdN});
 }
 
 void TdmOV4::LlenarEleccionInsumosNutriente(int N)

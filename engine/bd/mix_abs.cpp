@@ -122,13 +122,13 @@ void TMixABS::SaveToIns(int Insumo)
     TCNFromSol cn(dm(), *modelo_.InsCol, modelo_.D.IdG);
     cn.ProcesaContNutricional();
     const std::map<int, Currency> especiales = ValoresEspeciales(cn);
-    EnTransaccion(dm().Base(), [&] {
-        for (int n = 1; n <= cn.Xs; ++n) {
-            const auto it = especiales.find(cn.CN[n]);
-            const Currency valor = it != especiales.end() ? it->second : Currency::FromDoubleOr(cn.Suma[n], Currency());
-            dm().AddValor(Insumo, cn.CN[n], valor);
-        }
-    });
+    std::vector<std::pair<int, Currency>> valores;
+    for (int n = 1; n <= cn.Xs; ++n) {
+        const auto it = especiales.find(cn.CN[n]);
+        valores.emplace_back(cn.CN[n], it != especiales.end() ? it->second : Currency::FromDoubleOr(cn.Suma[n], Currency()));
+    }
+    // Computed nutrients come from the new ingredient's own values.
+    dm().AddValores(Insumo, valores);
 }
 
 void TMixABS::CargarInsumos()

@@ -69,7 +69,8 @@ TEST_F(MenuVentanas, MenuPropioDeLaVentanaActivaEntreEdicionYVentana)
     items.clear();
     for (QAction* a : nut->MenuPropio()->actions()) items << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(items, (QStringList{"Nuevo nutriente", "&Borrar nutriente", "Copiar nutriente", "-", "Convertir a tipo Precio",
-                                  "Convertir a tipo Nutriente", "Convertir a tipo MS", "Mostrar ceros"}));
+                                  "Convertir a tipo Nutriente", "Convertir a tipo MS", "Mostrar ceros", "-", "Expresión...",
+                                  "Recalcular"}));
 
     // Back to the ingredient window: its menu again, once.
     principal->Area()->setActiveSubWindow(Sub(ins));

@@ -3,6 +3,7 @@
 #include "ui/comun/preguntas.h"
 #include "store/dmovd.h"
 #include "store/dmov4.h"
+#include "store/calculados.h"
 #include "store/valores_sql.h"
 #include "ui/comun/pantalla_congelada.h"
 #include "ui/library/add_gins.h"
@@ -15,6 +16,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
+#include <QFont>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,8 +35,34 @@ TConsultaValores::TConsultaValores(TdmOV4& dm, QStringList lineas, int columnaVa
     SetFormato(columnaValor, fMoneda);
 }
 
+void TConsultaValores::SetCalculados(int columnaNombre, QMap<int, QString> expresiones)
+{
+    columnaNombre_ = columnaNombre;
+    calculados_ = std::move(expresiones);
+}
+
 QVariant TConsultaValores::data(const QModelIndex& i, int role) const
 {
+    if (!calculados_.isEmpty() && calculados_.contains(Clave(i.row()))) {
+        switch (role) {
+        case Qt::FontRole: {
+            QFont f;
+            f.setItalic(true);
+            return f;
+        }
+        case Qt::ForegroundRole: return QColor(0, 70, 150);
+        case Qt::ToolTipRole:
+            return QCoreApplication::translate("Biblioteca", "Valor calculado, no se edita: %1").arg(calculados_.value(Clave(i.row())));
+        case Qt::DisplayRole:
+            if (i.column() == columnaNombre_)
+                return QCoreApplication::translate("Biblioteca", "%1 (calculado)").arg(TConsulta::data(i, role).toString());
+            break;
+        case kRolCopia:
+            if (i.column() == columnaNombre_) return TConsulta::data(i, Qt::DisplayRole);
+            break;
+        default: break;
+        }
+    }
     if (role == kRolCopia && i.column() == columnaValor_) {
         const QVariant v = QSqlQueryModel::data(i);
         return v.isNull() ? QString() : TextoNumero(LeerMoneda(v).ToDouble(), QLocale());
@@ -100,14 +129,18 @@ QList<TRechazo> AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QStrin
                                const std::function<QPair<int, int>(int id)>& parDeId)
 {
     QList<TRechazo> rechazos;
-    for (const TFilaValor& f : LeerValores(texto, QLocale(), &rechazos)) {
+    const QList<TFilaValor> filas = LeerValores(texto, QLocale(), &rechazos);
+    // Computed nutrients (a table copied from another ingredient holds them)
+    // follow from the pasted values instead.
+    const TCalculos calculos = dm.LeerCalculos();
+    for (const TFilaValor& f : filas) {
         const int fila = lista.FilaDeNombre(f.nombre);
         if (fila >= 0) {
             const auto [i, n] = parDeFila(fila);
-            dm.CambiarValor(i, n, f.valor);
+            if (!calculos.De(n)) dm.CambiarValor(i, n, f.valor);
         } else if (const int id = buscarId(f.nombre); id != 0) {
             const auto [i, n] = parDeId(id);
-            dm.AddValor(i, n, f.valor);
+            if (!calculos.De(n)) dm.AddValor(i, n, f.valor);
         }
     }
     return rechazos;

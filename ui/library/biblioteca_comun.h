@@ -42,9 +42,15 @@ public:
     Currency Valor(int fila) const;
     // The row whose field `Nombre` equals nombre exactly, or -1.
     int FilaDeNombre(const QString& nombre);
+    // Rows whose key is in expresiones (key -> expression) hold computed
+    // values: shown in italics, their name marked, the expression as tip.
+    void SetCalculados(int columnaNombre, QMap<int, QString> expresiones);
+    bool Calculada(int fila) const { return calculados_.contains(Clave(fila)); }
 
 private:
     int columnaValor_;
+    int columnaNombre_ = -1;
+    QMap<int, QString> calculados_;
 };
 
 // The input box of one new value ("Editar contenido", the item's name,
@@ -67,7 +73,8 @@ TBuscar* NuevoBuscar(QWidget* ventana, TGridOV& g, bool cerrarAlHallar);
 // rows found in the list by name are changed, others added when the library
 // has the item (buscarId answers its Id, 0 for none). idDeFila answers the
 // (ingredient, nutrient) pair of a list row, idNuevo that of a new item.
-// A database error stops at its line; earlier lines stay applied. Answers
+// A database error stops at its line; earlier lines stay applied. Rows of
+// computed nutrients are skipped: they follow from the pasted values. Answers
 // the lines left out because their number was refused.
 QList<TRechazo> AplicarValores(TdmOV4& dm, TConsultaValores& lista, const QString& texto,
                     const std::function<QPair<int, int>(int fila)>& parDeFila,

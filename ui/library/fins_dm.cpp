@@ -2,6 +2,7 @@
 
 #include "ui/comun/mensajes.h"
 #include "ui/comun/preguntas.h"
+#include "store/calculados.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
 #include "ui/comun/pantalla_congelada.h"
@@ -212,8 +213,9 @@ void TfInsDM::ActualizarAcciones()
     Accion("acDetPegar")->setEnabled(insumo && consulta);
     Accion("acDetAll")->setEnabled(que->Abierta());
     Accion("acDetIns")->setEnabled(insumo && consulta);
-    Accion("acDetEdit")->setEnabled(insumo && valores);
-    Accion("acDetDel")->setEnabled(insumo && valores);
+    const bool calculado = valores && que->Calculada(dbgDet->FilaActual());
+    Accion("acDetEdit")->setEnabled(insumo && valores && !calculado);
+    Accion("acDetDel")->setEnabled(insumo && valores && !calculado);
     Accion("acConc")->setEnabled(hay && consulta && insumo);
     Accion("acForr")->setEnabled(hay && consulta && insumo);
 }
@@ -229,7 +231,12 @@ void TfInsDM::Vista(int iTipo)
 void TfInsDM::PrepararValores()
 {
     que->SQL[3] = GetFilterStr() + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
+    QMap<int, QString> calculados;
+    for (const TNutrienteCalculado& n : dm_.LeerCalculos().validos) calculados.insert(n.IdN, n.expresion);
+    que->SetCalculados(vNombre, calculados);
 }
+
+bool TfInsDM::ValorCalculado(int fila) const { return que->Calculada(fila); }
 
 QPair<int, int> TfInsDM::ParDeFila(int fila) const { return {InsumoActual(), que->Clave(fila)}; }
 

@@ -44,6 +44,7 @@ protected:
     QPair<int, int> ParDeFila(int fila) const override;
     QPair<int, int> ParDeId(int id) const override { return {InsumoActual(), id}; }
     int IdDeNombre(const QString& nombre) override;
+    bool ValorCalculado(int fila) const override;
 
 private:
     void CrearAcciones();

@@ -3,11 +3,13 @@
 #include "core/medidas.h"
 #include "ui/comun/mensajes.h"
 #include "ui/comun/preguntas.h"
+#include "store/calculados.h"
 #include "store/dmovd.h"
 #include "store/transaccion.h"
 #include "ui/library/add_gins.h"
 #include "ui/library/biblioteca_comun.h"
 #include "ui/library/buscar.h"
+#include "ui/library/dlg_expresion.h"
 #include "ui/library/edit_valor.h"
 #include "ui/library/grid.h"
 #include "ui/library/listas.h"
@@ -19,9 +21,12 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
@@ -89,7 +94,7 @@ void TfNutDM::CrearVista()
 {
     QToolBar* barra = NuevaBarra("tbNut", Qt::ToolButtonTextUnderIcon,
                                  {"acNutInsert", "acNutDel", "acNutCopy", "acNutEdit", "", "acNutPost", "acNutCancel", "",
-                                  "acNutFind", "WindowClose1"});
+                                  "acNutExpr", "acRecalcular", "", "acNutFind", "WindowClose1"});
     QToolBar* barraDet = NuevaBarra("tbDet", Qt::ToolButtonTextBesideIcon, {"acDetAdd", "acDetDel", "acDetEdit"});
 
     auto* izq = new QWidget(this);
@@ -102,6 +107,21 @@ void TfNutDM::CrearVista()
     ld->setContentsMargins(0, 0, 0, 0);
     ld->addWidget(barraDet);
     ld->addWidget(dbgDet, 1);
+    panelCalculo_ = new QWidget(der);
+    panelCalculo_->setObjectName(QStringLiteral("panelCalculo"));
+    auto* lp = new QVBoxLayout(panelCalculo_);
+    lp->setContentsMargins(4, 4, 4, 0);
+    lbExpresion = new QLabel(panelCalculo_);
+    lbExpresion->setObjectName(QStringLiteral("lbExpresion"));
+    lbExpresion->setWordWrap(true);
+    lbExpresion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lstSinValor = new QListWidget(panelCalculo_);
+    lstSinValor->setObjectName(QStringLiteral("lstSinValor"));
+    lstSinValor->setMaximumHeight(110);
+    lp->addWidget(lbExpresion);
+    lp->addWidget(lstSinValor);
+    panelCalculo_->hide();
+    ld->addWidget(panelCalculo_);
     auto* divisor = new QSplitter(Qt::Horizontal, this);
     divisor->addWidget(izq);
     divisor->addWidget(der);
@@ -165,13 +185,18 @@ void TfNutDM::CrearAcciones()
         ConvertirTipo(0);
     })->setData(0);
     nueva("acToMS", tr("Convertir a tipo MS"), QString(), QStyle::SP_ArrowDown, K(), [this] { ConvertirTipo(2); })->setData(2);
+    nueva("acNutExpr", tr("Expresión..."), tr("Calcular el nutriente con una expresión de otros nutrientes"),
+          QStyle::SP_FileDialogInfoView, K(), [this] { EditarExpresion(); });
+    nueva("acRecalcular", tr("Recalcular"), tr("Volver a calcular los nutrientes calculados de todos los insumos"),
+          QStyle::SP_BrowserReload, K(), [this] { Recalcular(); });
 }
 
 void TfNutDM::CrearMenus()
 {
     menu_ = new QMenu(tr("Nutrientes"), this);
     menu_->setObjectName(QStringLiteral("mnuNutrientes"));
-    for (const char* n : {"acNutInsert", "acNutDel", "acNutCopy", "", "acToPrecio", "acToNut", "acToMS", "acCero"})
+    for (const char* n :
+         {"acNutInsert", "acNutDel", "acNutCopy", "", "acToPrecio", "acToNut", "acToMS", "acCero", "", "acNutExpr", "acRecalcular"})
         if (*n) menu_->addAction(Accion(n)); else menu_->addSeparator();
     dbgNut->setContextMenuPolicy(Qt::ActionsContextMenu);
     dbgNut->addActions({Accion("acCopyNut"), Accion("acPasteNut")});
@@ -196,11 +221,15 @@ void TfNutDM::ActualizarAcciones()
     Accion("acPasteNut")->setEnabled(tab->Abierta() && consulta);
     Accion("acNutAll")->setEnabled(hay);
     Accion("acCopyDet")->setEnabled(que->Abierta());
-    Accion("acPasteDet")->setEnabled(nutriente && consulta);
+    // The values of a computed nutrient come from its expression.
+    Accion("acPasteDet")->setEnabled(nutriente && consulta && !calculado_);
     Accion("acDetAll")->setEnabled(que->Abierta());
-    Accion("acDetAdd")->setEnabled(nutriente && consulta);
-    Accion("acDetEdit")->setEnabled(nutriente && valores);
-    Accion("acDetDel")->setEnabled(nutriente && valores);
+    Accion("acDetAdd")->setEnabled(nutriente && consulta && !calculado_);
+    Accion("acDetEdit")->setEnabled(nutriente && valores && !calculado_);
+    Accion("acDetDel")->setEnabled(nutriente && valores && !calculado_);
+    // Prices and dry matter are never computed.
+    Accion("acNutExpr")->setEnabled(nutriente && consulta && tc->currentIndex() == 0);
+    Accion("acRecalcular")->setEnabled(tab->Abierta() && consulta);
     for (const char* n : {"acToPrecio", "acToNut", "acToMS"})
         Accion(n)->setEnabled(nutriente && consulta && tc->currentIndex() != Accion(n)->data().toInt());
 }
@@ -215,6 +244,81 @@ void TfNutDM::Vista(int Tipo)
 void TfNutDM::PrepararValores()
 {
     que->SQL[2] = kDetalle + (Accion("acCero")->isChecked() ? QString() : QStringLiteral(" AND Valor <> 0"));
+    MostrarCalculo();
+}
+
+void TfNutDM::MostrarCalculo()
+{
+    const int nut = NutrienteActual();
+    const TCalculos c = nut > 0 ? dm_.LeerCalculos() : TCalculos();
+    const TNutrienteCalculado* n = c.De(nut);
+    calculado_ = n != nullptr;
+    lstSinValor->clear();
+    if (n) {
+        lbExpresion->setText(tr("Calculado: %1 = %2").arg(n->nombre, n->expresion));
+        lbExpresion->setStyleSheet(QString());
+        const QList<TSinValorCalculado> sin = dm_.InsumosSinValorCalculado(nut);
+        for (const TSinValorCalculado& s : sin) lstSinValor->addItem(tr("%1: %2").arg(s.insumo, s.motivo));
+        lstSinValor->setVisible(!sin.isEmpty());
+        if (!sin.isEmpty()) lbExpresion->setText(lbExpresion->text() + QLatin1Char('\n') + tr("Insumos sin valor calculado:"));
+        panelCalculo_->show();
+        return;
+    }
+    for (const TNutrienteCalculado& x : c.invalidos)
+        if (x.IdN == nut) {
+            // Stored but not evaluated: the values stay editable until it is mended.
+            lbExpresion->setText(tr("La expresión guardada no se calcula (%1): %2").arg(x.error, x.expresion));
+            lbExpresion->setStyleSheet(QStringLiteral("color: #b00000"));
+            lstSinValor->hide();
+            panelCalculo_->show();
+            return;
+        }
+    panelCalculo_->hide();
+}
+
+void TfNutDM::EditarExpresion()
+{
+    const int nut = NutrienteActual();
+    if (nut <= 0 || tc->currentIndex() != 0) return;
+    const QString nombre = tab->Valor(dbgNut->FilaActual(), cNombre).toString();
+    // The ordinary nutrients it may read, by name.
+    QStringList nombres;
+    QSqlQuery q = dm_.Sql("SELECT Nombre FROM Nut WHERE (IdT = 0 OR IdT > 2) AND Id <> ? ORDER BY Nombre", {nut});
+    while (q.next()) nombres << q.value(0).toString();
+    QString texto = dm_.ExpresionNutriente(nut);
+    QString error;
+    int posicion = 0;
+    for (;;) {
+        TdlgExpresion d(nombre, texto, nombres, this);
+        d.MostrarError(error, posicion);
+        if (Preguntas().Ejecutar(d) != QDialog::Accepted) return;
+        texto = d.Texto();
+        // Values typed by hand are replaced: asked once, before the first save.
+        const bool aMano = !calculado_ && !texto.trimmed().isEmpty() &&
+                           dm_.Escalar("SELECT count(*) FROM Vals WHERE IdN = ? AND Valor <> 0", {nut}).toInt() > 0;
+        if (aMano && error.isEmpty() &&
+            !Preguntas().Confirmar(this, tr("«%1» tiene valores escritos a mano: la expresión los reemplazará en todos los insumos.\n\r El cambio será permanente.").arg(nombre)))
+            return;
+        try {
+            TCursorEspera espera;
+            dm_.GuardarExpresion(nut, texto);
+            break;
+        } catch (const EExpresionNutriente& e) {
+            // Back to the editor with the text as typed and the place of the fault.
+            error = e.Texto();
+            posicion = e.Posicion();
+        }
+    }
+    RecargarValores(que->Clave(dbgDet->FilaActual()));
+}
+
+void TfNutDM::Recalcular()
+{
+    {
+        TCursorEspera espera;
+        dm_.RecalcularNutrientes();
+    }
+    RecargarValores(que->Clave(dbgDet->FilaActual()));
 }
 
 QPair<int, int> TfNutDM::ParDeFila(int fila) const { return {que->Clave(fila), NutrienteActual()}; }

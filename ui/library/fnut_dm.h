@@ -5,6 +5,8 @@
 
 #include "ui/library/ventana_valores.h"
 
+class QLabel;
+class QListWidget;
 class QTabBar;
 
 namespace ovira {
@@ -23,6 +25,10 @@ public:
 
     TGridOV* dbgNut;
     QTabBar* tc;
+    // Under the values of a computed nutrient: its expression (or why it is
+    // not evaluated) and the ingredients left without a value.
+    QLabel* lbExpresion;
+    QListWidget* lstSinValor;
 
     bool NewNut = false;
 
@@ -39,6 +45,7 @@ protected:
     QPair<int, int> ParDeFila(int fila) const override;
     QPair<int, int> ParDeId(int id) const override { return {id, NutrienteActual()}; }
     int IdDeNombre(const QString& nombre) override;
+    bool ValorCalculado(int) const override { return calculado_; }
 
 private:
     void CrearAcciones();
@@ -53,6 +60,15 @@ private:
     void EliminarNutriente();
     void ConvertirTipo(int tipo);
     void PegarNutrientes();
+    // "Expresión...": edits the current nutrient's expression until it is
+    // saved or the editor is cancelled.
+    void EditarExpresion();
+    void Recalcular();
+    // Fills the panel of the current nutrient's expression.
+    void MostrarCalculo();
+
+    bool calculado_ = false;  // the current nutrient is computed
+    QWidget* panelCalculo_ = nullptr;
 };
 
 }  // namespace ovira

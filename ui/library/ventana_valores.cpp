@@ -236,10 +236,19 @@ void TVentanaValores::CambioDeItem()
     ActualizarAcciones();
 }
 
+bool TVentanaValores::AvisarCalculado(int fila)
+{
+    if (!ValorCalculado(fila)) return false;
+    Preguntas().Avisar(this, tr("Este valor se calcula con la expresión del nutriente: cambie los valores de los que depende o la expresión."),
+                       TIcono::Informacion);
+    return true;
+}
+
 void TVentanaValores::EditVal()
 {
     const int fila = dbgDet->FilaActual();
     if (fila < 0 || ItemActual() <= 0) return;
+    if (AvisarCalculado(fila)) return;
     const auto [ins, nut] = ParDeFila(fila);
     EditarValorDeFila(dm_, *dbgDet, *que, fila, ins, nut);
 }
@@ -247,7 +256,7 @@ void TVentanaValores::EditVal()
 void TVentanaValores::EliminarValor()
 {
     const int fila = dbgDet->FilaActual();
-    if (fila < 0 || ItemActual() <= 0) return;
+    if (fila < 0 || ItemActual() <= 0 || AvisarCalculado(fila)) return;
     const auto [ins, nut] = ParDeFila(fila);
     dm_.DelValor(ins, nut);
     const int siguiente = que->Clave(fila + 1);

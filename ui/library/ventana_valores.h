@@ -60,6 +60,8 @@ protected:
     virtual QPair<int, int> ParDeFila(int fila) const = 0;
     virtual QPair<int, int> ParDeId(int id) const = 0;
     virtual int IdDeNombre(const QString& nombre) = 0;
+    // Value row fila holds a computed value (not edited by hand).
+    virtual bool ValorCalculado(int fila) const = 0;
 
     // The item list's grid g on tab, its rows edited in place and posted by
     // PublicarFila (lista_ from now on).
@@ -102,6 +104,8 @@ protected:
     // The current item changed: a row being edited elsewhere is posted first
     // (or dropped when that fails); the value list follows.
     void CambioDeItem();
+    // Tells that value row fila is computed, and answers whether it is.
+    bool AvisarCalculado(int fila);
     // Deletes the current value, without asking; the next row becomes current.
     void EliminarValor();
     // Pastes the clipboard's values into the current item's value list.

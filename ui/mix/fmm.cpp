@@ -575,7 +575,7 @@ void TfMM::acSavInsExecute()
     const TPantallaCongelada congelada(dbgdet);
     EnTransaccion(dm_.Base(), [&] {
         const int id = dm_.NuevoInsumo(*nombre);
-        for (const auto& [idN, v] : valores) dm_.AddValor(id, idN, v);
+        dm_.AddValores(id, valores);
         if (precio && R.Precio > 0) dm_.AddValor(id, R.Precio, *precio);
     });
 }
