@@ -626,60 +626,6 @@ void TfForDM::ActualizarAcciones()
     ActualizarAccionesRel();
 }
 
-// ---- Solve ----
-
-void TfForDM::CloseMix() { mix_.reset(); }
-
-void TfForDM::InitMix()
-{
-    PrepararR();
-    mix_ = std::make_unique<TMixDM>(R, *q_);
-}
-
-void TfForDM::PrepararR()
-{
-    R.Unidad = cbUnidad_->currentIndex();
-    if (useCons_) {
-        R.Base = 1;
-        R.Peso = static_cast<float>(consumo_.ToDouble());
-    } else {
-        R.Base = 0;
-        R.Peso = 100.0f;
-    }
-}
-
-void TfForDM::acMCExecute()
-{
-    // A solve that fails leaves no results on show.
-    auto sinResultados = qScopeGuard([this] { ShowResultColumns(false); });
-    // The engine reads the row as the screen shows it.
-    if (!PostQue()) {
-        sinResultados.dismiss();
-        return;
-    }
-    CloseMix();
-    ComprobarValoresFormula(dm_, R.tIdM, R.Precio, dm_.MS);
-    InitMix();
-    mix_->MezclarMinimoCosto();
-    if (mix_->SolOpt)
-        QApplication::beep();
-    else
-        // The engine writes its figures in the C form; the window shows them
-        // as the rest of its numbers.
-        Preguntas().Avisar(this, NumerosDelMensaje(QString::fromStdString(mix_->ErrorStr)), TIcono::Advertencia);
-    LeerQue();
-    CalcDif();
-    Refrescar(1);
-    ovira::Refrescar(*gridRel_, 0);
-    Orden[0] = 8;
-    TituloClic(0, 4);
-    ShowResultColumns(true);
-    for (const char* a : {"acSol", "acSens", "acAporte", "acGuardarIns", "acMezcla", "acFrac", "acBatch"}) acciones_[a]->setEnabled(true);
-    marca_->Limpiar();
-    sinResultados.dismiss();
-    MostrarReparaciones();
-}
-
 // ---- Closing ----
 
 void TfForDM::closeEvent(QCloseEvent* e)
