@@ -18,10 +18,12 @@
 #include "ui/formula/numeros.h"
 #include "ui/library/cifras.h"
 #include "ui/library/grid.h"
+#include "ui/library/listas.h"
 #include "ui/formula/reportes_formula.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
