@@ -127,7 +127,9 @@ TEST_F(Portapapeles, AFormulasResultGridFillsANewMixWithTheSolvedAmounts)
     ASSERT_GT(Entero("SELECT count(*) FROM TRI WHERE IdF = ? AND Resul > 0", {editor.R.tIdM}), 0);
     SelectAllGrid(*editor.GridRI());
     editor.RInsCopy();
-    ASSERT_TRUE(QGuiApplication::clipboard()->text().startsWith("Insumo\tR. Mínima\tResultado\t"));
+    // The grid as shown: the price beside the name, then the limits and the result.
+    ASSERT_TRUE(QGuiApplication::clipboard()->text().startsWith("Insumo\tPrecio\tR. Mínima\tResultado\t"))
+        << QGuiApplication::clipboard()->text().left(120).toStdString();
 
     const int nueva = dm.NuevaMezcla("De la fórmula", vacas);
     TfMM& w = Abrir(nueva);
