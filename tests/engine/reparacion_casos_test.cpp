@@ -67,7 +67,8 @@ struct Formula {
                 ins.push_back(i);
                 for (const auto& [nut, col] : idNut)
                     if (auto v = Cifra(x[static_cast<std::size_t>(col)])) val.push_back({i.Codigo, 1000 + col, v->ToDouble()});
-            } else {
+            } else if (c[3] == "Nutriente") {
+                // Relation lines are not part of these cases.
                 Limite(c[4], Cifra(c[5]).value_or(Currency()), Cifra(c[6]).value_or(Currency()));
             }
         }
