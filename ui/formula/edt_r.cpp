@@ -5,6 +5,7 @@
 #include "ui/library/pedir_numero.h"
 #include "ui/library/portapapeles.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -76,6 +77,9 @@ TfEdtR::TfEdtR(QWidget* parent) : QDialog(parent)
     g->addWidget(sbIgualMax_, 1, 4);
     g->addWidget(sbRMax_, 1, 5);
     v->addLayout(g);
+    chFirme_ = new QCheckBox(tr("Lí&nea firme: nunca se relaja al reparar una fórmula imposible"), this);
+    chFirme_->setObjectName(QStringLiteral("chFirme"));
+    v->addWidget(chFirme_);
 
     auto* botones = new QDialogButtonBox(this);
     botones->addButton(tr("&Aceptar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btAceptar"));
@@ -152,8 +156,11 @@ void TfEdtR::accept()
 bool TfEdtR::Ejecutar(Currency& Min, Currency& Max, double escala)
 {
     MostrarR(escala);
+    chFirme_->setVisible(Firme.has_value());
+    chFirme_->setChecked(Firme.value_or(false));
     edMin_->setFocus();
     if (Preguntas().Ejecutar(*this) != QDialog::Accepted) return false;
+    if (Firme) Firme = chFirme_->isChecked();
     for (const QLineEdit* e : {edMin_, edMax_})
         if (!e->text().trimmed().isEmpty() && !LeerNumeroUsuario(e->text())) return false;
     Currency mn = LeerMonedaUsuario(edMin_->text());

@@ -9,6 +9,9 @@
 
 #include <QDialog>
 
+#include <optional>
+
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -29,6 +32,9 @@ public:
     Currency LimMin, LimMax;
     // The value the maximum button puts in.
     Currency MaxVal = Currency::FromInt(100);
+    // Whether the line is firm (never relaxed by a repair): shown and
+    // changed by the dialog when the caller sets it, hidden when not.
+    std::optional<bool> Firme;
 
     // An ingredient's restriction in percent.
     bool EditRestriccion(const QString& Nombre, Currency& Min, Currency& Max);
@@ -51,6 +57,7 @@ private:
     QLabel *unidadMin_, *unidadMax_;
     bool maximaVaciaEsNinguna_ = false;
     QLineEdit *edMin_, *edMax_;
+    QCheckBox* chFirme_;
     QToolButton *sbCero_, *sbIgualMin_, *sbIgualMax_, *sbMax_, *sbRMin_, *sbRMax_;
     double rMin_ = 0, rMax_ = 0;
 };

@@ -84,18 +84,29 @@ void TfForDM::EditarR(TLado lado)
     if (est == esSobreMaximo || est == esIgualRota) edtR_->LimMax = resul;
     const QString nombre = Campo(lado, TLimitesFormula::cNombre).toString();
     bool ok = false;
+    const bool firme = listas_[lado]->Firmes.contains(id);
+    bool firmeNueva = firme;
+    edtR_->Firme = firme;
     {
-        // The result's marks are for this edit only.
-        const auto limpiar = qScopeGuard([this] { edtR_->LimMin = edtR_->LimMax = Currency(); });
+        // The result's marks and the firm flag are for this edit only.
+        const auto limpiar = qScopeGuard([this] {
+            edtR_->LimMin = edtR_->LimMax = Currency();
+            edtR_->Firme.reset();
+        });
         if (lado == kLadoRN)
             ok = edtR_->EditRestriccionN(nombre, mn, mx, Campo(lado, TLimitesFormula::cValor).toString());
         else if (useCons_)
             ok = edtR_->EditRestriccionP(nombre, consumo_, mn, mx, cbUnidad_->currentIndex() == 1 ? QStringLiteral("g") : QStringLiteral("kg"));
         else
             ok = edtR_->EditRestriccion(nombre, mn, mx);
+        firmeNueva = edtR_->Firme.value_or(firme);
     }
     if (!ok) return;
-    lado == kLadoRI ? dm_.EditarRI(R.tIdM, id, mn, mx) : dm_.EditarRN(R.tIdM, id, mn, mx);
+    // The limits and the firm flag together.
+    EnTransaccion(dm_.Base(), [&] {
+        lado == kLadoRI ? dm_.EditarRI(R.tIdM, id, mn, mx) : dm_.EditarRN(R.tIdM, id, mn, mx);
+        if (firmeNueva != firme) dm_.FijarFirme(R.tIdM, lado == kLadoRI, id, firmeNueva);
+    });
     Cambio(lado);
 }
 

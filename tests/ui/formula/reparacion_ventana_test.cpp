@@ -3,6 +3,8 @@
 // writes the new limit into the working copy and solves again.
 #include "tests/ui/formula/base_formula.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -71,4 +73,47 @@ TEST_F(BaseFormula, AFirmLineIsNeverOfferedForRepair)
     w->acMCExecute();
     ASSERT_TRUE(w->Reparacion());
     EXPECT_EQ(w->Reparacion()->findChild<QTableWidget*>(QStringLiteral("tablaReparaciones"))->rowCount(), 2);
+}
+
+// The limit dialog shows whether the line is firm and changes it with its
+// limits, in one write; the dialog of a new line has no such box.
+TEST_F(BaseFormula, TheLimitDialogMarksALineFirm)
+{
+    LimiteN(proteina, 10, 20);
+    Abrir();
+    Ir(1, "Proteína");
+    bool visible = false, marcada = true;
+    resp.manejadores = {[&](QDialog& d) {
+        auto* firme = d.findChild<QCheckBox*>("chFirme");
+        visible = firme && !firme->isHidden();
+        marcada = firme && firme->isChecked();
+        if (firme) firme->setChecked(true);
+        d.findChild<QLineEdit*>("edMin")->setText("12");
+        return true;
+    }};
+    w->EditarRN();
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(marcada);
+    EXPECT_EQ(Filas("SELECT \"Min\", Firme FROM TRN WHERE IdF = ? AND IdN = ?", {w->R.tIdM, proteina}),
+              (QList<QVariantList>{{120000, 1}}));
+    EXPECT_EQ(Columna(1, L::cNombre), QStringList{QStringLiteral("\U0001F512 Proteína")});
+    // Opened again it shows the mark; cleared, the line gives way again.
+    Ir(1, "\U0001F512 Proteína");
+    resp.manejadores = {[&](QDialog& d) {
+        auto* firme = d.findChild<QCheckBox*>("chFirme");
+        marcada = firme && firme->isChecked();
+        if (firme) firme->setChecked(false);
+        return true;
+    }};
+    w->EditarRN();
+    EXPECT_TRUE(marcada);
+    EXPECT_EQ(Entero("SELECT Firme FROM TRN WHERE IdF = ? AND IdN = ?", {w->R.tIdM, proteina}), 0);
+    // Cancelled, nothing changes.
+    Ir(1, "Proteína");
+    resp.manejadores = {[&](QDialog& d) {
+        if (auto* firme = d.findChild<QCheckBox*>("chFirme")) firme->setChecked(true);
+        return false;
+    }};
+    w->EditarRN();
+    EXPECT_EQ(Entero("SELECT Firme FROM TRN WHERE IdF = ? AND IdN = ?", {w->R.tIdM, proteina}), 0);
 }
