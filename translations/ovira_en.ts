@@ -4298,92 +4298,97 @@ Empty: the nutrient is no longer computed and keeps its values.</translation>
 <context>
     <name>ovira::TfEdtR</name>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="33"/>
+        <location filename="../ui/formula/edt_r.cpp" line="34"/>
         <source>Editar restricción</source>
         <translation>Edit constraint</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="36"/>
+        <location filename="../ui/formula/edt_r.cpp" line="37"/>
         <source>Restricción: </source>
         <translation>Constraint: </translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="51"/>
+        <location filename="../ui/formula/edt_r.cpp" line="52"/>
         <source>&amp;Mínima:</source>
         <translation>&amp;Minimum:</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="53"/>
+        <location filename="../ui/formula/edt_r.cpp" line="54"/>
         <source>&amp;Máxima:</source>
         <translation>Ma&amp;ximum:</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="81"/>
+        <location filename="../ui/formula/edt_r.cpp" line="80"/>
+        <source>Lí&amp;nea firme: nunca se relaja al reparar una fórmula imposible</source>
+        <translation>&amp;Firm line: never relaxed when repairing an impossible formula</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="85"/>
         <source>&amp;Aceptar</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="82"/>
+        <location filename="../ui/formula/edt_r.cpp" line="86"/>
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="107"/>
+        <location filename="../ui/formula/edt_r.cpp" line="111"/>
         <source>Mínima en 0</source>
         <translation>Minimum at 0</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="108"/>
+        <location filename="../ui/formula/edt_r.cpp" line="112"/>
         <source>Mínima igual a la máxima</source>
         <translation>Minimum equal to the maximum</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="109"/>
+        <location filename="../ui/formula/edt_r.cpp" line="113"/>
         <source>Máxima igual a la mínima</source>
         <translation>Maximum equal to the minimum</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="110"/>
+        <location filename="../ui/formula/edt_r.cpp" line="114"/>
         <source>Mínima igual al último resultado: %1</source>
         <translation>Minimum equal to the last result: %1</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="111"/>
+        <location filename="../ui/formula/edt_r.cpp" line="115"/>
         <source>Máxima igual al último resultado: %1</source>
         <translation>Maximum equal to the last result: %1</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="113"/>
+        <location filename="../ui/formula/edt_r.cpp" line="117"/>
         <source>Sin máxima (la deja vacía)</source>
         <translation>No maximum (leaves it empty)</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="115"/>
+        <location filename="../ui/formula/edt_r.cpp" line="119"/>
         <source>Máxima igual a la cantidad: %1</source>
         <translation>Maximum equal to the amount: %1</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="117"/>
+        <location filename="../ui/formula/edt_r.cpp" line="121"/>
         <source>Máxima en %1</source>
         <translation>Maximum at %1</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="143"/>
+        <location filename="../ui/formula/edt_r.cpp" line="147"/>
         <source>La mínima no puede ser negativa.</source>
         <translation>The minimum cannot be negative.</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="144"/>
+        <location filename="../ui/formula/edt_r.cpp" line="148"/>
         <source>La máxima no puede ser negativa.</source>
         <translation>The maximum cannot be negative.</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="147"/>
+        <location filename="../ui/formula/edt_r.cpp" line="151"/>
         <source>La mínima (%1) es mayor que la máxima (%2).</source>
         <translation>The minimum (%1) is greater than the maximum (%2).</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="202"/>
+        <location filename="../ui/formula/edt_r.cpp" line="209"/>
         <source>La cantidad de materia seca debe ser mayor que cero para editar las restricciones en peso.</source>
         <translation>The dry matter amount must be greater than zero to edit the constraints by weight.</translation>
     </message>
@@ -4711,22 +4716,22 @@ Empty: the nutrient is no longer computed and keeps its values.</translation>
 %3</translation>
     </message>
     <message>
-        <location filename="../ui/formula/for_dm_restricciones.cpp" line="144"/>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="155"/>
         <source>Factorizar</source>
         <translation>Scale</translation>
     </message>
     <message>
-        <location filename="../ui/formula/for_dm_restricciones.cpp" line="144"/>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="155"/>
         <source>Ingrese el nuevo valor de la restricción:</source>
         <translation>Enter the constraint&apos;s new value:</translation>
     </message>
     <message>
-        <location filename="../ui/formula/for_dm_restricciones.cpp" line="193"/>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="204"/>
         <source>El modelo de requerimientos es el de bovinos lecheros y no se aplica a este grupo (especie: %1). Cambie la especie del grupo en la ventana de grupos si es un error.</source>
         <translation>The requirement model is for dairy cattle and does not apply to this group (species: %1). Change the group&apos;s species in the group window if this is a mistake.</translation>
     </message>
     <message>
-        <location filename="../ui/formula/for_dm_restricciones.cpp" line="212"/>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="223"/>
         <source>Sin nutriente de la fórmula, no se aplicaron: %1</source>
         <translation>Not applied, no such nutrient in the formula: %1</translation>
     </message>

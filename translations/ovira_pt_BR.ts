@@ -4298,92 +4298,97 @@ Vazia: o nutriente deixa de ser calculado e conserva os seus valores.</translati
 <context>
     <name>ovira::TfEdtR</name>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="33"/>
+        <location filename="../ui/formula/edt_r.cpp" line="34"/>
         <source>Editar restricción</source>
         <translation>Editar restrição</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="36"/>
+        <location filename="../ui/formula/edt_r.cpp" line="37"/>
         <source>Restricción: </source>
         <translation>Restrição: </translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="51"/>
+        <location filename="../ui/formula/edt_r.cpp" line="52"/>
         <source>&amp;Mínima:</source>
         <translation>&amp;Mínima:</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="53"/>
+        <location filename="../ui/formula/edt_r.cpp" line="54"/>
         <source>&amp;Máxima:</source>
         <translation>Má&amp;xima:</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="81"/>
+        <location filename="../ui/formula/edt_r.cpp" line="80"/>
+        <source>Lí&amp;nea firme: nunca se relaja al reparar una fórmula imposible</source>
+        <translation>Li&amp;nha firme: nunca é relaxada ao reparar uma fórmula impossível</translation>
+    </message>
+    <message>
+        <location filename="../ui/formula/edt_r.cpp" line="85"/>
         <source>&amp;Aceptar</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="82"/>
+        <location filename="../ui/formula/edt_r.cpp" line="86"/>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="107"/>
+        <location filename="../ui/formula/edt_r.cpp" line="111"/>
         <source>Mínima en 0</source>
         <translation>Mínima em 0</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="108"/>
+        <location filename="../ui/formula/edt_r.cpp" line="112"/>
         <source>Mínima igual a la máxima</source>
         <translation>Mínima igual à máxima</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="109"/>
+        <location filename="../ui/formula/edt_r.cpp" line="113"/>
         <source>Máxima igual a la mínima</source>
         <translation>Máxima igual à mínima</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="110"/>
+        <location filename="../ui/formula/edt_r.cpp" line="114"/>
         <source>Mínima igual al último resultado: %1</source>
         <translation>Mínima igual ao último resultado: %1</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="111"/>
+        <location filename="../ui/formula/edt_r.cpp" line="115"/>
         <source>Máxima igual al último resultado: %1</source>
         <translation>Máxima igual ao último resultado: %1</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="113"/>
+        <location filename="../ui/formula/edt_r.cpp" line="117"/>
         <source>Sin máxima (la deja vacía)</source>
         <translation>Sem máxima (deixa vazia)</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="115"/>
+        <location filename="../ui/formula/edt_r.cpp" line="119"/>
         <source>Máxima igual a la cantidad: %1</source>
         <translation>Máxima igual à quantidade: %1</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="117"/>
+        <location filename="../ui/formula/edt_r.cpp" line="121"/>
         <source>Máxima en %1</source>
         <translation>Máxima em %1</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="143"/>
+        <location filename="../ui/formula/edt_r.cpp" line="147"/>
         <source>La mínima no puede ser negativa.</source>
         <translation>A mínima não pode ser negativa.</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="144"/>
+        <location filename="../ui/formula/edt_r.cpp" line="148"/>
         <source>La máxima no puede ser negativa.</source>
         <translation>A máxima não pode ser negativa.</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="147"/>
+        <location filename="../ui/formula/edt_r.cpp" line="151"/>
         <source>La mínima (%1) es mayor que la máxima (%2).</source>
         <translation>A mínima (%1) é maior que a máxima (%2).</translation>
     </message>
     <message>
-        <location filename="../ui/formula/edt_r.cpp" line="202"/>
+        <location filename="../ui/formula/edt_r.cpp" line="209"/>
         <source>La cantidad de materia seca debe ser mayor que cero para editar las restricciones en peso.</source>
         <translation>A quantidade de matéria seca deve ser maior que zero para editar as restrições em peso.</translation>
     </message>
@@ -4711,22 +4716,22 @@ Vazia: o nutriente deixa de ser calculado e conserva os seus valores.</translati
 %3</translation>
     </message>
     <message>
-        <location filename="../ui/formula/for_dm_restricciones.cpp" line="144"/>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="155"/>
         <source>Factorizar</source>
         <translation>Escalar</translation>
     </message>
     <message>
-        <location filename="../ui/formula/for_dm_restricciones.cpp" line="144"/>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="155"/>
         <source>Ingrese el nuevo valor de la restricción:</source>
         <translation>Digite o novo valor da restrição:</translation>
     </message>
     <message>
-        <location filename="../ui/formula/for_dm_restricciones.cpp" line="193"/>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="204"/>
         <source>El modelo de requerimientos es el de bovinos lecheros y no se aplica a este grupo (especie: %1). Cambie la especie del grupo en la ventana de grupos si es un error.</source>
         <translation>O modelo de exigências é o de bovinos leiteiros e não se aplica a este grupo (espécie: %1). Mude a espécie do grupo na janela de grupos se for um erro.</translation>
     </message>
     <message>
-        <location filename="../ui/formula/for_dm_restricciones.cpp" line="212"/>
+        <location filename="../ui/formula/for_dm_restricciones.cpp" line="223"/>
         <source>Sin nutriente de la fórmula, no se aplicaron: %1</source>
         <translation>Não aplicados, sem nutriente da fórmula: %1</translation>
     </message>
