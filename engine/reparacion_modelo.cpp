@@ -101,58 +101,81 @@ std::vector<double> Contenidos(const TModeloMezcla& mod, const TNutriente& n)
     return v;
 }
 
+// The bounds a line's limits set: an equality gives two, each of which may
+// give way on its own; a minimum or maximum of 0 is none.
+struct Cota {
+    std::int32_t tipo;
+    bool maximo;
+    Currency valor;
+};
+std::vector<Cota> Cotas(Currency mn, Currency mx)
+{
+    if (mn == mx && mn > Currency()) return {{trIgual, false, mn}, {trIgual, true, mn}};
+    std::vector<Cota> cotas;
+    if (mn > Currency()) cotas.push_back({trMinimo, false, mn});
+    if (mx > Currency()) cotas.push_back({trMaximo, true, mx});
+    return cotas;
+}
+
+// Line l's limits as bounds on the level num.x / den.x, a row each; rango:
+// the item's spread over the ingredients, the weight of a limit of 0.
+void AgregarRazon(TFormulacion& f, const TNutriente& l, std::int32_t lista, const std::vector<Cota>& cotas,
+                  const std::vector<double>& num, const std::vector<double>& den, double rango)
+{
+    for (const Cota& c : cotas) {
+        TLimite x = Limite(l, lista, c.tipo, c.maximo, c.valor, l.Unidad.str());
+        x.Modo = Forma::Razon;
+        x.Num = num;
+        x.Den = den;
+        x.Peso = x.Valor != 0.0 ? std::fabs(x.Valor) : rango;
+        x.Fila = static_cast<int>(f.Filas.size());
+        f.Limites.push_back(x);
+        TFila fila;
+        fila.Razon = static_cast<int>(f.Limites.size()) - 1;
+        f.Filas.push_back(fila);
+    }
+}
+
+// Line l's limits as bounds on the level a.x of one row.
+void AgregarFila(TFormulacion& f, const TNutriente& l, std::int32_t lista, const std::vector<Cota>& cotas,
+                 std::vector<double> a, double rango)
+{
+    TFila fila;
+    fila.A = std::move(a);
+    fila.Escala = 1.0 / Mayor(fila.A);
+    const int r = static_cast<int>(f.Filas.size());
+    for (const Cota& c : cotas) {
+        TLimite x = Limite(l, lista, c.tipo, c.maximo, c.valor, l.Unidad.str());
+        x.Modo = Forma::Fila;
+        x.Fila = r;
+        x.Peso = x.Valor != 0.0 ? std::fabs(x.Valor) : rango;
+        f.Limites.push_back(x);
+        const int k = static_cast<int>(f.Limites.size()) - 1;
+        if (x.LadoMin) fila.LimMin = k;
+        if (x.LadoMax) fila.LimMax = k;
+    }
+    f.Filas.push_back(fila);
+}
+
 void Nutrientes(const TModeloMezcla& mod, TFormulacion& f)
 {
     for (const TNutriente& nut : *mod.NutCol) {
-        const Currency mn = nut.Restric.Min, mx = nut.Restric.Max;
-        const bool eq = mn == mx && mn > Currency();
-        struct Cota { std::int32_t tipo; bool maximo; Currency valor; };
-        std::vector<Cota> cotas;
-        if (eq) cotas = {{trIgual, false, mn}, {trIgual, true, mn}};
-        else {
-            if (mn > Currency()) cotas.push_back({trMinimo, false, mn});
-            if (mx > Currency()) cotas.push_back({trMaximo, true, mx});
-        }
+        const std::vector<Cota> cotas = Cotas(nut.Restric.Min, nut.Restric.Max);
         if (cotas.empty()) continue;
         const std::vector<double> cont = Contenidos(mod, nut);
-        const std::string unidad = nut.Unidad.str();
         if (mod.EsItemBaseFresca(nut)) {
             // level = num.x / den.x with den the as-fed weight.
-            for (const Cota& c : cotas) {
-                TLimite x = Limite(nut, tlNutriente, c.tipo, c.maximo, c.valor, unidad);
-                x.Modo = Forma::Razon;
-                x.Den = f.PesoAF;
-                x.Num.resize(f.PesoAF.size());
-                std::vector<double> puros(f.PesoAF.size());
-                for (std::size_t j = 0; j < x.Num.size(); ++j) {
-                    x.Num[j] = nut.TipoItem == tiMateriaSeca ? 100.0 : f.PesoAF[j] * cont[j];
-                    puros[j] = x.Num[j] / x.Den[j];
-                }
-                x.Peso = x.Valor != 0.0 ? std::fabs(x.Valor) : Rango(puros);
-                x.Fila = static_cast<int>(f.Filas.size());
-                f.Limites.push_back(x);
-                TFila fila;
-                fila.Razon = static_cast<int>(f.Limites.size()) - 1;
-                f.Filas.push_back(fila);
+            std::vector<double> num(f.PesoAF.size()), puros(f.PesoAF.size());
+            for (std::size_t j = 0; j < num.size(); ++j) {
+                num[j] = nut.TipoItem == tiMateriaSeca ? 100.0 : f.PesoAF[j] * cont[j];
+                puros[j] = num[j] / f.PesoAF[j];
             }
+            AgregarRazon(f, nut, tlNutriente, cotas, num, f.PesoAF, Rango(puros));
             continue;
         }
-        TFila fila;
-        fila.A.resize(cont.size());
-        for (std::size_t j = 0; j < cont.size(); ++j) fila.A[j] = cont[j] / 100.0;
-        fila.Escala = 1.0 / Mayor(fila.A);
-        const int r = static_cast<int>(f.Filas.size());
-        for (const Cota& c : cotas) {
-            TLimite x = Limite(nut, tlNutriente, c.tipo, c.maximo, c.valor, unidad);
-            x.Modo = Forma::Fila;
-            x.Fila = r;
-            x.Peso = x.Valor != 0.0 ? std::fabs(x.Valor) : Rango(cont);
-            f.Limites.push_back(x);
-            const int k = static_cast<int>(f.Limites.size()) - 1;
-            if (x.LadoMin) fila.LimMin = k;
-            if (x.LadoMax) fila.LimMax = k;
-        }
-        f.Filas.push_back(fila);
+        std::vector<double> a(cont.size());
+        for (std::size_t j = 0; j < cont.size(); ++j) a[j] = cont[j] / 100.0;
+        AgregarFila(f, nut, tlNutriente, cotas, std::move(a), Rango(cont));
     }
 }
 
@@ -162,16 +185,8 @@ void Relaciones(const TModeloMezcla& mod, TFormulacion& f)
 {
     if (!mod.RelCol) return;
     for (const TRelacion& rel : *mod.RelCol) {
-        const Currency mn = rel.Restric.Min, mx = rel.Restric.Max;
-        struct Cota { std::int32_t tipo; bool maximo; Currency valor; };
-        std::vector<Cota> cotas;
-        if (mn == mx && mn > Currency()) cotas = {{trIgual, false, mn}, {trIgual, true, mn}};
-        else {
-            if (mn > Currency()) cotas.push_back({trMinimo, false, mn});
-            if (mx > Currency()) cotas.push_back({trMaximo, true, mx});
-        }
+        const std::vector<Cota> cotas = Cotas(rel.Restric.Min, rel.Restric.Max);
         if (cotas.empty()) continue;
-        const std::string unidad = rel.Unidad.str();
         if (rel.Tipo == trelCociente) {
             std::vector<double> num, den, razones;
             for (const TInsumo& ins : *mod.InsCol) {
@@ -179,39 +194,15 @@ void Relaciones(const TModeloMezcla& mod, TFormulacion& f)
                 den.push_back(rel.ValorB(ins.Codigo));
                 if (den.back() != 0.0) razones.push_back(num.back() / den.back());
             }
-            for (const Cota& c : cotas) {
-                TLimite x = Limite(rel, tlRelacion, c.tipo, c.maximo, c.valor, unidad);
-                x.Modo = Forma::Razon;
-                x.Num = num;
-                x.Den = den;
-                x.Peso = x.Valor != 0.0 ? std::fabs(x.Valor) : Rango(razones);
-                x.Fila = static_cast<int>(f.Filas.size());
-                f.Limites.push_back(x);
-                TFila fila;
-                fila.Razon = static_cast<int>(f.Limites.size()) - 1;
-                f.Filas.push_back(fila);
-            }
+            AgregarRazon(f, rel, tlRelacion, cotas, num, den, Rango(razones));
             continue;
         }
-        TFila fila;
-        std::vector<double> puros;
+        std::vector<double> a, puros;
         for (const TInsumo& ins : *mod.InsCol) {
-            fila.A.push_back(rel.Coeficiente(ins, 0.0));
-            puros.push_back(fila.A.back() * 100.0);
+            a.push_back(rel.Coeficiente(ins, 0.0));
+            puros.push_back(a.back() * 100.0);
         }
-        fila.Escala = 1.0 / Mayor(fila.A);
-        const int r = static_cast<int>(f.Filas.size());
-        for (const Cota& c : cotas) {
-            TLimite x = Limite(rel, tlRelacion, c.tipo, c.maximo, c.valor, unidad);
-            x.Modo = Forma::Fila;
-            x.Fila = r;
-            x.Peso = x.Valor != 0.0 ? std::fabs(x.Valor) : Rango(puros);
-            f.Limites.push_back(x);
-            const int k = static_cast<int>(f.Limites.size()) - 1;
-            if (x.LadoMin) fila.LimMin = k;
-            if (x.LadoMax) fila.LimMax = k;
-        }
-        f.Filas.push_back(fila);
+        AgregarFila(f, rel, tlRelacion, cotas, std::move(a), Rango(puros));
     }
 }
 

@@ -48,8 +48,9 @@ inline constexpr const char* kTituloPrecio = QT_TRANSLATE_NOOP("Portapapeles", "
 QString TituloPortapapeles(const char* texto);
 // Whether a pasted field is the title `texto`, in Spanish or translated.
 bool EsTitulo(const QString& campo, const char* texto);
-// A number as copy writes it: shortest general form with up to 15
-// significant digits, the locale's decimal separator, no grouping.
+// A number as copy writes it: fixed notation with up to ten decimals and
+// no trailing zeros (never an exponent), the locale's decimal separator, no
+// grouping.
 QString TextoNumero(double valor, const QLocale& locale);
 // The copied text: the title line, then one line per row; every field is
 // followed by a tab and every line by CR LF.

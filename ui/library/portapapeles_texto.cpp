@@ -72,7 +72,14 @@ QList<QStringList> LeerTabla(const QString& texto)
 
 QString TextoNumero(double valor, const QLocale& locale)
 {
-    QString s = QString::number(valor, 'g', 15);
+    // Never an exponent, which the number reader refuses: fixed notation with
+    // up to ten decimals, the trailing zeros left out.
+    QString s = QString::number(valor, 'f', 10);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
     if (locale.decimalPoint() != QLatin1String(".")) s.replace(QLatin1Char('.'), locale.decimalPoint());
     return s;
 }

@@ -159,6 +159,11 @@ TEST(Portapapeles, NumerosCopiadosSinFormatoNiMiles)
     EXPECT_EQ(TextoNumero(3, kEspanol), "3");
     EXPECT_EQ(TextoNumero(1234567.25, kEspanol), "1234567,25");
     EXPECT_EQ(TextoNumero(-0.0001, kIngles), "-0.0001");
+    // Never an exponent (the reader refuses one): tiny and huge figures too.
+    EXPECT_EQ(TextoNumero(0.00001, kIngles), "0.00001");
+    EXPECT_EQ(TextoNumero(2.12841639599511e-263, kEspanol), "0");
+    EXPECT_EQ(TextoNumero(-1e-300, kIngles), "0");
+    EXPECT_EQ(TextoNumero(123456789012.5, kIngles), "123456789012.5");
     // What copy writes reads back to the same value under the same locale.
     for (const QLocale* l : {&kIngles, &kEspanol})
         for (qint64 raw : {5000LL, 123456LL, -1LL, 9223372036854LL})
