@@ -124,15 +124,19 @@ TLecturaNumero LeerNumero(const QString& texto, const QLocale& locale)
 
 QString TextoPrecio(Currency precio, const QLocale& locale, bool miles)
 {
-    QLocale l = locale;
-    l.setNumberOptions(miles ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
     // The stored count of ten-thousandths, exactly: whole part and four decimals.
     const qint64 raw = precio.Raw();
     const quint64 magnitud = raw < 0 ? 0 - static_cast<quint64>(raw) : static_cast<quint64>(raw);
     QString decimales = QStringLiteral("%1").arg(magnitud % 10000, 4, 10, QLatin1Char('0'));
     while (decimales.size() > 2 && decimales.endsWith(QLatin1Char('0'))) decimales.chop(1);
-    QString s = l.toString(static_cast<qulonglong>(magnitud / 10000)) + l.decimalPoint() + decimales;
-    if (raw < 0) s.prepend(l.negativeSign());
+    // Thousands grouped by three here: Qt's own grouping of some locales
+    // (Spanish of Spain) leaves a first group of four digits that the
+    // number reader rightly refuses.
+    QString entero = QString::number(magnitud / 10000);
+    if (miles && !locale.groupSeparator().isEmpty())
+        for (qsizetype i = entero.size() - 3; i > 0; i -= 3) entero.insert(i, locale.groupSeparator());
+    QString s = entero + locale.decimalPoint() + decimales;
+    if (raw < 0) s.prepend(locale.negativeSign());
     return s;
 }
 

@@ -135,6 +135,8 @@ TEST(Cifras, PreciosComoSeGuardan)
         {12, &kEspanol, true, "12,00"},      {0, &kEspanol, true, "0,00"},        {-0.5, &kEspanol, true, "-0,50"},
         {0.055, &kIngles, true, "0.055"},    {12345.5, &kIngles, true, "12,345.50"}, {12345.5, &kEspanol, true, "12.345,50"},
         {12345.5, &kEspanol, false, "12345,50"}, {0.0001, &kPortugues, true, "0,0001"},
+        // Grouped by three: Qt's Spanish (Spain) grouping gives "9999.999.999", which no reader takes.
+        {9999999999, &kEspanol, true, "9.999.999.999,00"}, {1234.5, &kEspanol, true, "1.234,50"},
     };
     for (const Caso& x : casos) EXPECT_EQ(TextoPrecio(Currency::FromDouble(x.precio), *x.locale, x.miles), x.texto) << x.precio;
     // What a price dialog starts from reads back to the same price.
