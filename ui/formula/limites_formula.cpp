@@ -16,6 +16,15 @@ namespace ovira {
 
 QColor ColorNoUsado() { return QColor(171, 171, 171); }
 
+QVariant FondoLimite(bool esMinima, bool esMaxima, int estado)
+{
+    if (esMinima && (estado == esBajoMinimo || estado == esIgualRota)) return QBrush(QColor(Qt::red));
+    if (esMinima && (estado == esEnMinimo || estado == esIgualCumplida)) return QBrush(QColor(Qt::yellow));
+    if (esMaxima && (estado == esSobreMaximo || estado == esIgualRota)) return QBrush(QColor(Qt::red));
+    if (esMaxima && (estado == esEnMaximo || estado == esIgualCumplida)) return QBrush(QColor(Qt::yellow));
+    return {};
+}
+
 TLimitesFormula::TLimitesFormula(TdmOV4& dm, bool insumos, QObject* parent) : TConsulta(dm, {}, parent), Insumos(insumos)
 {
     SetFormato(cUsar, fLogico);
@@ -106,10 +115,7 @@ QVariant TLimitesFormula::data(const QModelIndex& i, int role) const
         break;
     case Qt::BackgroundRole:
         if (sinUso) return QBrush(ColorNoUsado());
-        if (c == cMin && (usar == esBajoMinimo || usar == esIgualRota)) return QBrush(QColor(Qt::red));
-        if (c == cMin && (usar == esEnMinimo || usar == esIgualCumplida)) return QBrush(QColor(Qt::yellow));
-        if (c == cMax && (usar == esSobreMaximo || usar == esIgualRota)) return QBrush(QColor(Qt::red));
-        if (c == cMax && (usar == esEnMaximo || usar == esIgualCumplida)) return QBrush(QColor(Qt::yellow));
+        if (const QVariant f = FondoLimite(c == cMin, c == cMax, usar); f.isValid()) return f;
         break;
     default: break;
     }

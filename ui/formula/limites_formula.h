@@ -47,5 +47,8 @@ private:
 
 // The colours of the grid.
 QColor ColorNoUsado();
+// The background of a limit cell by the line's state: red where the ration
+// breaks the limit, yellow where it sits on it; nothing elsewhere.
+QVariant FondoLimite(bool esMinima, bool esMaxima, int estado);
 
 }  // namespace ovira

@@ -59,10 +59,7 @@ QVariant TRelacionesFormula::data(const QModelIndex& i, int role) const
         break;
     case Qt::BackgroundRole:
         if (sinUso) return QBrush(ColorNoUsado());
-        if (c == cMin && (usar == esBajoMinimo || usar == esIgualRota)) return QBrush(QColor(Qt::red));
-        if (c == cMin && (usar == esEnMinimo || usar == esIgualCumplida)) return QBrush(QColor(Qt::yellow));
-        if (c == cMax && (usar == esSobreMaximo || usar == esIgualRota)) return QBrush(QColor(Qt::red));
-        if (c == cMax && (usar == esEnMaximo || usar == esIgualCumplida)) return QBrush(QColor(Qt::yellow));
+        if (const QVariant f = FondoLimite(c == cMin, c == cMax, usar); f.isValid()) return f;
         break;
     default: break;
     }

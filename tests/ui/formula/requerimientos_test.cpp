@@ -263,8 +263,9 @@ TEST_F(Requerimientos, OnlyDairyGroupsOrGroupsThatDoNotSayGetTheDialog)
         w->Accion("acRequerimientos")->trigger();
         EXPECT_EQ(resp.dialogos.size(), dialogo ? 1 : 0);
         EXPECT_EQ(resp.avisos.size(), dialogo ? 0 : 1);
-        if (!dialogo && !resp.avisos.isEmpty())
+        if (!dialogo && !resp.avisos.isEmpty()) {
             EXPECT_TRUE(resp.avisos.first().contains("no se aplica")) << resp.avisos.first().toStdString();
+        }
     }
 }
 
